@@ -1,0 +1,3 @@
+#include "app/HeadlessDemo.h"
+
+int main(int argc, char** argv) { return RunHeadlessDemo(argc, argv); }

@@ -1,0 +1,7 @@
+#pragma once
+
+// Marker base of every lazily created manager.
+class ISingleton {
+public:
+    virtual ~ISingleton() = default;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "frame/SingletonRegistry.h"
+#include "frame/TypeName.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Ref.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+// A manager that lives as a component in the scene. Instance() finds the existing one or
+// creates an object named after the type with a new T. A second component of the same
+// kind destroys itself on Awake.
+template <typename T>
+class SingletonComponent : public engine::ComponentOf<T> {
+public:
+    static T& Instance() {
+        if (T* t = _Instance.get()) return *t;
+        engine::Scene* scene = engine::Services::Get().scene;
+        T* found = scene->template FindObjectOfType<T>(true);
+        if (!found) {
+            engine::GameObject* go = scene->CreateObject(TypeNameOf<T>());
+            return *go->AddComponent<T>();  // its Awake registers it
+        }
+        Register(found);
+        return *found;
+    }
+    static bool Exists() { return _Instance.get() != nullptr; }
+
+    std::string TypeName() const override { return TypeNameOf<T>(); }
+
+    void Awake() override {
+        T* self = static_cast<T*>(this);
+        if (!_Instance.get()) Register(self);
+        if (_Instance.get() != self) {
+            engine::Log::Warning("has instance destory " + TypeNameOf<T>());
+            engine::Services::Get().scene->Destroy(this->gameObject());
+            return;
+        }
+        OnSingletonAwake();
+    }
+
+protected:
+    // Runs once, on the registered instance only.
+    virtual void OnSingletonAwake() {}
+    // Lets a component register itself before its Awake runs (Launch does this).
+    static void Register(T* instance) {
+        if (_Instance.get() == instance) return;
+        _Instance = engine::Ref<T>(instance);
+        SingletonRegistry::Register([] {
+            if (T* t = _Instance.get()) engine::Services::Get().scene->DestroyImmediate(t->gameObject());
+            _Instance = engine::Ref<T>();
+        });
+    }
+
+private:
+    static inline engine::Ref<T> _Instance;
+};

@@ -1,0 +1,22 @@
+#include "platform/AppLifecycle.h"
+
+namespace engine {
+
+void AppLifecycle::NotifyFocus(bool focus) {
+    focused_ = focus;
+    auto handlers = focus_;
+    for (auto& h : handlers) h(focus);
+}
+
+void AppLifecycle::NotifyQuit() {
+    auto handlers = quit_;
+    for (auto& h : handlers) h();
+}
+
+void AppLifecycle::Clear() {
+    focus_.clear();
+    quit_.clear();
+    focused_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Screen and process facts the game reads or sets: screen size, sleep time-out,
+// culture and device language.
+class Device {
+public:
+    int ScreenWidth() const { return width_; }
+    int ScreenHeight() const { return height_; }
+    void SetScreenSize(int width, int height) { width_ = width; height_ = height; }
+    int SleepTimeout() const { return sleepTimeout_; }
+    void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
+    const std::string& Culture() const { return culture_; }
+    void SetCulture(std::string culture) { culture_ = std::move(culture); }
+    const std::string& Language() const { return language_; }
+    void SetLanguage(std::string language) { language_ = std::move(language); }
+
+private:
+    int width_ = 1080;
+    int height_ = 1920;
+    int sleepTimeout_ = -2;  // the platform's "system setting"
+    std::string culture_ = "en-US";
+    std::string language_ = "English";
+};
+
+}  // namespace engine

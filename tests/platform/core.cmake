@@ -1,0 +1,5 @@
+barnstack_test(platform_core_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SceneTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameLoopTest.cpp
+  LIBS bs_platform_core)
