@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The persistent key-value store of the game. Every key holds one typed value (int, float or
+// string); reading a key with another type, or a missing key, gives the default. Writes made
+// during a frame reach the backing file no later than that frame's Commit phase.
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Flushes everything written so far (the game's explicit save).
+    virtual void Save() = 0;
+    // Called by the frame loop at the end of every frame.
+    virtual void CommitFrame() = 0;
+};
+
+}  // namespace engine
