@@ -1,1 +1,4 @@
-# filled in by its owner
+barnstack_test(frame_timers_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CoDelegatorTest.cpp
+  LIBS bs_frame_timers)
