@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AudioClip;
+class Sprite;
+
+// The game's content folder. A resource name ("refdata/floor", "ui/Win_MainWindow",
+// "Atlas/UI/coin_02") is a relative path under the root without its extension; the file is the
+// first of name.json and name.txt that exists. Names that could reach outside the root or
+// that use other characters than letters, digits, "_ - . /" and space are refused with an
+// error line and read as missing.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return root_; }
+    // The folder the game should use: $BARNSTACK_RESOURCES, else "resources" next to the executable.
+    static std::filesystem::path DefaultRoot(const std::filesystem::path& executable);
+
+    static bool IsValidName(std::string_view name);
+    // The file a name maps to, or none when refused (logged) or missing.
+    std::optional<std::filesystem::path> Locate(std::string_view name) const;
+    bool Exists(std::string_view name) const { return Locate(name).has_value(); }
+
+    // Text resources are cached after the first read.
+    std::optional<std::string> LoadText(std::string_view name);
+    // Sprite and audio definitions are cached; a missing or malformed one logs and gives null.
+    std::shared_ptr<const Sprite> LoadSprite(std::string_view name);
+    std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name);
+
+private:
+    const std::string* CachedText(std::string_view name);
+
+    std::filesystem::path root_;
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+};
+
+}  // namespace engine
