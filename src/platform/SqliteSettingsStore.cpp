@@ -77,8 +77,9 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen() {
                                nullptr);
     db_.reset(db);
     if (code != SQLITE_OK) return Fail(code);
-    for (auto step : {&SqliteSettingsStore::Configure, &SqliteSettingsStore::CheckIntegrity,
-                      &SqliteSettingsStore::Prepare, &SqliteSettingsStore::Load}) {
+    // Everything that reads comes first, so a file found broken is moved aside as it was.
+    for (auto step : {&SqliteSettingsStore::CheckIntegrity, &SqliteSettingsStore::Load,
+                      &SqliteSettingsStore::Configure, &SqliteSettingsStore::Prepare}) {
         OpenResult result = (this->*step)();
         if (result != OpenResult::Ok) return result;
     }
@@ -89,7 +90,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure() {
     sqlite3_busy_timeout(db_.get(), 2000);
     SqliteStatement journal(db_.get(), "PRAGMA journal_mode = WAL");
     int code = journal.Step();
-    if (code != SQLITE_ROW) return Fail(code == SQLITE_MISUSE ? journal.PrepareCode() : code);
+    if (code != SQLITE_ROW) return Fail(code);
     if (journal.ColumnText(0) != "wal") Log::Warning("Save file " + path_ + " cannot use a WAL journal here");
     if (sqlite3_db_readonly(db_.get(), "main") == 1) {
         openError_ = "the file is read-only";
@@ -105,7 +106,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure() {
 SqliteSettingsStore::OpenResult SqliteSettingsStore::CheckIntegrity() {
     SqliteStatement check(db_.get(), "PRAGMA integrity_check");
     int code = check.Step();
-    if (code != SQLITE_ROW) return Fail(code == SQLITE_MISUSE ? check.PrepareCode() : code);
+    if (code != SQLITE_ROW) return Fail(code);
     if (check.ColumnText(0) == "ok") return OpenResult::Ok;
     openError_ = "integrity check: " + std::string(check.ColumnText(0));
     return OpenResult::Invalid;
@@ -127,6 +128,13 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Prepare() {
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::Load() {
+    SqliteStatement table(db_.get(), "SELECT 1 FROM sqlite_schema WHERE name = 'settings'");
+    int found = table.Step();
+    if (found == SQLITE_DONE) return OpenResult::Ok;
+    if (found != SQLITE_ROW) return Fail(found);
+    // An existing table must take our writes too, before anything is written to the file.
+    SqliteStatement upsert(db_.get(), kUpsert);
+    if (upsert.PrepareCode() != SQLITE_OK) return Fail(upsert.PrepareCode());
     SqliteStatement rows(db_.get(), "SELECT key, type, value FROM settings");
     if (rows.PrepareCode() != SQLITE_OK) return Fail(rows.PrepareCode());
     int code;

@@ -36,7 +36,10 @@ void SqliteStatement::Bind(int index, std::string_view value) {
     sqlite3_bind_text(stmt_, index, data, static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
 
-int SqliteStatement::Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
+int SqliteStatement::Step() {
+    if (stmt_) return sqlite3_step(stmt_);
+    return prepareCode_ != SQLITE_OK ? prepareCode_ : SQLITE_MISUSE;
+}
 
 int SqliteStatement::Run() {
     int rc = Step();

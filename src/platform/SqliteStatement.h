@@ -26,7 +26,7 @@ public:
     void Bind(int index, double value);
     void Bind(int index, std::string_view value);
 
-    // Steps once; SQLITE_ROW while rows remain, SQLITE_DONE at the end.
+    // Steps once; SQLITE_ROW while rows remain, SQLITE_DONE at the end, the prepare error if any.
     int Step();
     // Steps a statement that returns no rows, then resets it for the next use.
     int Run();

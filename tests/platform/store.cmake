@@ -1,1 +1,8 @@
-# filled in by its owner
+barnstack_test(platform_store_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/StoreBackendTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SqliteStoreTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoreQuarantineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoreSavePathTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SqliteCrashTest.cpp
+  LIBS bs_platform_store PkgConfig::SQLITE3)
