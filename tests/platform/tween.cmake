@@ -1,1 +1,5 @@
-# filled in by its owner
+barnstack_test(platform_tween_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TweenRunnerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TweenPathTest.cpp
+  LIBS bs_platform_tween)

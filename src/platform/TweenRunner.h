@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/TweenHandle.h"
+#include "platform/TweenTrack.h"
+#include "platform/Vec3.h"
+
+namespace engine {
+
+class FrameClock;
+class FrameLoop;
+class GameObject;
+
+// Owns and ticks every tween, once per frame in the Tweens phase, on scaled or unscaled
+// frame time. A tween made during the tick (say from a completion) first moves on the
+// next frame. A tween whose target is destroyed stops quietly, without its completion.
+class TweenRunner {
+public:
+    TweenRunner(FrameLoop& loop, FrameClock& clock);
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
+    TweenHandle DoMove(GameObject* target, Vec3 end, float duration);
+    TweenHandle DoLocalMove(GameObject* target, Vec3 end, float duration);
+    TweenHandle DoLocalMoveX(GameObject* target, float endX, float duration);
+    TweenHandle DoScale(GameObject* target, Vec3 end, float duration);
+    TweenHandle DoScale(GameObject* target, float end, float duration);
+    // Local euler angles, degrees, each axis on its own (so 1080 turns three times).
+    TweenHandle DoRotate(GameObject* target, Vec3 endEuler, float duration);
+    // World position from where the object is, through `points`, along a Catmull-Rom curve
+    // sampled `resolution` times per segment, at constant speed.
+    TweenHandle DoPath(GameObject* target, std::vector<Vec3> points, float duration, int resolution = 10);
+    // Any float; not tied to an object unless the handle is given a link.
+    TweenHandle DoFloat(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+    // The general form behind the creators; `life` may be empty for an untied tween.
+    TweenHandle Add(TweenTrack track, float duration, const void* target, std::weak_ptr<void> life);
+
+    // Kills every live tween made for `target` (or linked to it); returns how many.
+    int KillTweensOf(const void* target, bool complete = false);
+    void KillAll();
+    int ActiveCount() const;
+
+    void Update(float deltaTime, float unscaledDeltaTime);
+
+private:
+    static TweenHandle NullTarget();
+    TweenHandle AddFor(GameObject* target, TweenTrack track, float duration);
+
+    FrameLoop& loop_;
+    FrameClock& clock_;
+    int handlerId_ = 0;
+    bool updating_ = false;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::shared_ptr<Tween>> pending_;  // made during an update
+};
+
+}  // namespace engine
