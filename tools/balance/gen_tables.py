@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Writes the generated design tables of Barnstack: floor, product, units, world and map.
+
+The numbers follow one curve each (cost rate and countdown per floor, product time per level),
+so the 120 floors stay consistent when a curve is retuned. Run it from anywhere; it writes into
+resources/refdata next to the hand-written tables.
+
+    python3 tools/balance/gen_tables.py [--out DIR]
+"""
+import argparse
+import os
+import string
+
+WORLDS = [  # key, display number, name
+    (100, 1, "Sunny Meadow"),
+    (101, 2, "Willow Creek"),
+    (102, 3, "Frost Hollow"),
+    (103, 4, "Golden Dunes"),
+]
+KINDS = [("Chicken", "Egg"), ("Cow", "Milk"), ("Sheep", "Wool")]
+FACTORIES_PER_WORLD = 3
+FLOORS = 10
+MAX_LEVEL = 25
+
+# Cost rate of every floor, by factory (rows) and position 1..10 (columns). It sets the floor's
+# upgrade prices and the unlock price of the floor above it.
+GRIND = [
+    [1, 1, 1, 1, 2, 2, 3, 3, 4, 5],
+    [5, 5, 6, 6, 7, 7, 8, 8, 9, 10],
+    [10, 10, 11, 11, 12, 13, 14, 15, 16, 18],
+    [10, 10, 11, 11, 12, 12, 13, 13, 14, 16],
+    [16, 16, 17, 17, 18, 18, 19, 20, 21, 24],
+    [24, 24, 25, 26, 27, 28, 29, 30, 31, 34],
+    [20, 20, 21, 22, 23, 24, 25, 26, 27, 30],
+    [30, 30, 32, 33, 34, 36, 37, 38, 40, 44],
+    [44, 44, 46, 48, 50, 52, 54, 56, 58, 64],
+    [40, 40, 42, 44, 46, 48, 50, 52, 54, 60],
+    [60, 60, 63, 66, 69, 72, 75, 78, 81, 90],
+    [90, 90, 94, 98, 102, 106, 110, 114, 118, 130],
+]
+
+# Unlock countdown in whole minutes, same layout. The first floor of a world's first factory is
+# free and opens at once; the first floors of the first factory teach the loop without waiting.
+UNLOCK_MINUTES = [
+    [0, 0, 0, 0, 1, 2, 3, 4, 6, 8],
+    [5, 2, 3, 4, 5, 6, 8, 10, 12, 15],
+    [8, 4, 5, 6, 8, 10, 12, 15, 18, 20],
+    [0, 3, 4, 5, 6, 8, 10, 12, 15, 20],
+    [10, 5, 6, 8, 10, 12, 15, 18, 21, 25],
+    [15, 8, 10, 12, 15, 18, 21, 25, 28, 30],
+    [0, 5, 6, 8, 10, 12, 15, 18, 21, 30],
+    [15, 8, 10, 12, 15, 18, 22, 26, 30, 40],
+    [20, 10, 12, 15, 18, 22, 26, 30, 35, 45],
+    [0, 8, 10, 12, 15, 18, 22, 26, 30, 40],
+    [20, 12, 15, 18, 22, 26, 30, 36, 42, 50],
+    [30, 15, 18, 22, 26, 30, 36, 42, 50, 60],
+]
+
+# Seconds between two products at level 1 and at the top level.
+PRODUCT_SECONDS_FIRST = 2.5
+PRODUCT_SECONDS_LAST = 1.0
+SPEED_CURVE = 3.0  # above 1: the early levels shorten the product time the most
+
+
+def write(path, note, fields, rows):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(note + "\n")
+        f.write("\t".join(fields) + "\n")
+        for r in rows:
+            f.write("\t".join(str(c) for c in r) + "\n")
+
+
+def floor_rows():
+    rows = []
+    for f in range(len(GRIND)):
+        kind, good = KINDS[f % FACTORIES_PER_WORLD]
+        kind_no = f % FACTORIES_PER_WORLD + 1
+        for p in range(FLOORS):
+            floor_id = f * FLOORS + p + 1
+            rows.append([floor_id, f + 1, GRIND[f][p], UNLOCK_MINUTES[f][p], kind, kind_no, good, kind_no])
+    return rows
+
+
+def speed(level):
+    rest = (MAX_LEVEL - level) / (MAX_LEVEL - 1)
+    seconds = PRODUCT_SECONDS_LAST + (PRODUCT_SECONDS_FIRST - PRODUCT_SECONDS_LAST) * rest ** SPEED_CURVE
+    return round(2.0 / seconds, 3)  # a product takes 2 / Speed seconds
+
+
+def unit_names():
+    names = ["K", "M", "B", "T"]
+    for first in string.ascii_lowercase:
+        for second in string.ascii_lowercase:
+            names.append(first + second)
+    # 1000^102 is the last power of a thousand below the largest double; the loader never shows
+    # the last row's text, so one row more than the powers in use.
+    return names[:103]
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", default=os.path.join(here, "..", "..", "resources", "refdata"))
+    out = ap.parse_args().out
+    os.makedirs(out, exist_ok=True)
+    write(os.path.join(out, "floor.txt"),
+          "floor key\tfactory id\tcost rate\tunlock minutes\tanimal\tproduct model\tgoods\tmodel anchor",
+          ["FloorID", "Factory", "GrindRate", "UnlockTime", "FactoryType", "ProductID", "ProductType", "TipModel"],
+          floor_rows())
+    write(os.path.join(out, "product.txt"),
+          "floor level\tspeed (a product every 2/Speed seconds)",
+          ["Lv", "Speed"], [[lv, speed(lv)] for lv in range(1, MAX_LEVEL + 1)])
+    write(os.path.join(out, "units.txt"),
+          "divisions by 1000 minus one\tsuffix",
+          ["UnitsID", "Part"], list(enumerate(unit_names())))
+    worlds = []
+    for i, (key, number, name) in enumerate(WORLDS):
+        first = i * FACTORIES_PER_WORLD + 1
+        worlds.append([key, number, name, first, first + FACTORIES_PER_WORLD - 1])
+    write(os.path.join(out, "world.txt"),
+          "world key\tworld number\tworld name\tfirst factory\tlast factory",
+          ["Index", "WorldID", "MapName", "StartFactory", "EndFactory"], worlds)
+    maps = []
+    for f in range(len(GRIND)):
+        w, k = divmod(f, FACTORIES_PER_WORLD)
+        maps.append([f + 1, "Factory_%d_%d" % (w + 1, k + 1), "true", KINDS[k][0]])
+    write(os.path.join(out, "map.txt"),
+          "factory id\tfactory template\tshow spawn area\tanimal",
+          ["Index", "MapName", "ShowZoo", "FactoryType"], maps)
+
+
+if __name__ == "__main__":
+    main()
