@@ -1,0 +1,59 @@
+#include "frame/LocalSave.h"
+
+#include "platform/ISettingsStore.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+engine::ISettingsStore* LocalSave::Store(std::string_view operation, std::string_view key) {
+    engine::ISettingsStore* store = engine::Services::Get().store;
+    if (!store) engine::Log::Error("error LocalSave " + std::string(operation) + " " + std::string(key) + ": no store");
+    return store;
+}
+
+void LocalSave::LogBadList(std::string_view key, const char* what) {
+    engine::Log::Error("error LocalSave GetList " + std::string(key) + ": " + what);
+}
+
+int LocalSave::GetInt(std::string_view key, int defaultValue) {
+    auto* store = Store("GetInt", key);
+    return store ? store->GetInt(key, defaultValue) : defaultValue;
+}
+
+void LocalSave::SetInt(std::string_view key, int value) {
+    if (auto* store = Store("SetInt", key)) store->SetInt(key, value);
+}
+
+float LocalSave::GetFloat(std::string_view key, float defaultValue) {
+    auto* store = Store("GetFloat", key);
+    return store ? store->GetFloat(key, defaultValue) : defaultValue;
+}
+
+void LocalSave::SetFloat(std::string_view key, float value) {
+    if (auto* store = Store("SetFloat", key)) store->SetFloat(key, value);
+}
+
+std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
+    auto* store = Store("GetString", key);
+    return store ? store->GetString(key, defaultValue) : std::string(defaultValue);
+}
+
+void LocalSave::SetString(std::string_view key, std::string_view value) {
+    if (auto* store = Store("SetString", key)) store->SetString(key, value);
+}
+
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+
+void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+bool LocalSave::HasKey(std::string_view key) {
+    auto* store = Store("HasKey", key);
+    return store && store->HasKey(key);
+}
+
+void LocalSave::DeleteAll() {
+    if (auto* store = Store("DeleteAll", "")) store->DeleteAll();
+}
+
+void LocalSave::SaveAll() {
+    if (auto* store = Store("SaveAll", "")) store->Save();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/EnumNames.h"
+#include "frame/Serialization.h"
+
+namespace engine {
+class ISettingsStore;
+}
+
+// The one door to the settings store (engine::Services::Get().store). Nothing is cached: every
+// call goes straight to the store. Without a store every call logs an error and reads defaults.
+//
+// Bools are ints, 1 for true and 0 for false; only a stored 1 reads as true. An enumeration used
+// as a key stands for its member name (EnumKey). Lists are JSON text {"target":[...]}.
+class LocalSave {
+public:
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    template <NamedEnum E>
+    static int GetInt(E key, int defaultValue = 0) { return GetInt(EnumKey(key), defaultValue); }
+    template <NamedEnum E>
+    static void SetInt(E key, int value) { SetInt(EnumKey(key), value); }
+
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool GetBool(std::string_view key, bool defaultValue = false);
+    static void SetBool(std::string_view key, bool value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteAll();
+    static void SaveAll();
+
+    template <typename T>
+    static void SetList(std::string_view key, const std::vector<T>& list);
+    // Empty for a missing key; empty with an error line for text that is not such a list.
+    template <typename T>
+    static std::vector<T> GetList(std::string_view key);
+
+private:
+    // The store, or null after logging that there is none.
+    static engine::ISettingsStore* Store(std::string_view operation, std::string_view key);
+    static void LogBadList(std::string_view key, const char* what);
+};
+
+template <typename T>
+void LocalSave::SetList(std::string_view key, const std::vector<T>& list) {
+    SetString(key, nlohmann::json(Serialization<T>{list}).dump());
+}
+
+template <typename T>
+std::vector<T> LocalSave::GetList(std::string_view key) {
+    std::string text = GetString(key);
+    if (text.empty()) return {};
+    try {
+        return nlohmann::json::parse(text).get<Serialization<T>>().ToList();
+    } catch (const nlohmann::json::exception& e) {
+        LogBadList(key, e.what());
+        return {};
+    }
+}
