@@ -1,1 +1,4 @@
-# filled in by its owner
+barnstack_test(frame_util_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/NumberFormatTest.cpp
+  LIBS bs_frame_util)
