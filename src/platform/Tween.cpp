@@ -75,15 +75,20 @@ bool Tween::EndLoop() {
 void Tween::Finish() {
     ApplyAt(loop_, 1);
     done_ = true;
+    completionDue_ = true;
     if (onStep_) {
         Callback step = onStep_;
         step();
     }
-    if (onComplete_) {
-        Callback complete = std::move(onComplete_);
-        onComplete_ = nullptr;
-        complete();
-    }
+}
+
+void Tween::RunCompletion() {
+    if (!completionDue_) return;
+    completionDue_ = false;
+    if (!onComplete_) return;
+    Callback complete = std::move(onComplete_);
+    onComplete_ = nullptr;
+    complete();
 }
 
 void Tween::Kill(bool complete) {
@@ -95,11 +100,8 @@ void Tween::Kill(bool complete) {
     if (!started_) Start();
     ApplyAt(loops_ < 0 ? loop_ : loops_ - 1, 1);
     done_ = true;
-    if (onComplete_) {
-        Callback callback = std::move(onComplete_);
-        onComplete_ = nullptr;
-        callback();
-    }
+    completionDue_ = true;
+    RunCompletion();
 }
 
 }  // namespace engine

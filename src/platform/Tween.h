@@ -15,8 +15,8 @@ enum class LoopType : int {
 
 // One running animation of one value. Owned by the TweenRunner; callers reach it through
 // a TweenHandle. It waits out its delay, reads its start value, then applies the eased
-// value every update until its loops are done, and calls its completion once, after the
-// final value is applied.
+// value every update until its loops are done; its completion then runs once, from
+// RunCompletion, which the runner calls after every tween of the frame has moved.
 class Tween {
 public:
     using Callback = std::function<void()>;
@@ -41,6 +41,8 @@ public:
     bool IsPlaying() const { return !done_ && started_; }
     // Advances by `delta` seconds of the tween's own time (scaled or unscaled).
     void Advance(double delta);
+    // Runs the completion of a tween that finished in the last Advance, once.
+    void RunCompletion();
     // Stops the tween; with `complete` it first jumps to the final value and runs the
     // completion.
     void Kill(bool complete);
@@ -68,6 +70,7 @@ private:
     bool relative_ = false;
     bool started_ = false;
     bool done_ = false;
+    bool completionDue_ = false;
     const void* target_ = nullptr;
     bool hasLife_ = false;
     std::weak_ptr<void> life_;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/AlphaGroup.h"
 #include "platform/FrameClock.h"
 #include "platform/FrameLoop.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
+#include "platform/Text.h"
 #include "platform/TweenPath.h"
 
 namespace engine {
@@ -40,6 +43,17 @@ TweenTrack LocalXTrack(GameObject* go, float endX) {
             ref->SetLocalPosition(p);
         },
         endX);
+}
+
+// The alpha of a graphic's colour; the other channels are left as they are at each step.
+template <typename Graphic>
+TweenTrack ColorAlphaTrack(Graphic* graphic, float end) {
+    Ref<Graphic> ref(graphic);
+    return LerpTrack<float>([ref] { return ref ? ref->color.a : 0.f; },
+                            [ref](float a) {
+                                if (ref) ref->color.a = a;
+                            },
+                            end);
 }
 
 TweenTrack PathTrack(GameObject* go, std::vector<Vec3> points, int resolution) {
@@ -105,6 +119,27 @@ TweenHandle TweenRunner::DoPath(GameObject* target, std::vector<Vec3> points, fl
     return AddFor(target, PathTrack(target, std::move(points), resolution), duration);
 }
 
+TweenHandle TweenRunner::DoFade(AlphaGroup* target, float end, float duration) {
+    if (!target) return NullTarget();
+    Ref<AlphaGroup> ref(target);
+    TweenTrack track = LerpTrack<float>([ref] { return ref ? ref->alpha : 0.f; },
+                                        [ref](float a) {
+                                            if (ref) ref->alpha = a;
+                                        },
+                                        end);
+    return Add(std::move(track), duration, target, target->LifeToken());
+}
+
+TweenHandle TweenRunner::DoFade(Image* target, float end, float duration) {
+    if (!target) return NullTarget();
+    return Add(ColorAlphaTrack(target, end), duration, target, target->LifeToken());
+}
+
+TweenHandle TweenRunner::DoFade(Text* target, float end, float duration) {
+    if (!target) return NullTarget();
+    return Add(ColorAlphaTrack(target, end), duration, target, target->LifeToken());
+}
+
 TweenHandle TweenRunner::DoFloat(std::function<float()> get, std::function<void(float)> set, float end,
                                  float duration) {
     if (!get || !set) {
@@ -160,6 +195,12 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];  // alive through its own callbacks
         tween->Advance(tween->UnscaledTime() ? unscaledDeltaTime : deltaTime);
+    }
+    // Completions run once every value of the frame is set, so a window that opens with
+    // a scale and a fade sees both at their end.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<Tween> tween = tweens_[i];
+        tween->RunCompletion();
     }
     updating_ = false;
     std::erase_if(tweens_, [](const auto& t) { return !t->IsActive(); });

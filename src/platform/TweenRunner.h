@@ -10,13 +10,17 @@
 
 namespace engine {
 
+class AlphaGroup;
 class FrameClock;
 class FrameLoop;
 class GameObject;
+class Image;
+class Text;
 
 // Owns and ticks every tween, once per frame in the Tweens phase, on scaled or unscaled
-// frame time. A tween made during the tick (say from a completion) first moves on the
-// next frame. A tween whose target is destroyed stops quietly, without its completion.
+// frame time. Completions run after every tween of the frame has moved, in the order the
+// tweens were made. A tween made during the tick (say from a completion) first moves on
+// the next frame. A tween whose target is destroyed stops quietly, without its completion.
 class TweenRunner {
 public:
     TweenRunner(FrameLoop& loop, FrameClock& clock);
@@ -34,12 +38,17 @@ public:
     // World position from where the object is, through `points`, along a Catmull-Rom curve
     // sampled `resolution` times per segment, at constant speed.
     TweenHandle DoPath(GameObject* target, std::vector<Vec3> points, float duration, int resolution = 10);
+    // Alpha of a group (its `alpha`) or of a graphic (the alpha of its `color`).
+    TweenHandle DoFade(AlphaGroup* target, float end, float duration);
+    TweenHandle DoFade(Image* target, float end, float duration);
+    TweenHandle DoFade(Text* target, float end, float duration);
     // Any float; not tied to an object unless the handle is given a link.
     TweenHandle DoFloat(std::function<float()> get, std::function<void(float)> set, float end, float duration);
     // The general form behind the creators; `life` may be empty for an untied tween.
     TweenHandle Add(TweenTrack track, float duration, const void* target, std::weak_ptr<void> life);
 
-    // Kills every live tween made for `target` (or linked to it); returns how many.
+    // Kills every live tween made for `target` (the object or component passed to the
+    // creator, or a link); returns how many.
     int KillTweensOf(const void* target, bool complete = false);
     void KillAll();
     int ActiveCount() const;
