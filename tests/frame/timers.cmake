@@ -2,4 +2,5 @@ barnstack_test(frame_timers_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CoDelegatorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TimeDelayCtrlTest.cpp
-  LIBS bs_frame_timers)
+    ${CMAKE_CURRENT_LIST_DIR}/TimeMgrTest.cpp
+  LIBS bs_frame_timers bs_platform_store)
