@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "frame/TypeName.h"
 #include "platform/Log.h"
 
 // Member names of an enumeration, for store keys, table cells and log lines.
@@ -94,6 +95,6 @@ constexpr std::optional<E> TryParseEnum(std::string_view text) {
 template <NamedEnum E>
 E ParseEnum(std::string_view text) {
     if (auto value = TryParseEnum<E>(text)) return *value;
-    engine::Log::Error("error ParseEnum: \"" + std::string(text) + "\" is no member");
+    engine::Log::Error("error ParseEnum " + TypeNameOf<E>() + ": \"" + std::string(text) + "\"");
     return EnumNameTable<E>::values.front();
 }
