@@ -1,0 +1,94 @@
+#include "frame/ObjectPool.h"
+
+#include "frame/LocalAssetMgr.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+using engine::GameObject;
+
+void ObjectPool::Init() {
+    if (auto* scene = engine::Services::Get().scene) poolTrans = scene->CreateObject("Pool");
+}
+
+GameObject* ObjectPool::Get(const std::string& name, GameObject* parentTrans, bool isResetPos) {
+    return GetGO("", name, parentTrans, isResetPos);
+}
+
+GameObject* ObjectPool::Get(const std::string& name, bool isResetPos) {
+    return GetGO("", name, poolTrans.get(), isResetPos);
+}
+
+GameObject* ObjectPool::Get(const std::string& path, const std::string& name, GameObject* parentTrans,
+                            bool isResetPos) {
+    return GetGO(path, name, parentTrans, isResetPos);
+}
+
+GameObject* ObjectPool::Get(const std::string& path, const std::string& name, bool isResetPos) {
+    return GetGO(path, name, poolTrans.get(), isResetPos);
+}
+
+GameObject* ObjectPool::GetGO(const std::string& path, const std::string& name, GameObject* parentTrans,
+                              bool isResetPos) {
+    const std::string& key = name;
+    std::string pooledName = key + "(Clone)";
+    GameObject* o = TakeIdle(pooledName, parentTrans);
+    if (!o) o = Create(path, key, parentTrans);
+    if (!o) return nullptr;
+    o->SetName(pooledName);
+    if (isResetPos) {
+        o->SetLocalPosition({0, 0, 0});
+        o->SetLocalEulerAngles({0, 0, 0});
+    }
+    o->SetActive(true);
+    return o;
+}
+
+// The oldest idle object under the name; objects destroyed while idle are skipped.
+GameObject* ObjectPool::TakeIdle(const std::string& pooledName, GameObject* parentTrans) {
+    auto it = poolDic.find(pooledName);
+    if (it == poolDic.end()) return nullptr;
+    auto& list = it->second;
+    while (!list.empty()) {
+        GameObject* o = list.front().get();
+        list.erase(list.begin());
+        if (!o || o->IsDestroyPending()) continue;
+        o->SetParent(parentTrans, true);
+        return o;
+    }
+    return nullptr;
+}
+
+GameObject* ObjectPool::Create(const std::string& path, const std::string& key, GameObject* parentTrans) {
+    auto& prototype = GODic[key];
+    if (!prototype) prototype = LocalAssetMgr::Instance().Load_Prefab(path.empty() ? key : path + "/" + key);
+    auto* scene = engine::Services::Get().scene;
+    if (!prototype || !scene) {
+        GODic.erase(key);
+        return nullptr;
+    }
+    return scene->Instantiate(*prototype, parentTrans);
+}
+
+void ObjectPool::Recycle(GameObject* o, bool isResetParent) {
+    if (!o) {
+        engine::Log::Error("ObjectPool.Recycle: no object");
+        return;
+    }
+    auto& list = poolDic[o->Name()];
+    bool waiting = false;
+    for (auto& ref : list) waiting = waiting || ref.get() == o;
+    // A second recycle of the same object must not hand it out twice.
+    if (!waiting) list.emplace_back(o);
+    if (isResetParent && poolTrans) o->SetParent(poolTrans.get(), true);
+    o->SetActive(false);
+}
+
+int ObjectPool::IdleCount(const std::string& name) const {
+    auto it = poolDic.find(name);
+    if (it == poolDic.end()) return 0;
+    int count = 0;
+    for (auto& ref : it->second) count += ref ? 1 : 0;
+    return count;
+}
