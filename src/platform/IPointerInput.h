@@ -8,8 +8,9 @@ namespace engine {
 // frame. Backends refresh it once per frame in the Input phase, before anything reads it,
 // so every reader of one frame agrees on the same values.
 //
-// Positions are screen pixels with the origin at the top-left corner, x to the right and
-// y downwards (the window system's convention).
+// Positions are screen pixels with the origin at the lower-left corner, x to the right and
+// y upwards, the same frame as RectTransform::ScreenRect. A window backend whose system
+// counts y downwards flips it once, when it reads the event.
 class IPointerInput {
 public:
     virtual ~IPointerInput() = default;

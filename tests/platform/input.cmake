@@ -1,4 +1,6 @@
 barnstack_test(platform_input_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PointerInputTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HitTestTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EventSystemTest.cpp
   LIBS bs_platform_input)
