@@ -4,6 +4,9 @@ add_library(bs_platform_tween STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Tween.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenHandle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenRunner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/RecordingAudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/RecordingAudioPlayer.cpp
 )
 target_link_libraries(bs_platform_tween PUBLIC bs_platform_core nlohmann_json::nlohmann_json)
 # The fades need only the kit's component headers; link the kit once its library exists.

@@ -1,0 +1,34 @@
+#include "platform/headless/RecordingAudioPlayer.h"
+
+#include <algorithm>
+
+#include "platform/AudioClip.h"
+
+namespace engine {
+
+void RecordingAudioPlayer::Play(std::shared_ptr<const AudioClip> clip) {
+    clip_ = std::move(clip);
+    Record("play", clip_.get(), volume_);
+}
+
+void RecordingAudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    Record("playOneShot", clip.get(), volume_ * volumeScale);
+}
+
+void RecordingAudioPlayer::Stop() { Record("stop", clip_.get(), 0); }
+
+void RecordingAudioPlayer::SetLoop(bool loop) {
+    loop_ = loop;
+    Record("loop", nullptr, loop ? 1.f : 0.f);
+}
+
+void RecordingAudioPlayer::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.f, 1.f);
+    Record("volume", nullptr, volume_);
+}
+
+void RecordingAudioPlayer::Record(const char* action, const AudioClip* clip, float value) {
+    calls_->push_back(AudioCall{name_, action, clip ? clip->name : std::string(), value});
+}
+
+}  // namespace engine
