@@ -8,9 +8,5 @@ add_library(bs_platform_tween STATIC
   ${CMAKE_CURRENT_LIST_DIR}/headless/RecordingAudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/RecordingAudioPlayer.cpp
 )
-target_link_libraries(bs_platform_tween PUBLIC bs_platform_core nlohmann_json::nlohmann_json)
-# The fades need only the kit's component headers; link the kit once its library exists.
-if(TARGET bs_platform_uikit)
-  target_link_libraries(bs_platform_tween PUBLIC bs_platform_uikit)
-endif()
+target_link_libraries(bs_platform_tween PUBLIC bs_platform_core bs_platform_uikit)
 target_link_libraries(barnstack_core INTERFACE bs_platform_tween)
