@@ -1,0 +1,38 @@
+#include "refdata/RefDataMgr.h"
+
+#include <array>
+
+#include "frame/CoDelegator.h"
+#include "refdata/RefAchievement.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefCEO.h"
+#include "refdata/RefCEOSkill.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefMission.h"
+#include "refdata/RefProduct.h"
+#include "refdata/RefShop.h"
+#include "refdata/RefSpin.h"
+#include "refdata/RefTipGift.h"
+#include "refdata/RefTipGuide.h"
+#include "refdata/RefTipNews.h"
+#include "refdata/RefUnits.h"
+#include "refdata/RefUpgrade.h"
+#include "refdata/RefWorld.h"
+
+Routine RefDataMgr::Init() {
+    engine::Log::Info("RefDataMgr Init Start!!!");
+    // Sign-in, task and language tables are not part of the game yet and stay empty.
+    std::array<Routine, 16> loads = {
+        Co_LoadGeneric(RefFloor::cacheMap),       Co_LoadGeneric(RefProduct::cacheMap),
+        Co_LoadGeneric(RefUnits::cacheMap),       Co_LoadGeneric(RefWorld::cacheMap),
+        Co_LoadGeneric(RefMap::cacheMap),         Co_LoadGeneric(RefCEO::cacheMap),
+        Co_LoadGeneric(RefCEOSkill::cacheMap),    Co_LoadGeneric(RefBoost::cacheMap),
+        Co_LoadGeneric(RefShop::cacheMap),        Co_LoadGeneric(RefMission::cacheMap),
+        Co_LoadGeneric(RefSpin::cacheMap),        Co_LoadGeneric(RefUpgrade::cacheMap),
+        Co_LoadGeneric(RefAchievement::cacheMap), Co_LoadGeneric(RefTipGift::cacheMap),
+        Co_LoadGeneric(RefTipGuide::cacheMap),    Co_LoadGeneric(RefTipNews::cacheMap),
+    };
+    for (Routine& load : loads) co_await CoDelegator::Instance().Coroutine(std::move(load));
+    engine::Log::Info("RefDataMgr Init End!!!");
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/Routine.h"
+#include "refdata/BaseRefDataMgr.h"
+
+// The registry of the design tables that start-up loads, one after another.
+class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
+  public:
+    void InitBasic() {}
+    // The start-up routine: loads the sixteen tables in order, each once the last is done.
+    Routine Init();
+
+  private:
+    friend class Singleton<RefDataMgr>;
+    RefDataMgr() = default;
+};
