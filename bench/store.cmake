@@ -1,1 +1,3 @@
-# filled in by its owner
+barnstack_bench(bench_store
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_store.cpp
+  LIBS bs_platform_store)
