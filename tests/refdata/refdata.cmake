@@ -2,4 +2,5 @@ barnstack_test(refdata_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/D2TableMgrTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RefBaseTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RefRowsTest.cpp
   LIBS bs_refdata)

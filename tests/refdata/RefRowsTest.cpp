@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "frame/Send.h"
+#include "frame/SingletonRegistry.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
+#include "refdata/D2TableMgr.h"
+#include "refdata/RefCEOSkill.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefLanguage.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefTipGift.h"
+#include "refdata/RefWorld.h"
+
+namespace {
+
+template <typename Row>
+void LoadText(const std::string& text) {
+    Row::cacheMap.Clear();
+    D2TableMgr::LoadByTable(Row::cacheMap, D2TableMgr::LoadTableByText(D2TableMgr::TableName<Row>(), text));
+}
+
+// A row keyed by an enumeration, to see a key that does not parse end its table.
+class RefKind : public RefRow<RefKind, FactoryType> {
+  public:
+    FactoryType Kind{};
+    std::string GetFirstKeyName() const override { return "Kind"; }
+    void LoadByLine(const RowMap& value, int _line) override {
+        RefBase::LoadByLine(value, _line);
+        Kind = GetEnum<FactoryType>("Kind");
+    }
+};
+
+class RefRowsTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        RefFloor::cacheMap.Clear();
+        RefWorld::cacheMap.Clear();
+        RefMap::cacheMap.Clear();
+        RefLanguage::cacheMap.Clear();
+        RefKind::cacheMap.Clear();
+        engine::Services::Get().device = nullptr;
+        RefLanguage::SetCurLang("English");
+        SingletonRegistry::ResetAll();
+    }
+
+    LogCapture log;
+};
+
+constexpr const char* kFloorHeader =
+    "desc\nFloorID\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\tProductType\tTipModel\n";
+
+}  // namespace
+
+TEST_F(RefRowsTest, FloorRowReadsItsColumns) {
+    LoadText<RefFloor>(std::string(kFloorHeader) +
+                       "11\t2\t3\t1.5\tcow\t7\tMILK\t1\n12\t2\t4\t30\t\t7\t\t0\n");
+    const RefFloor* f = RefFloor::GetRef(11);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Factory, 2);
+    EXPECT_EQ(f->GrindRate, 3);
+    EXPECT_EQ(f->UnlockTime, 0.0f);  // read as a whole number
+    EXPECT_EQ(f->FactoryType, FactoryType::Cow);
+    EXPECT_EQ(f->ProductID, 7);
+    EXPECT_EQ(f->ProductType, ProductType::Milk);
+    EXPECT_EQ(f->TipModel, 1);
+    EXPECT_EQ(RefFloor::GetRef(12)->UnlockTime, 30.0f);
+    EXPECT_EQ(static_cast<int>(RefFloor::GetRef(12)->FactoryType), 0);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(RefRowsTest, MapNameFillsWorldNameInWorldsAndMapNameInMaps) {
+    LoadText<RefWorld>("desc\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n100\t1\tMeadow\t1\t3\n");
+    LoadText<RefMap>("desc\nIndex\tMapName\tShowZoo\tFactoryType\n1\tBarn\ttrue\tChicken\n");
+    EXPECT_EQ(RefWorld::GetRef(100)->WorldName, "Meadow");
+    EXPECT_EQ(RefWorld::GetRef(100)->EndFactory, 3);
+    EXPECT_EQ(RefMap::GetRef(1)->MapName, "Barn");
+    EXPECT_TRUE(RefMap::GetRef(1)->ShowZoo);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(RefRowsTest, GetRefOfAMissingKeyLogsAndGivesNull) {
+    EXPECT_EQ(RefFloor::GetRef(12), nullptr);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"error RefFloor key:12"}));
+}
+
+TEST_F(RefRowsTest, SameIntegerKeyLastRowWinsInTheFirstRowsPlace) {
+    LoadText<RefFloor>(std::string(kFloorHeader) + "3\t1\n1\t1\n 3\t2\nx\t9\n");
+    std::vector<int> keys;
+    for (const auto& [key, row] : RefFloor::cacheMap) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int>{3, 1, 0}));
+    EXPECT_EQ(RefFloor::GetRef(3)->Factory, 2);
+    EXPECT_EQ(RefFloor::GetRef(3)->line, 5);
+    EXPECT_EQ(RefFloor::GetRef(0)->Factory, 9);  // a key that is no number is 0
+    EXPECT_EQ(log.Infos().back(), "LoadTable:<floor> end !!! cnt:3");
+}
+
+TEST_F(RefRowsTest, TableNamesComeFromTheClassNames) {
+    EXPECT_EQ(D2TableMgr::TableName<RefFloor>(), "floor");
+    EXPECT_EQ(D2TableMgr::TableName<RefCEOSkill>(), "ceoskill");
+    EXPECT_EQ(D2TableMgr::TableName<RefTipGift>(), "tipgift");
+}
+
+TEST_F(RefRowsTest, KeyThatCannotBeReadEndsTheTableButKeepsTheRowsBefore) {
+    LoadText<RefKind>("desc\nKind\nchicken\nsheep\nDuck\ncow\n");
+    EXPECT_EQ(RefKind::cacheMap.size(), 2u);
+    EXPECT_EQ(
+        log.Errors(),
+        (std::vector<std::string>{"LoadTable:<kind> stopped at line 5: key \"Duck\" is no FactoryType"}));
+    EXPECT_EQ(log.Infos().back(), "LoadTable:<kind> end !!! cnt:2");
+
+    log.Clear();
+    LoadText<RefLanguage>("desc\nCN\n你好\n");
+    EXPECT_TRUE(RefLanguage::cacheMap.empty());
+    EXPECT_EQ(
+        log.Errors(),
+        (std::vector<std::string>{"LoadTable:<language> stopped at line 3: key column \"Key\" is missing"}));
+}
+
+TEST_F(RefRowsTest, LanguageWithoutATableGivesTheKey) {
+    EXPECT_EQ(RefLanguage::GetValue("Shop"), "Shop");
+    EXPECT_EQ(log.Infos(), (std::vector<std::string>{"error RefLanguage key:Shop"}));
+    EXPECT_EQ(RefLanguage::GetValue(""), "");
+}
+
+TEST_F(RefRowsTest, LanguageRowsTakeTheDeviceLanguage) {
+    engine::Device device;
+    device.SetLanguage("ChineseSimplified");
+    engine::Services::Get().device = &device;
+    int changes = 0;
+    Send::RegisterMsg(SendType::LangChange, this, [&](const MsgArgs&) { ++changes; });
+
+    LoadText<RefLanguage>("desc\nKey\tCN\nHello\\nthere\t你好\\n朋友\nBye {0}\t\n");
+    EXPECT_EQ(RefLanguage::CurLang(), "ChineseSimplified");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(RefLanguage::GetValue("Hello\\nthere"), "你好\n朋友");
+    log.Clear();
+    EXPECT_EQ(RefLanguage::GetValue("Bye {0}"), "Bye {0}");  // no Chinese text: the key, quietly
+    EXPECT_TRUE(log.All().empty());
+
+    RefLanguage::SetCurLang("English");
+    EXPECT_EQ(RefLanguage::GetValue("Hello\\nthere"), "Hello\nthere");
+    EXPECT_EQ(RefLanguage::GetValueParam("Bye {0}", {"Dolly"}), "Bye Dolly");
+    EXPECT_EQ(log.Infos().front(), "Set Language :English");
+}
