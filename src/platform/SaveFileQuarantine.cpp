@@ -58,7 +58,8 @@ bool SaveFileQuarantine::MoveJournals(const std::string& path, const std::string
         std::error_code error;
         if (!std::filesystem::exists(path + suffix, error)) continue;
         if (!RenameNoReplace(path + suffix, aside + suffix)) {
-            Log::Error("Could not move " + path + suffix + " to " + aside + suffix + ": " + std::strerror(errno));
+            Log::Error("Could not move " + path + suffix + " to " + aside + suffix + ": " +
+                       std::strerror(errno));
             return false;
         }
     }

@@ -73,8 +73,8 @@ void SqliteSettingsStore::MoveAsideAndRestart(OpenResult& result) {
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen() {
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+    int code = sqlite3_open_v2(path_.c_str(), &db,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(db);
     if (code != SQLITE_OK) return Fail(code);
     // Everything that reads comes first, so a file found broken is moved aside as it was.
@@ -120,8 +120,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Prepare() {
                             {db, kUpsert},
                             {db, "DELETE FROM settings WHERE key = ?1"},
                             {db, "DELETE FROM settings"}});
-    for (const SqliteStatement* s : {&sql_->begin, &sql_->commit, &sql_->rollback, &sql_->upsert, &sql_->remove,
-                                     &sql_->removeAll}) {
+    for (const SqliteStatement* s :
+         {&sql_->begin, &sql_->commit, &sql_->rollback, &sql_->upsert, &sql_->remove, &sql_->removeAll}) {
         if (s->PrepareCode() != SQLITE_OK) return Fail(s->PrepareCode());
     }
     return OpenResult::Ok;

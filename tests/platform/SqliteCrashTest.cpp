@@ -60,8 +60,9 @@ std::string IntegrityCheck(const std::string& path) {
     sqlite3_open(path.c_str(), &db);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    std::string result = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                                                         : sqlite3_errmsg(db);
+    std::string result = sqlite3_step(stmt) == SQLITE_ROW
+                             ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                             : sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return result;
@@ -85,7 +86,8 @@ TEST(SqliteCrash, EveryAcknowledgedFrameSurvivesSigkill) {
     int acknowledged = 0;
 
     for (int round = 0; round < 16; ++round) {
-        acknowledged = std::max(acknowledged, RunAndKill(path, std::chrono::microseconds(delayMicros(random))));
+        acknowledged =
+            std::max(acknowledged, RunAndKill(path, std::chrono::microseconds(delayMicros(random))));
         ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
 
         SqliteSettingsStore store(path);

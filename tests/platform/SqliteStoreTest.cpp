@@ -25,7 +25,9 @@ std::vector<Row> RowsOnDisk(const std::string& path) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, type, typeof(value) FROM settings ORDER BY key", -1, &stmt, nullptr);
     std::vector<Row> rows;
-    auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column))); };
+    auto text = [&](int column) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+    };
     while (sqlite3_step(stmt) == SQLITE_ROW) rows.emplace_back(text(0), text(1), text(2));
     sqlite3_finalize(stmt);
     sqlite3_close(db);
@@ -65,9 +67,9 @@ TEST_F(SqliteStore, CommittedFrameIsInTheDatabaseWithItsTypes) {
     store.SetFloat("Volume", 0.5f);
     store.SetString("Gold", "1500");
     store.CommitFrame();
-    EXPECT_EQ(RowsOnDisk(path_), (std::vector<Row>{{"Gold", "string", "text"},
-                                                   {"Grade", "int", "integer"},
-                                                   {"Volume", "float", "real"}}));
+    EXPECT_EQ(RowsOnDisk(path_),
+              (std::vector<Row>{
+                  {"Gold", "string", "text"}, {"Grade", "int", "integer"}, {"Volume", "float", "real"}}));
 }
 
 TEST_F(SqliteStore, ClosingCommitsWritesOfAnUnfinishedFrame) {
@@ -134,7 +136,8 @@ void NotSqlite(const std::string& path) {
 }
 
 void DamagedPages(const std::string& path) {
-    std::vector<std::string> sql = {"CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT, value) WITHOUT ROWID"};
+    std::vector<std::string> sql = {
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT, value) WITHOUT ROWID"};
     for (int i = 0; i < 400; ++i) {
         sql.push_back("INSERT INTO settings VALUES ('key" + std::to_string(i) + "', 'string', '" +
                       std::string(50, 'v') + "')");
@@ -146,7 +149,8 @@ void DamagedPages(const std::string& path) {
 }
 
 void ForeignSchema(const std::string& path) {
-    MakeDatabase(path, {"CREATE TABLE settings (name TEXT, data BLOB)", "INSERT INTO settings VALUES ('a', 'b')"});
+    MakeDatabase(path,
+                 {"CREATE TABLE settings (name TEXT, data BLOB)", "INSERT INTO settings VALUES ('a', 'b')"});
 }
 
 void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
@@ -178,7 +182,8 @@ TEST_P(SqliteStoreBrokenFile, IsMovedAsideWithItsBytesAndANewSaveStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoreBrokenFile,
-                         ::testing::Values(BrokenFile{"NotSqlite", NotSqlite}, BrokenFile{"DamagedPages", DamagedPages},
+                         ::testing::Values(BrokenFile{"NotSqlite", NotSqlite},
+                                           BrokenFile{"DamagedPages", DamagedPages},
                                            BrokenFile{"ForeignSchema", ForeignSchema}),
                          [](const auto& info) { return std::string(info.param.name); });
 

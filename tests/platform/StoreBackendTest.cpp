@@ -50,7 +50,8 @@ TEST_P(StoreBackend, IntsRoundTrip) {
     const std::vector<int> values = {0, 1, -1, 100, INT_MAX, INT_MIN};
     for (std::size_t i = 0; i < values.size(); ++i) Store().SetInt("int" + std::to_string(i), values[i]);
     ISettingsStore& store = Reopen();
-    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(store.GetInt("int" + std::to_string(i), 7), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(store.GetInt("int" + std::to_string(i), 7), values[i]);
 }
 
 TEST_P(StoreBackend, FloatsRoundTripBitForBit) {
@@ -64,9 +65,13 @@ TEST_P(StoreBackend, FloatsRoundTripBitForBit) {
 }
 
 TEST_P(StoreBackend, StringsRoundTrip) {
-    const std::vector<std::string> values = {
-        "", "0", "123456789012345678901234567890", "Ünïcødé 🐄", "it's'); DROP TABLE settings; --",
-        std::string("nul\0inside", 10), std::string(100000, 'x')};
+    const std::vector<std::string> values = {"",
+                                             "0",
+                                             "123456789012345678901234567890",
+                                             "Ünïcødé 🐄",
+                                             "it's'); DROP TABLE settings; --",
+                                             std::string("nul\0inside", 10),
+                                             std::string(100000, 'x')};
     for (std::size_t i = 0; i < values.size(); ++i) Store().SetString("text" + std::to_string(i), values[i]);
     ISettingsStore& store = Reopen();
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -26,7 +26,8 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
     static void Write(const std::string& file, std::string_view bytes) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), std::streamsize(bytes.size()));
     }
     static std::string Read(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
