@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 #include "frame/BroadcastCallBack.h"
@@ -30,7 +30,7 @@ public:
     void BaseSendMsg(T type, const MsgArgs& objs);
 
     // Whether the id ever had a handler; its list stays, possibly empty.
-    bool HasList(T type) const { return broadcastTable.contains(type); }
+    bool HasList(T type) const { return Find(type) != nullptr; }
     std::size_t HandlerCount(T type) const;
 
 protected:
@@ -38,6 +38,12 @@ protected:
 
 private:
     using List = std::vector<BroadcastCallBack>;
+    // Ids index the table directly; they are small non-negative enumeration values.
+    static constexpr std::size_t kMaxIds = 4096;
+    struct Entry {
+        bool created = false;
+        List handlers;
+    };
 
     struct DepthScope {
         BaseSend& bus;
@@ -48,9 +54,11 @@ private:
         }
     };
 
+    static std::size_t IndexOf(T type) { return static_cast<std::size_t>(static_cast<std::underlying_type_t<T>>(type)); }
+    const List* Find(T type) const;
     List& SnapshotOf(const List& list);
 
-    std::unordered_map<T, List> broadcastTable;
+    std::vector<Entry> broadcastTable;
     std::deque<List> snapshots_;
     std::size_t depth_ = 0;
 };
@@ -61,7 +69,14 @@ void BaseSend<T, K>::BaseRegisterMsg(T type, const BroadcastCallBack& callback) 
         engine::Log::Error("error Send RegisterMsg " + EnumKey(type) + ": null handler");
         return;
     }
-    List& list = broadcastTable[type];
+    std::size_t index = IndexOf(type);
+    if (index >= kMaxIds) {
+        engine::Log::Error("error Send RegisterMsg " + EnumKey(type) + ": id out of range");
+        return;
+    }
+    if (index >= broadcastTable.size()) broadcastTable.resize(index + 1);
+    broadcastTable[index].created = true;
+    List& list = broadcastTable[index].handlers;
     for (const auto& existing : list) {
         if (existing == callback) return;
     }
@@ -70,9 +85,8 @@ void BaseSend<T, K>::BaseRegisterMsg(T type, const BroadcastCallBack& callback) 
 
 template <NamedEnum T, typename K>
 void BaseSend<T, K>::BaseUnregisterMsg(T type, const BroadcastCallBack& callback) {
-    auto found = broadcastTable.find(type);
-    if (found == broadcastTable.end()) return;
-    List& list = found->second;
+    if (!Find(type)) return;
+    List& list = broadcastTable[IndexOf(type)].handlers;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (*it == callback) {
             list.erase(it);
@@ -83,9 +97,9 @@ void BaseSend<T, K>::BaseUnregisterMsg(T type, const BroadcastCallBack& callback
 
 template <NamedEnum T, typename K>
 void BaseSend<T, K>::BaseSendMsg(T type, const MsgArgs& objs) {
-    auto found = broadcastTable.find(type);
-    if (found == broadcastTable.end()) return;
-    DepthScope scope{*this, SnapshotOf(found->second)};
+    const List* list = Find(type);
+    if (!list) return;
+    DepthScope scope{*this, SnapshotOf(*list)};
     for (const auto& callback : scope.snapshot) callback(objs);
 }
 
@@ -99,6 +113,13 @@ typename BaseSend<T, K>::List& BaseSend<T, K>::SnapshotOf(const List& list) {
 
 template <NamedEnum T, typename K>
 std::size_t BaseSend<T, K>::HandlerCount(T type) const {
-    auto found = broadcastTable.find(type);
-    return found == broadcastTable.end() ? 0 : found->second.size();
+    const List* list = Find(type);
+    return list ? list->size() : 0;
+}
+
+template <NamedEnum T, typename K>
+const typename BaseSend<T, K>::List* BaseSend<T, K>::Find(T type) const {
+    std::size_t index = IndexOf(type);
+    if (index >= broadcastTable.size() || !broadcastTable[index].created) return nullptr;
+    return &broadcastTable[index].handlers;
 }
