@@ -77,6 +77,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen() {
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(db);
     if (code != SQLITE_OK) return Fail(code);
+    sqlite3_busy_timeout(db, 2000);
     // Everything that reads comes first, so a file found broken is moved aside as it was.
     for (auto step : {&SqliteSettingsStore::CheckIntegrity, &SqliteSettingsStore::Load,
                       &SqliteSettingsStore::Configure, &SqliteSettingsStore::Prepare}) {
@@ -87,7 +88,6 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::TryOpen() {
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::Configure() {
-    sqlite3_busy_timeout(db_.get(), 2000);
     SqliteStatement journal(db_.get(), "PRAGMA journal_mode = WAL");
     int code = journal.Step();
     if (code != SQLITE_ROW) return Fail(code);
