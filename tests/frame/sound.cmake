@@ -1,1 +1,5 @@
-# filled in by its owner
+barnstack_test(frame_sound_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SoundMgrTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsMgrTest.cpp
+  LIBS bs_frame_sound bs_platform_store)

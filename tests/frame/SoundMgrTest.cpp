@@ -1,0 +1,113 @@
+#include <string>
+#include <vector>
+
+#include "FrameWorld.h"
+#include "frame/SoundMgr.h"
+#include "platform/AudioSource.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/RingLogSink.h"
+#include "platform/StoreTempDir.h"
+#include "platform/headless/RecordingAudio.h"
+
+using namespace engine;
+
+namespace {
+
+class SoundMgrTest : public FrameWorld {
+protected:
+    SoundMgrTest() {
+        std::filesystem::create_directories(dir.Path() / "Sound");
+        StoreTempDir::Write(dir.File("Sound/bgm.json"), R"({"length": 12.5})");
+        StoreTempDir::Write(dir.File("Sound/hit.json"), R"({"length": 0.3})");
+        Services::Get().audio = &audio;
+        Services::Get().resources = &resources;
+        Log::AddSink(&logs);
+    }
+    ~SoundMgrTest() override { Log::RemoveSink(&logs); }
+
+    std::vector<std::string> OneShots() const {
+        std::vector<std::string> names;
+        for (const AudioCall& c : audio.CallsOf("playOneShot")) names.push_back(c.clip);
+        return names;
+    }
+
+    StoreTempDir dir;
+    Resources resources{dir.Path()};
+    RecordingAudio audio;
+    RingLogSink logs;
+};
+
+TEST_F(SoundMgrTest, MakesALoopingMusicPlayerAndAnEffectPlayerAsChildren) {
+    SoundMgr& mgr = SoundMgr::Instance();
+    GameObject* music = mgr.gameObject()->Find("musicBg");
+    GameObject* sound = mgr.gameObject()->Find("soundGo");
+    ASSERT_TRUE(music && sound);
+    EXPECT_EQ(music->GetComponent<AudioSource>(), mgr.BgSource());
+    EXPECT_EQ(sound->GetComponent<AudioSource>(), mgr.SoundSource());
+    EXPECT_TRUE(mgr.BgSource()->Loop());
+    EXPECT_FALSE(mgr.SoundSource()->Loop());
+    EXPECT_EQ(audio.Players(), (std::vector<std::string>{"musicBg", "soundGo"}));
+}
+
+TEST_F(SoundMgrTest, MusicReplacesTheCurrentClipAndAMissingOneChangesNothing) {
+    SoundMgr& mgr = SoundMgr::Instance();
+    EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 0);
+    mgr.PlayMusic("bgm");
+    EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 12.5f);
+    mgr.PlayMusic("nothing");
+    EXPECT_TRUE(logs.Contains("Failed Load_Music from Sound/nothing", LogLevel::Error));
+    EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 12.5f);
+    auto plays = audio.CallsOf("play");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].player, "musicBg");
+    EXPECT_EQ(plays[0].clip, "Sound/bgm");
+}
+
+TEST_F(SoundMgrTest, SameEffectWithinATenthOfASecondPlaysOnce) {
+    SoundMgr& mgr = SoundMgr::Instance();
+    mgr.PlaySound("hit");
+    Frames(1, 0.05f);
+    mgr.PlaySound("hit");  // 0.05 s later: dropped
+    mgr.PlaySound("bgm");  // another effect is not held back
+    Frames(1, 0.05f);
+    mgr.PlaySound("hit");  // 0.1 s after the first start
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"Sound/hit", "Sound/bgm", "Sound/hit"}));
+    auto shots = audio.CallsOf("playOneShot");
+    EXPECT_EQ(shots[0].player, "soundGo");
+    EXPECT_FLOAT_EQ(shots[0].value, 1);
+}
+
+TEST_F(SoundMgrTest, GuardRunsOnGameTimeSoAPauseHoldsItBack) {
+    SoundMgr& mgr = SoundMgr::Instance();
+    clock.SetTimeScale(0);
+    mgr.PlaySound("hit");
+    Frames(5, 0.1f);
+    mgr.PlaySound("hit");
+    EXPECT_EQ(OneShots().size(), 1u);
+}
+
+TEST_F(SoundMgrTest, VolumeSettersCloseToZero) {
+    SoundMgr& mgr = SoundMgr::Instance();
+    mgr.SetMusicVol(0.4f, false);
+    mgr.SetSoundVo(0.7f, false);
+    EXPECT_FLOAT_EQ(mgr.BgSource()->Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(mgr.SoundSource()->Volume(), 0.7f);
+    mgr.SetMusicVol(0.4f, true);
+    mgr.SetSoundVo(0.7f, true);
+    EXPECT_FLOAT_EQ(mgr.BgSource()->Volume(), 0);
+    EXPECT_FLOAT_EQ(mgr.SoundSource()->Volume(), 0);
+}
+
+TEST_F(SoundMgrTest, WithoutAudioOutputEverythingIsSilentAndSafe) {
+    Services::Get().audio = nullptr;
+    SoundMgr& mgr = SoundMgr::Instance();
+    EXPECT_TRUE(logs.Contains("SoundMgr has no audio output, the game is silent", LogLevel::Warning));
+    mgr.PlayMusic("bgm");
+    mgr.PlaySound("hit");
+    mgr.SetMusicVol(1, false);
+    EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 0);
+    EXPECT_TRUE(audio.Calls().empty());
+}
+
+}  // namespace
