@@ -100,15 +100,18 @@ TEST_F(SendTest, EmptiedListStaysAndPostCallsNothing) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(SendTest, NullHandlersAreRefusedWithAnError) {
+TEST_F(SendTest, NullHandlersAndBadIdsAreRefusedWithAnError) {
     engine::RingLogSink ring;
     engine::Log::AddSink(&ring);
     Send::RegisterMsg(kMsg, static_cast<Probe*>(nullptr), &Probe::OnMsg);
     Send::RegisterMsg(kMsg, &a, static_cast<void (Probe::*)(const MsgArgs&)>(nullptr));
     Send::RegisterMsg(kMsg, &a, BroadcastCallBack::Function{});
+    Send::RegisterMsg(static_cast<SendType>(-1), &a, &Probe::OnMsg);
+    Send::SendMsg(static_cast<SendType>(-1));
     engine::Log::RemoveSink(&ring);
     EXPECT_EQ(Send::Instance().HandlerCount(kMsg), 0u);
-    EXPECT_EQ(ring.CountAtLevel(engine::LogLevel::Error), 3u);
+    EXPECT_FALSE(Send::Instance().HasList(static_cast<SendType>(-1)));
+    EXPECT_EQ(ring.CountAtLevel(engine::LogLevel::Error), 4u);
     EXPECT_TRUE(ring.Contains("FloorUnlock", engine::LogLevel::Error));
 }
 
