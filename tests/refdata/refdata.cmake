@@ -3,4 +3,5 @@ barnstack_test(refdata_tests
     ${CMAKE_CURRENT_LIST_DIR}/D2TableMgrTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RefBaseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RefRowsTest.cpp
-  LIBS bs_refdata)
+    ${CMAKE_CURRENT_LIST_DIR}/RefDataMgrTest.cpp
+  LIBS bs_refdata bs_platform_uikit)

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "LogCapture.h"
+#include "frame/CoDelegator.h"
+#include "frame/SingletonRegistry.h"
+#include "platform/FrameClock.h"
+#include "platform/FrameLoop.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/headless/SimulatedWallClock.h"
+#include "refdata/RefAchievement.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefCEO.h"
+#include "refdata/RefCEOSkill.h"
+#include "refdata/RefDataMgr.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefLanguage.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefMission.h"
+#include "refdata/RefProduct.h"
+#include "refdata/RefShop.h"
+#include "refdata/RefSign.h"
+#include "refdata/RefSpin.h"
+#include "refdata/RefTask.h"
+#include "refdata/RefTipGift.h"
+#include "refdata/RefTipGuide.h"
+#include "refdata/RefTipNews.h"
+#include "refdata/RefUnits.h"
+#include "refdata/RefUpgrade.h"
+#include "refdata/RefWorld.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ClearAllTables() {
+    RefFloor::cacheMap.Clear();
+    RefProduct::cacheMap.Clear();
+    RefUnits::cacheMap.Clear();
+    RefWorld::cacheMap.Clear();
+    RefMap::cacheMap.Clear();
+    RefCEO::cacheMap.Clear();
+    RefCEOSkill::cacheMap.Clear();
+    RefBoost::cacheMap.Clear();
+    RefShop::cacheMap.Clear();
+    RefMission::cacheMap.Clear();
+    RefSpin::cacheMap.Clear();
+    RefUpgrade::cacheMap.Clear();
+    RefAchievement::cacheMap.Clear();
+    RefTipGift::cacheMap.Clear();
+    RefTipGuide::cacheMap.Clear();
+    RefTipNews::cacheMap.Clear();
+    RefSign::cacheMap.Clear();
+    RefTask::cacheMap.Clear();
+    RefLanguage::cacheMap.Clear();
+}
+
+// A frame loop, a scene for the routines and a resource folder of our own.
+class RefDataMgrTest : public ::testing::Test {
+  protected:
+    RefDataMgrTest() : root_(fs::temp_directory_path() / ("refdata_test_" + std::to_string(::getpid()))) {
+        fs::create_directories(root_ / "refdata");
+        resources_ = std::make_unique<engine::Resources>(root_);
+        auto& s = engine::Services::Get();
+        saved_ = s;
+        s.clock = &clock_;
+        s.wallClock = &wall_;
+        s.loop = &loop_;
+        s.scene = &scene_;
+        s.resources = resources_.get();
+        ClearAllTables();
+    }
+    ~RefDataMgrTest() override {
+        SingletonRegistry::ResetAll();
+        engine::Services::Get() = saved_;
+        ClearAllTables();
+        fs::remove_all(root_);
+    }
+
+    void Write(const std::string& table, const std::string& text) {
+        std::ofstream(root_ / "refdata" / (table + ".txt"), std::ios::binary) << text;
+    }
+
+    // Runs start-up's table routine to its end; false when it has not finished in time.
+    bool RunInit(int maxFrames = 100) {
+        RoutineHandle init = CoDelegator::Instance().Coroutine(RefDataMgr::Instance().Init());
+        for (int i = 0; i < maxFrames && CoDelegator::Instance().IsRunning(init); ++i)
+            loop_.RunFrame(1.0f / 60);
+        return !CoDelegator::Instance().IsRunning(init);
+    }
+
+    LogCapture log;
+
+  private:
+    fs::path root_;
+    std::unique_ptr<engine::Resources> resources_;
+    engine::FrameClock clock_;
+    engine::SimulatedWallClock wall_{1'700'000'000'000};
+    engine::FrameLoop loop_{clock_, wall_};
+    engine::Scene scene_;
+    engine::Services saved_;
+};
+
+}  // namespace
+
+TEST_F(RefDataMgrTest, LoadsTheSixteenTablesInOrderAndLogsEach) {
+    Write("floor",
+          "d\nFloorID\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\tProductType\tTipModel\n"
+          "1\t1\t1\t0\tChicken\t1\tEgg\t1\n2\t1\t2\t5\tChicken\t1\tEgg\t1\n");
+    Write("units", "d\r\nUnitsID\tPart\r\n0\tK\r\n1\tM\r\n2\tB\r\n");
+    ASSERT_TRUE(RunInit());
+
+    EXPECT_EQ(log.Infos(), (std::vector<std::string>{
+                               "RefDataMgr Init Start!!!",
+                               "LoadTable:<floor> end !!! cnt:2",
+                               "LoadTable:<product> end !!! cnt:0",
+                               "LoadTable:<units> end !!! cnt:3",
+                               "LoadTable:<world> end !!! cnt:0",
+                               "LoadTable:<map> end !!! cnt:0",
+                               "LoadTable:<ceo> end !!! cnt:0",
+                               "LoadTable:<ceoskill> end !!! cnt:0",
+                               "LoadTable:<boost> end !!! cnt:0",
+                               "LoadTable:<shop> end !!! cnt:0",
+                               "LoadTable:<mission> end !!! cnt:0",
+                               "LoadTable:<spin> end !!! cnt:0",
+                               "LoadTable:<upgrade> end !!! cnt:0",
+                               "LoadTable:<achievement> end !!! cnt:0",
+                               "LoadTable:<tipgift> end !!! cnt:0",
+                               "LoadTable:<tipguide> end !!! cnt:0",
+                               "LoadTable:<tipnews> end !!! cnt:0",
+                               "RefDataMgr Init End!!!",
+                           }));
+    // Missing tables are reported and load empty; the tables start-up leaves out are not asked for.
+    std::vector<std::string> errors = log.Errors();
+    EXPECT_EQ(errors.size(), 14u);
+    EXPECT_EQ(errors.front(), "Failed Load_RefData from refdata/product");
+    EXPECT_EQ(RefUnits::GetRef(1)->Part, "M");
+    EXPECT_TRUE(RefLanguage::cacheMap.empty());
+    EXPECT_EQ(RefDataMgr::pendings, 0);
+}
+
+TEST_F(RefDataMgrTest, ATableThatStopsEarlyStillCountsAsLoaded) {
+    Write("language", "d\nCN\n你好\n");
+    RefDataMgr::Instance().LoadGeneric(RefLanguage::cacheMap);
+    EXPECT_EQ(RefDataMgr::pendings, 0);
+    EXPECT_EQ(log.Infos().front(), "LoadTable:<language> start ...");
+    EXPECT_EQ(
+        log.Errors(),
+        (std::vector<std::string>{"LoadTable:<language> stopped at line 3: key column \"Key\" is missing"}));
+    ASSERT_TRUE(RunInit());
+}
