@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frame/CoDelegator.h"
+#include "frame/ToolMgr.h"
 #include "refdata/RefAchievement.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefCEO.h"
@@ -34,5 +35,14 @@ Routine RefDataMgr::Init() {
         Co_LoadGeneric(RefTipGuide::cacheMap),    Co_LoadGeneric(RefTipNews::cacheMap),
     };
     for (Routine& load : loads) co_await CoDelegator::Instance().Coroutine(std::move(load));
+    HandOverUnits();
     engine::Log::Info("RefDataMgr Init End!!!");
+}
+
+void RefDataMgr::HandOverUnits() {
+    std::vector<std::string> suffixes(RefUnits::cacheMap.size());
+    for (const auto& [key, row] : RefUnits::cacheMap) {
+        if (key >= 0 && static_cast<std::size_t>(key) < suffixes.size()) suffixes[key] = row->Part;
+    }
+    ToolMgr::Instance().SetUnitSuffixes(std::move(suffixes));
 }

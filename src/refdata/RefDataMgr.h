@@ -13,4 +13,7 @@ class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
   private:
     friend class Singleton<RefDataMgr>;
     RefDataMgr() = default;
+
+    // Gives the big-number text its suffixes: entry i is the unit row with key i.
+    static void HandOverUnits();
 };

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "frame/CoDelegator.h"
 #include "frame/SingletonRegistry.h"
+#include "frame/ToolMgr.h"
 #include "platform/FrameClock.h"
 #include "platform/FrameLoop.h"
 #include "platform/Resources.h"
@@ -139,6 +140,7 @@ TEST_F(RefDataMgrTest, LoadsTheSixteenTablesInOrderAndLogsEach) {
     EXPECT_EQ(errors.size(), 14u);
     EXPECT_EQ(errors.front(), "Failed Load_RefData from refdata/product");
     EXPECT_EQ(RefUnits::GetRef(1)->Part, "M");
+    EXPECT_EQ(ToolMgr::Instance().ACNum(1500000), "1.5M");
     EXPECT_TRUE(RefLanguage::cacheMap.empty());
     EXPECT_EQ(RefDataMgr::pendings, 0);
 }
