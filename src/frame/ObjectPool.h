@@ -24,6 +24,14 @@ public:
     engine::GameObject* Get(const std::string& path, const std::string& name, engine::GameObject* parentTrans,
                             bool isResetPos = false);
     engine::GameObject* Get(const std::string& path, const std::string& name, bool isResetPos = false);
+    // Without these, a literal name would pick the (name, bool) overload through a pointer-to-bool conversion.
+    engine::GameObject* Get(const std::string& path, const char* name, engine::GameObject* parentTrans,
+                            bool isResetPos = false) {
+        return GetGO(path, name, parentTrans, isResetPos);
+    }
+    engine::GameObject* Get(const std::string& path, const char* name, bool isResetPos = false) {
+        return Get(path, std::string(name), isResetPos);
+    }
     // An empty path loads the template "Prefab/" + name, else "Prefab/" + path + "/" + name.
     engine::GameObject* GetGO(const std::string& path, const std::string& name, engine::GameObject* parentTrans,
                               bool isResetPos);

@@ -1,1 +1,5 @@
-# filled in by its owner
+barnstack_test(frame_assets_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LocalAssetMgrTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolTest.cpp
+  LIBS bs_frame_assets)
