@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the generated design tables of Barnstack: floor, product, units, world and map.
+"""Writes the generated design tables of Barnstack: floor, product, units, world, map and achievement.
 
 The numbers follow one curve each (cost rate and countdown per floor, product time per level),
 so the 120 floors stay consistent when a curve is retuned. Run it from anywhere; it writes into
@@ -25,9 +25,9 @@ MAX_LEVEL = 25
 # Cost rate of every floor, by factory (rows) and position 1..10 (columns). It sets the floor's
 # upgrade prices and the unlock price of the floor above it.
 GRIND = [
-    [1, 1, 1, 1, 2, 2, 3, 3, 4, 5],
-    [5, 5, 6, 6, 7, 7, 8, 8, 9, 10],
-    [10, 10, 11, 11, 12, 13, 14, 15, 16, 18],
+    [1, 1, 1, 1, 2, 2, 3, 4, 5, 6],
+    [6, 6, 7, 8, 9, 9, 10, 11, 12, 13],
+    [14, 14, 15, 16, 17, 18, 20, 21, 22, 25],
     [10, 10, 11, 11, 12, 12, 13, 13, 14, 16],
     [16, 16, 17, 17, 18, 18, 19, 20, 21, 24],
     [24, 24, 25, 26, 27, 28, 29, 30, 31, 34],
@@ -42,19 +42,36 @@ GRIND = [
 # Unlock countdown in whole minutes, same layout. The first floor of a world's first factory is
 # free and opens at once; the first floors of the first factory teach the loop without waiting.
 UNLOCK_MINUTES = [
-    [0, 0, 0, 0, 1, 2, 3, 4, 6, 8],
-    [5, 2, 3, 4, 5, 6, 8, 10, 12, 15],
-    [8, 4, 5, 6, 8, 10, 12, 15, 18, 20],
-    [0, 3, 4, 5, 6, 8, 10, 12, 15, 20],
-    [10, 5, 6, 8, 10, 12, 15, 18, 21, 25],
-    [15, 8, 10, 12, 15, 18, 21, 25, 28, 30],
-    [0, 5, 6, 8, 10, 12, 15, 18, 21, 30],
-    [15, 8, 10, 12, 15, 18, 22, 26, 30, 40],
-    [20, 10, 12, 15, 18, 22, 26, 30, 35, 45],
-    [0, 8, 10, 12, 15, 18, 22, 26, 30, 40],
-    [20, 12, 15, 18, 22, 26, 30, 36, 42, 50],
-    [30, 15, 18, 22, 26, 30, 36, 42, 50, 60],
+    [0, 0, 0, 0, 1, 2, 3, 5, 7, 10],
+    [15, 10, 12, 14, 16, 19, 22, 25, 28, 32],
+    [20, 14, 17, 20, 23, 26, 30, 34, 38, 42],
+    [0, 16, 19, 22, 25, 28, 31, 34, 37, 40],
+    [22, 18, 21, 25, 28, 31, 35, 38, 42, 45],
+    [25, 20, 24, 28, 31, 35, 39, 42, 46, 50],
+    [0, 20, 24, 28, 31, 35, 39, 42, 46, 50],
+    [28, 22, 26, 30, 34, 38, 43, 47, 51, 55],
+    [30, 24, 29, 33, 38, 42, 46, 51, 56, 60],
+    [0, 22, 26, 30, 34, 38, 43, 47, 51, 55],
+    [30, 24, 29, 33, 38, 42, 46, 51, 56, 60],
+    [30, 24, 29, 33, 38, 42, 46, 51, 56, 60],
 ]
+
+# Achievements of every world: (animal card, 0 for any; base goal; profit when claimed). Cards
+# above 1 exist only in chicken factories, where animals merge. A claimed achievement's profit
+# adds to the world's total, which multiplies every floor once it is above 1, so the first, easy
+# goal of each world is the one that lifts the total over 1.
+ACHIEVEMENTS = [
+    (0, 100, 1.2),
+    (1, 5000, 0.1),
+    (2, 1000, 0.1),
+    (3, 2000, 0.1),
+    (0, 50000, 0.1),
+    (5, 3000, 0.15),
+    (0, 200000, 0.1),
+    (8, 5000, 0.15),
+]
+# Goal factor per world: later worlds ask for more.
+ACHIEVEMENT_DIFFICULTY = [1.0, 1.5, 2.0, 3.0]
 
 # Seconds between two products at level 1 and at the top level.
 PRODUCT_SECONDS_FIRST = 2.5
@@ -97,6 +114,22 @@ def unit_names():
     return names[:103]
 
 
+def achievement_rows():
+    rows = []
+    for w, (key, _, _) in enumerate(WORLDS):
+        for i, (card, goal, profit) in enumerate(ACHIEVEMENTS):
+            difficulty = ACHIEVEMENT_DIFFICULTY[w]
+            target = int(goal * difficulty)
+            if card == 0:
+                text = "Produce %s goods" % format(target, ",")
+            elif card == 1:
+                text = "Produce %s goods with level 1 animals" % format(target, ",")
+            else:
+                text = "Lay %s eggs with level %d hens" % (format(target, ","), card)
+            rows.append([(w + 1) * 100 + i + 1, key, "Product", text, card, goal, profit, difficulty])
+    return rows
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -124,6 +157,10 @@ def main():
     for f in range(len(GRIND)):
         w, k = divmod(f, FACTORIES_PER_WORLD)
         maps.append([f + 1, "Factory_%d_%d" % (w + 1, k + 1), "true", KINDS[k][0]])
+    write(os.path.join(out, "achievement.txt"),
+          "achievement\tworld\tcounts\ttext\tanimal card (0: any)\tbase goal\tprofit when claimed\tgoal factor",
+          ["Index", "WorldID", "AchievementType", "Desc", "ProductID", "Condition", "Profit", "Difficulty"],
+          achievement_rows())
     write(os.path.join(out, "map.txt"),
           "factory id\tfactory template\tshow spawn area\tanimal",
           ["Index", "MapName", "ShowZoo", "FactoryType"], maps)

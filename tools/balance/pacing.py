@@ -7,11 +7,13 @@ hundreds of hours takes a fraction of a second. The player always buys the optio
 for itself soonest counting the wait to afford it, collects continuously and never skips a
 countdown. Prints when each pacing milestone is reached.
 
-    python3 tools/balance/pacing.py [--resources DIR] [--double-pay] [--bonus] [--floors]
+    python3 tools/balance/pacing.py [--resources DIR] [--double-pay] [--floors]
+
+Two players are compared: one who only builds floors, and one who also takes the side systems
+an active player uses: the free first CEO, research of the current world as soon as it costs
+less than a minute of income, and every achievement of the current world as its goal is met.
 
 --double-pay  a timed unlock charges its price again when the countdown ends
---bonus       adds the side systems an active player uses: the free first CEO, affordable
-              research in the current world and claimed achievements
 --floors      prints the time of every floor unlock
 """
 import argparse
@@ -232,9 +234,10 @@ class Game:
         inc = self.total_income()
         wid = int(self.world()["Index"])
         start = int(self.world()["StartFactory"])
-        for r in self.tb.upgrades:
-            if r["UpgradeType"] != "Common" or int(r["WorldID"]) != wid:
-                continue
+        # research and achievements count only in their own world
+        self.b.price = self.b.revenue = self.b.research_cost = 0.0
+        mine = [r for r in self.tb.upgrades if r["UpgradeType"] == "Common" and int(r["WorldID"]) == wid]
+        for r in mine:
             key = int(r["Index"])
             lv = self.research_lv.get(key, 0)
             while lv < int(r["Max"]):
@@ -243,13 +246,14 @@ class Game:
                     break
                 self.cash -= cost
                 lv += 1
-                self.add_research(r["ProfitType"], float(r["Profit"]))
             self.research_lv[key] = lv
+            self.add_research(r["ProfitType"], float(r["Profit"]) * lv)
         total = 0.0
         for r in self.tb.achievements:
-            if int(r["WorldID"]) == wid and int(float(r["Condition"]) * float(r["Difficulty"])) <= self.world_products():
+            goal = int(float(r["Condition"]) * float(r["Difficulty"]))
+            if int(r["WorldID"]) == wid and goal <= self.world_products() * card_share(int(r["ProductID"])):
                 total += float(r["Profit"])
-        self.b.achieve = max(self.b.achieve, total)
+        self.b.achieve = max(1.0, total)
 
     def world_products(self):
         return self.products
@@ -264,6 +268,14 @@ class Game:
         attr = {"ProductPrice": "price", "Revenue": "revenue", "ResearchCost": "research_cost"}.get(kind)
         if attr:
             setattr(self.b, attr, getattr(self.b, attr) + v)
+
+
+def card_share(card):
+    """Rough share of a world's products made by floors holding one animal card: cows and sheep
+    never merge and keep card 1, the chicken factory spreads its ten floors over several cards."""
+    if card == 0:
+        return 1.0
+    return 0.7 if card == 1 else 0.1
 
 
 def research_cost(r, lv, start_factory, discount):
@@ -284,35 +296,43 @@ def fmt(sec):
     return "%.1f h" % (sec / 3600)
 
 
+def play(tables, double_pay, bonus, hours):
+    g = Game(tables, double_pay, bonus)
+    g.t = 5.0  # the tutorial drag of the first animal onto floor 1
+    g.level[1] = 1
+    g.mark(1)
+    while g.t < hours * 3600 and g.step():
+        pass
+    return g.events
+
+
+MILESTONES = [("first upgrade", ("first upgrade",), "within 30 s"),
+              ("floor 2", ("floor", 2), "within 5 min"),
+              ("second factory", ("factory", 2), "1-2 h"),
+              ("second world", ("world", 101), "8-20 h"),
+              ("third world", ("world", 102), "-"),
+              ("fourth world", ("world", 103), "-")]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
     ap.add_argument("--resources", default=os.path.join(here, "..", "..", "resources", "refdata"))
     ap.add_argument("--double-pay", action="store_true")
-    ap.add_argument("--bonus", action="store_true")
     ap.add_argument("--floors", action="store_true")
     ap.add_argument("--hours", type=float, default=2000)
     a = ap.parse_args()
-    g = Game(Tables(a.resources), a.double_pay, a.bonus)
-    g.t = 5.0  # the tutorial drag of the first animal onto floor 1
-    g.level[1] = 1
-    g.mark(1)
-    while g.t < a.hours * 3600 and g.step():
-        pass
-    ev = g.events
-    rows = [("first upgrade", ev.get(("first upgrade",)), "within 30 s"),
-            ("floor 2", ev.get(("floor", 2)), "within 5 min"),
-            ("second factory", ev.get(("factory", 2)), "1-2 h"),
-            ("second world", ev.get(("world", 101)), "8-20 h"),
-            ("third world", ev.get(("world", 102)), "-"),
-            ("fourth world", ev.get(("world", 103)), "-"),
-            ("last floor", ev.get(("floor", max(g.tb.floors))), "-")]
-    for name, t, aim in rows:
-        print("%-15s %-10s (aim: %s)" % (name, fmt(t) if t is not None else "never", aim))
+    tables = Tables(a.resources)
+    plain = play(tables, a.double_pay, False, a.hours)
+    bonus = play(tables, a.double_pay, True, a.hours)
+    show = lambda ev, key: fmt(ev[key]) if key in ev else "never"
+    last = ("floor", max(tables.floors))
+    print("%-15s %-11s %-11s %s" % ("milestone", "floors only", "all bonuses", "aim"))
+    for name, key, aim in MILESTONES + [("last floor", last, "-")]:
+        print("%-15s %-11s %-11s %s" % (name, show(plain, key), show(bonus, key), aim))
     if a.floors:
-        for n in sorted(g.tb.floors):
-            t = ev.get(("floor", n))
-            print("floor %3d  %s" % (n, fmt(t) if t is not None else "never"))
+        for n in sorted(tables.floors):
+            print("floor %3d       %-11s %s" % (n, show(plain, ("floor", n)), show(bonus, ("floor", n))))
     return 0
 
 
