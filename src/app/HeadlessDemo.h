@@ -1,4 +1,6 @@
 #pragma once
 
-// Runs the game without a window for a few simulated seconds and prints what happens.
-int RunHeadlessDemo(int argc, char** argv);
+#include "app/AppOptions.h"
+
+// Plays the start of a game without a window and prints what happens.
+int RunHeadlessDemo(const AppOptions& options);

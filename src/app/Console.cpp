@@ -1,0 +1,83 @@
+#include "app/Console.h"
+
+#include <sstream>
+
+#include "app/ConsoleFormat.h"
+
+void Console::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+void Console::AddQuery(const std::string& prefix, Query query) { queries_[prefix] = std::move(query); }
+
+Console::Args Console::Split(const std::string& line) {
+    Args args;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word) args.push_back(word);
+    return args;
+}
+
+std::optional<std::string> Console::Get(const std::string& query) const {
+    // The longest registered prefix wins, so "floor.12.level" may have its own query.
+    std::size_t cut = query.size();
+    while (true) {
+        auto it = queries_.find(query.substr(0, cut));
+        if (it != queries_.end()) {
+            std::string rest = cut < query.size() ? query.substr(cut + 1) : std::string();
+            if (auto value = it->second(rest)) return value;
+        }
+        if (cut == 0) return std::nullopt;
+        std::size_t dot = query.rfind('.', cut - 1);
+        if (dot == std::string::npos) return std::nullopt;
+        cut = dot;
+    }
+}
+
+std::vector<std::string> Console::Execute(const std::string& line) {
+    std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') return {};
+    Args args = Split(line);
+    const std::string name = args[0];
+    args.erase(args.begin());
+    extra_.clear();
+    std::string out;
+    if (name == "get") {
+        if (args.size() != 1) return {"error: usage: get QUERY"};
+        auto value = Get(args[0]);
+        out = value ? *value : "error: unknown query " + args[0];
+    } else if (name == "expect") {
+        out = Expect(args);
+    } else {
+        auto it = commands_.find(name);
+        if (it == commands_.end()) return {"error: unknown command " + name};
+        out = it->second(args);
+    }
+    std::vector<std::string> lines = std::move(extra_);
+    extra_.clear();
+    if (lines.empty() || !out.empty()) lines.push_back(out);
+    return lines;
+}
+
+std::string Console::Expect(const Args& args) {
+    if (args.size() < 3) return "error: usage: expect QUERY OP VALUE";
+    std::string expected = args[2];
+    for (std::size_t i = 3; i < args.size(); ++i) expected += " " + args[i];
+    auto actual = Get(args[0]);
+    if (!actual) {
+        ++failures_;
+        return "FAIL " + args[0] + ": unknown query";
+    }
+    auto verdict = ConsoleFormat::Compare(*actual, args[1], expected);
+    if (!verdict) return "error: unknown operator " + args[1];
+    if (*verdict) return "ok";
+    ++failures_;
+    return "FAIL " + args[0] + " " + args[1] + " " + expected + " (got " + *actual + ")";
+}
+
+int Console::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        for (const std::string& o : Execute(line)) out << o << '\n';
+        out.flush();
+    }
+    return failures_ > 0 ? 1 : 0;
+}

@@ -1,0 +1,24 @@
+#include "app/ConsoleApp.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Console.h"
+#include "app/CoreCommands.h"
+#include "app/GameHost.h"
+
+int RunConsole(const AppOptions& options) {
+    std::ifstream file;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "error: cannot read script " << options.script << "\n";
+            return 2;
+        }
+    }
+    GameHost host(options);
+    Console console;
+    CoreCommands::Register(console, host);
+    host.Boot();
+    return console.Run(options.script.empty() ? std::cin : file, std::cout);
+}

@@ -1,0 +1,141 @@
+#include "app/CoreCommands.h"
+
+#include <climits>
+#include <cmath>
+
+#include "app/Console.h"
+#include "app/ConsoleFormat.h"
+#include "app/GameHost.h"
+#include "frame/BattleMgr.h"
+#include "frame/GameStateMgr.h"
+#include "frame/ToolMgr.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+using Args = Console::Args;
+
+std::optional<double> Number(const Args& args, std::size_t i) {
+    return i < args.size() ? ConsoleFormat::ParseNumber(args[i]) : std::nullopt;
+}
+
+bool Flag(const Args& args, std::size_t i, bool fallback) {
+    if (i >= args.size()) return fallback;
+    return args[i] == "true" || args[i] == "1";
+}
+
+// A typed store answers only with the type a key was written with; try each in turn.
+std::optional<std::string> StoreValue(engine::ISettingsStore& store, const std::string& key) {
+    if (!store.HasKey(key)) return std::nullopt;
+    const std::string none = "\x01";
+    std::string text = store.GetString(key, none);
+    if (text != none) return text;
+    int i = store.GetInt(key, INT_MIN);
+    if (i != INT_MIN || store.GetInt(key, INT_MAX) == INT_MIN) return std::to_string(i);
+    return ConsoleFormat::Number(store.GetFloat(key, 0));
+}
+
+std::string Advance(GameHost& host, const Args& args) {
+    auto seconds = Number(args, 0);
+    auto fps = args.size() > 1 ? Number(args, 1) : std::optional<double>(0);
+    if (!seconds || *seconds < 0 || !fps || *fps < 0) return "error: usage: advance SECONDS [FPS]";
+    host.Advance(*seconds, *fps);
+    return "ok";
+}
+
+std::string Clock(GameHost& host, const Args& args) {
+    if (args.size() != 1 || (args[0][0] != '+' && args[0][0] != '-')) return "error: usage: clock +SECONDS";
+    auto seconds = ConsoleFormat::ParseNumber(args[0].substr(args[0][0] == '+' ? 1 : 0));
+    if (!seconds) return "error: usage: clock +SECONDS";
+    host.Platform().wallClock.Move(static_cast<std::int64_t>(std::llround(*seconds * 1000)));
+    return "ok";
+}
+
+std::string StoreSet(GameHost& host, const Args& args) {
+    if (args.size() < 3) return "error: usage: store-set KEY int|float|string VALUE";
+    engine::ISettingsStore& store = *host.Platform().store;
+    std::string value = args[2];
+    for (std::size_t i = 3; i < args.size(); ++i) value += " " + args[i];
+    auto number = ConsoleFormat::ParseNumber(value);
+    if (args[1] == "string") {
+        store.SetString(args[0], value);
+    } else if (args[1] == "int" && number && *number == std::floor(*number) && std::fabs(*number) <= INT_MAX) {
+        store.SetInt(args[0], static_cast<int>(*number));
+    } else if (args[1] == "float" && number) {
+        store.SetFloat(args[0], static_cast<float>(*number));
+    } else {
+        return "error: usage: store-set KEY int|float|string VALUE";
+    }
+    return "ok";
+}
+
+std::string Log(Console& console, GameHost& host, const Args& args) {
+    auto count = args.empty() ? std::optional<double>(10) : Number(args, 0);
+    if (!count || *count < 1) return "error: usage: log [N]";
+    std::vector<std::string> lines;
+    for (const auto& l : host.Platform().logRing.Last(static_cast<std::size_t>(*count)))
+        lines.push_back(std::string("[") + engine::LogLevelName(l.level) + "] " + l.text);
+    if (lines.empty()) return "(no log lines)";
+    console.SetExtraLines(std::move(lines));
+    return "";
+}
+
+std::string Windows() {
+    std::string out;
+    for (const std::string& name : WindowMgr::Instance().OpenList()) out += (out.empty() ? "" : " ") + name;
+    return out.empty() ? "(none)" : out;
+}
+
+std::string Fmt(const Args& args) {
+    auto n = Number(args, 1);
+    if (args.empty() || !n) return "error: usage: fmt acnum|acnumround|time NUMBER ...";
+    if (args[0] == "acnum") {
+        auto units = args.size() > 3 ? Number(args, 3) : std::optional<double>(3);
+        if (!units) return "error: bad unit count";
+        return ToolMgr::Instance().ACNum(*n, Flag(args, 2, false), static_cast<int>(*units));
+    }
+    if (args[0] == "acnumround") return ToolMgr::Instance().ACNumToRound(*n);
+    if (args[0] == "time") return ToolMgr::GetTimeDesc(static_cast<float>(*n), Flag(args, 2, true));
+    return "error: unknown format " + args[0];
+}
+
+}  // namespace
+
+void CoreCommands::Register(Console& console, GameHost& host) {
+    console.AddCommand("advance", [&host](const Args& a) { return Advance(host, a); });
+    console.AddCommand("clock", [&host](const Args& a) { return Clock(host, a); });
+    console.AddCommand("focus", [&host](const Args& a) {
+        if (a.size() != 1 || (a[0] != "0" && a[0] != "1")) return std::string("error: usage: focus 0|1");
+        host.Platform().lifecycle.NotifyFocus(a[0] == "1");
+        return std::string("ok");
+    });
+    console.AddCommand("quit", [&host, &console](const Args&) {
+        host.Platform().lifecycle.NotifyQuit();
+        console.RequestQuit();
+        return std::string("ok");
+    });
+    console.AddCommand("restart", [&host](const Args&) {
+        host.Restart();
+        return std::string("ok");
+    });
+    console.AddCommand("store-set", [&host](const Args& a) { return StoreSet(host, a); });
+    console.AddCommand("log", [&host, &console](const Args& a) { return Log(console, host, a); });
+    console.AddCommand("windows", [](const Args&) { return Windows(); });
+    console.AddCommand("open", [](const Args& a) {
+        if (a.size() != 1) return std::string("error: usage: open NAME");
+        WindowMgr::Instance().OpenWindow(a[0]);
+        return std::string("ok");
+    });
+    console.AddCommand("close", [](const Args& a) {
+        if (a.size() != 1) return std::string("error: usage: close NAME");
+        WindowMgr::Instance().CloseWindow(a[0]);
+        return std::string("ok");
+    });
+    console.AddCommand("fmt", [](const Args& a) { return Fmt(a); });
+    console.AddQuery("store", [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
+    console.AddQuery("state", [](const std::string& rest) -> std::optional<std::string> {
+        if (!rest.empty()) return std::nullopt;
+        return std::string(GameStateName(GameStateMgr::Instance().curState)) + " " +
+               BattleStateName(BattleMgr::Instance().state);
+    });
+}

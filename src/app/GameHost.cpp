@@ -1,0 +1,60 @@
+#include "app/GameHost.h"
+
+#include "app/GameSetup.h"
+#include "frame/GameRandom.h"
+#include "frame/Launch.h"
+#include "frame/SingletonRegistry.h"
+#include "frame/UiPort.h"
+#include "platform/Log.h"
+#include "platform/SavePath.h"
+#include "ui/UiComponents.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+engine::HeadlessOptions MakeOptions(const AppOptions& o) {
+    engine::HeadlessOptions h;
+    h.resources = GameHost::ResourcesFolder(o);
+    if (!o.memoryStore) h.savePath = engine::SavePath::Resolve(o.savePath);
+    return h;
+}
+
+}  // namespace
+
+std::filesystem::path GameHost::ResourcesFolder(const AppOptions& options) {
+    if (!options.resources.empty()) return options.resources;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path beside = engine::Resources::DefaultRoot(exe);
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    return BARNSTACK_SOURCE_RESOURCES;
+}
+
+GameHost::GameHost(const AppOptions& options)
+    : platform_(std::make_unique<engine::HeadlessPlatform>(MakeOptions(options))) {
+    UiComponents::Register(platform_->templates.Registry());
+    if (options.seed) GameRandom::UseSeed(*options.seed);
+}
+
+GameHost::~GameHost() {
+    UiPort::Set(nullptr);
+    SingletonRegistry::ResetAll();
+}
+
+void GameHost::CreateInterfaceRoot() {
+    if (const engine::GameObject* root = platform_->templates.Load("ui/UIRoot"))
+        platform_->scene->Instantiate(*root);
+}
+
+void GameHost::Boot() {
+    CreateInterfaceRoot();
+    UiPort::Set(&WindowMgr::Instance());
+    Launch::Create(*platform_->scene, GameSetup::Steps());
+}
+
+void GameHost::Restart() {
+    UiPort::Set(nullptr);
+    SingletonRegistry::ResetAll();
+    platform_->ResetScene();
+    Boot();
+}

@@ -1,0 +1,112 @@
+#include "frame/Launch.h"
+
+#include "frame/BattleMgr.h"
+#include "frame/CoDelegator.h"
+#include "frame/GameStateMgr.h"
+#include "frame/Send.h"
+#include "frame/SoundMgr.h"
+#include "frame/TimeMgr.h"
+#include "platform/AppLifecycle.h"
+#include "platform/Device.h"
+#include "platform/FrameClock.h"
+#include "platform/FrameLoop.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+namespace {
+// While playing, the values written only on SaveGame are flushed this often (real seconds).
+constexpr double kAutosaveInterval = 1.0;
+}
+
+Launch& Launch::Create(engine::Scene& scene, LaunchSteps steps) {
+    engine::GameObject* go = scene.CreateObject("Launch");
+    auto launch = std::make_unique<Launch>();
+    launch->steps_ = std::move(steps);
+    Launch* raw = launch.get();
+    go->AttachComponent(std::move(launch));
+    raw->Awake();
+    return *raw;
+}
+
+void Launch::Awake() {
+    Register(this);
+    engine::Log::Info(" Launch Awake Begin......");
+    engine::Log::Info(" OrvFrameWork Version:0.2.1");
+    engine::Log::Info(" Factory Version:1.1.4");
+    engine::Services& services = engine::Services::Get();
+    if (services.device) services.device->SetCulture("en-US");
+    engine::GameObject* go = gameObject();
+    if (!go->GetComponent<CoDelegator>()) go->AddComponent<CoDelegator>();
+    if (!go->GetComponent<SoundMgr>()) go->AddComponent<SoundMgr>();
+    if (services.device) services.device->SetSleepTimeout(-1);
+    services.scene->DontDestroyOnLoad(go);
+    if (services.loop) loopId_ = services.loop->Add(engine::FramePhase::Launch, [this] { OnFrame(); });
+    if (services.lifecycle) {
+        services.lifecycle->OnFocus([this](bool focus) { OnApplicationFocus(focus); });
+        services.lifecycle->OnQuit([this] { OnApplicationQuit(); });
+    }
+}
+
+void Launch::OnDestroy() {
+    engine::Services& services = engine::Services::Get();
+    if (services.loop && loopId_) services.loop->Remove(loopId_);
+    if (services.lifecycle) services.lifecycle->Clear();
+}
+
+void Launch::OnFrame() {
+    if (!started_) {
+        started_ = true;
+        CoDelegator::Instance().Coroutine(InitClient(), "InitClient");
+    }
+    Update();
+    Autosave();
+}
+
+Routine Launch::InitClient() {
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    if (steps_.loadTables) co_await CoDelegator::Instance().Coroutine(steps_.loadTables(), "RefDataMgr.Init");
+    InitLogic();
+}
+
+void Launch::InitLogic() {
+    for (auto& [name, step] : steps_.initLogic) step();
+    InitView();
+    init = true;
+}
+
+void Launch::InitView() {
+    for (auto& step : steps_.initView) step();
+}
+
+void Launch::Update() {
+    TimeMgr::Instance().Update();
+    if (BattleMgr::Instance().state != BattleState::Game) return;
+    for (auto& step : steps_.gameTick) step();
+    UpdateView();
+}
+
+void Launch::UpdateView() {
+    for (auto& step : steps_.viewTick) step();
+}
+
+void Launch::Autosave() {
+    if (BattleMgr::Instance().state != BattleState::Game) return;
+    autosaveClock_ += engine::Services::Get().clock->UnscaledDeltaTime();
+    if (autosaveClock_ < kAutosaveInterval) return;
+    autosaveClock_ = 0;
+    SaveData();
+}
+
+void Launch::OnApplicationFocus(bool focus) {
+    if (steps_.onPause) steps_.onPause(!focus);
+    if (!focus) SaveData();
+}
+
+void Launch::OnApplicationQuit() {
+    if (steps_.onPause) steps_.onPause(true);
+    SaveData();
+}
+
+void Launch::SaveData() { Send::SendMsg(SendType::SaveGame); }

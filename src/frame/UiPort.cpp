@@ -1,0 +1,11 @@
+#include "frame/UiPort.h"
+
+#include "frame/IUiPort.h"
+
+void UiPort::OpenWindow(const char* name) {
+    if (port_) port_->OpenWindow(name);
+}
+
+void UiPort::CloseGroupWindow(int group) {
+    if (port_) port_->CloseGroupWindow(group);
+}

@@ -1,0 +1,82 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/Services.h"
+#include "platform/SqliteSettingsStore.h"
+
+namespace engine {
+namespace {
+
+std::int64_t MachineMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::unique_ptr<ISettingsStore> MakeStore(const std::string& path) {
+    if (path.empty()) return std::make_unique<MemorySettingsStore>();
+    return std::make_unique<SqliteSettingsStore>(path);
+}
+
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
+    : wallClock(options.startMillis ? options.startMillis : MachineMillis()),
+      loop(clock, wallClock),
+      logAttached_((Log::AddSink(&logRing), true)),
+      store(MakeStore(options.savePath)),
+      resources(options.resources),
+      templates(resources),
+      pointer(loop),
+      tweens(loop, clock),
+      scene(std::make_unique<Scene>()),
+      hitTester(*scene, device),
+      events(loop, pointer, hitTester),
+      frameSeconds_(options.frameSeconds) {
+    commitId_ = loop.Add(FramePhase::Commit, [this] { store->CommitFrame(); });
+    cleanupId_ = loop.Add(FramePhase::Cleanup, [this] { scene->FlushDestroyed(); });
+    Publish();
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+    // Components may still reach the services while they are freed.
+    scene.reset();
+    store->Save();
+    Services::Get() = Services{};
+    Log::RemoveSink(&logRing);
+}
+
+void HeadlessPlatform::Publish() {
+    Services& s = Services::Get();
+    s.clock = &clock;
+    s.wallClock = &wallClock;
+    s.loop = &loop;
+    s.lifecycle = &lifecycle;
+    s.device = &device;
+    s.scene = scene.get();
+    s.store = store.get();
+    s.resources = &resources;
+    s.templates = &templates;
+    s.input = &pointer;
+    s.events = &events;
+    s.tweens = &tweens;
+    s.audio = &audio;
+    s.haptics = &haptics;
+    s.rating = &rating;
+    s.logRing = &logRing;
+}
+
+void HeadlessPlatform::Advance(double seconds, double fps) {
+    float step = fps > 0 ? static_cast<float>(1.0 / fps) : frameSeconds_;
+    long frames = std::lround(seconds / step);
+    for (long i = 0; i < frames; ++i) loop.RunFrame(step);
+}
+
+void HeadlessPlatform::ResetScene() {
+    while (!scene->Roots().empty()) scene->DestroyImmediate(scene->Roots().back().get());
+}
+
+}  // namespace engine

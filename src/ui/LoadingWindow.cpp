@@ -1,0 +1,41 @@
+#include "ui/LoadingWindow.h"
+
+#include "frame/GameStateMgr.h"
+#include "frame/Launch.h"
+#include "frame/Send.h"
+#include "platform/FrameClock.h"
+#include "platform/FrameLoop.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+void LoadingWindow::Awake() {
+    BaseWindowWrapper<LoadingWindow>::Awake();
+    if (auto* loop = engine::Services::Get().loop) loopId_ = loop->Add(engine::FramePhase::Windows, [this] { OnFrame(); });
+}
+
+void LoadingWindow::OnDestroy() {
+    if (auto* loop = engine::Services::Get().loop; loop && loopId_) loop->Remove(loopId_);
+}
+
+void LoadingWindow::OnPreOpen() {
+    curTime = 0;
+    complete = false;
+    outTime = false;
+}
+
+void LoadingWindow::InitMsg() { Send::RegisterMsg(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress); }
+
+void LoadingWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress);
+}
+
+void LoadingWindow::OnLoadingProgress(const MsgArgs& objs) { (void)objs.Get<float>(0); }
+
+void LoadingWindow::OnFrame() {
+    curTime += engine::Services::Get().clock->DeltaTime();
+    if (curTime < limitTime || complete || !Launch::Exists() || !Launch::Instance().init) return;
+    engine::Log::Info("LoadingComplete");
+    complete = true;
+    outTime = true;
+    GameStateMgr::Instance().SwitchState(GameState::Main);
+}

@@ -1,0 +1,20 @@
+#include "ui/MaskItemView.h"
+
+#include "platform/GameObject.h"
+
+void MaskItemView::SetData(engine::GameObject* winTR) {
+    engine::GameObject* go = ItemGO.get();
+    if (!go || !winTR) return;
+    go->SetLayer(winTR->Layer());
+    go->SetName("Mask");
+    go->SetParent(winTR->Parent());
+    int index = winTR->GetSiblingIndex();
+    go->SetSiblingIndex(index);  // the window moves up to index + 1
+    State = UIMaskState::Use;
+    go->SetActive(true);
+}
+
+void MaskItemView::ClearData() {
+    State = UIMaskState::None;
+    if (engine::GameObject* go = ItemGO.get()) go->SetActive(false);
+}

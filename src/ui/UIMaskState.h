@@ -1,0 +1,3 @@
+#pragma once
+
+enum class UIMaskState : int { None = 0, Use = 1 };
