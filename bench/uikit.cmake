@@ -1,1 +1,3 @@
-# filled in by its owner
+barnstack_bench(bench_templates
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_templates.cpp
+  LIBS bs_platform_uikit)
