@@ -16,7 +16,7 @@
 // not yet finished, over all tables.
 template <typename T>
 class BaseRefDataMgr : public Singleton<T> {
-  public:
+public:
     static inline int pendings = 0;
 
     // Loads one table and finishes once no load is pending.
@@ -32,7 +32,7 @@ class BaseRefDataMgr : public Singleton<T> {
         return RefBase::ParseValue<V>(value);
     }
 
-  private:
+private:
     template <typename K, typename Row>
     static void RequestTable(D2TableMgr::Table<K, Row>& table);
     // Table names are plain words, so a table can never be read from outside "refdata/".

@@ -1,5 +1,7 @@
 #include "refdata/CellText.h"
 
+#include "frame/TextFormat.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -21,16 +23,6 @@ std::optional<N> ParseWhole(std::string_view text) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return value;
-}
-
-// Reads the digits of "{12}" at `pos` (just after the brace); npos when it is no placeholder.
-std::size_t PlaceholderIndex(std::string_view format, std::size_t pos, std::size_t& close) {
-    close = format.find('}', pos);
-    if (close == std::string_view::npos || close == pos) return std::string_view::npos;
-    std::size_t index = 0;
-    auto [end, ec] = std::from_chars(format.data() + pos, format.data() + close, index);
-    if (ec != std::errc() || end != format.data() + close) return std::string_view::npos;
-    return index;
 }
 
 }  // namespace
@@ -84,28 +76,7 @@ std::optional<bool> CellText::ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-std::string CellText::Format(std::string_view format, const std::vector<std::string>& args) {
-    std::string out;
-    out.reserve(format.size());
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-            out += c;
-            ++i;
-            continue;
-        }
-        std::size_t close = 0;
-        std::size_t index = c == '{' ? PlaceholderIndex(format, i + 1, close) : std::string_view::npos;
-        if (index < args.size()) {
-            out += args[index];
-            i = close;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string CellText::Format(std::string_view format, std::initializer_list<std::string_view> args) {
-    return Format(format, std::vector<std::string>(args.begin(), args.end()));
+    std::vector<FormatArg> values(args.begin(), args.end());
+    return TextFormat::Composite(format, values);
 }

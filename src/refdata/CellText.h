@@ -10,7 +10,7 @@
 // Text helpers of the table loader: trimming, splitting, culture-free number parses and the
 // "{0}" message format the loader's texts use.
 class CellText {
-  public:
+public:
     static std::string_view Trim(std::string_view text);
     // Every piece between separators, empty pieces kept; an empty text gives one empty piece.
     static std::vector<std::string_view> Split(std::string_view text, char separator);
@@ -24,8 +24,6 @@ class CellText {
     // "true" or "false" in any letter case, blanks around allowed.
     static std::optional<bool> ParseBool(std::string_view text);
 
-    // Replaces "{0}", "{1}", … with the arguments; "{{" and "}}" stand for braces. A
-    // placeholder without an argument is kept as written.
-    static std::string Format(std::string_view format, const std::vector<std::string>& args);
+    // The loader's "{0}" messages filled with texts.
     static std::string Format(std::string_view format, std::initializer_list<std::string_view> args);
 };

@@ -19,7 +19,7 @@
 // objects. Tables are tab-separated: line 1 is free text, the field line names the columns,
 // every later line is one row keyed by its first cell.
 class D2TableMgr {
-  public:
+public:
     template <typename K, typename Row>
     using Table = OrderedMap<K, std::unique_ptr<Row>>;
 
@@ -46,7 +46,7 @@ class D2TableMgr {
     static std::optional<std::string> LoadGenericLineBySelf(Table<K, Row>& table, const RowMap& value,
                                                             int line);
 
-  private:
+private:
     struct Parse;
 
     template <typename K>

@@ -9,7 +9,7 @@
 // the key's place, so code that walks a table sees the rows as the designers wrote them.
 template <typename K, typename V>
 class OrderedMap {
-  public:
+public:
     using Entry = std::pair<K, V>;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
@@ -48,7 +48,7 @@ class OrderedMap {
         index_.clear();
     }
 
-  private:
+private:
     std::vector<Entry> entries_;
     std::unordered_map<K, std::size_t> index_;
 };

@@ -7,7 +7,7 @@
 
 // A per-world achievement.
 class RefAchievement : public RefRow<RefAchievement> {
-  public:
+public:
     int Index = 0;
     int WorldID = 0;
     ::AchievementType AchievementType = {};

@@ -15,7 +15,7 @@
 // Base of every design-table row. A row reads its cells one at a time from the row being
 // loaded; a bad cell is reported with the table, line and column and takes its default.
 class RefBase {
-  public:
+public:
     virtual ~RefBase() = default;
 
     // Name of the key column.
@@ -51,7 +51,7 @@ class RefBase {
     template <typename T>
     std::vector<T> GetList(std::string_view orgi, char separator) const;
 
-  private:
+private:
     // Logs the bad cell of `key`.
     void Report(std::string_view key, std::string_view cellText) const;
     // The cell of `key`, or nothing (and a report) when the row lacks the column.

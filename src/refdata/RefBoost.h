@@ -7,7 +7,7 @@
 
 // A boost item: its timer, multiplier and duration.
 class RefBoost : public RefRow<RefBoost> {
-  public:
+public:
     int Index = 0;
     ::BoostType BoostType = {};
     float Multiple = 0.0f;

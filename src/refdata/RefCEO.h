@@ -6,7 +6,7 @@
 
 // A CEO that can be hired.
 class RefCEO : public RefRow<RefCEO> {
-  public:
+public:
     int Index = 0;
     std::string Name;
     std::string Skills;  // skill keys, split by the CEO manager

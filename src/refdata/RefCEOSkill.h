@@ -7,7 +7,7 @@
 
 // One CEO skill and the bonus channel it feeds.
 class RefCEOSkill : public RefRow<RefCEOSkill> {
-  public:
+public:
     int Index = 0;
     ::CEOSkillType CEOSkillType = {};
     std::string Desc;

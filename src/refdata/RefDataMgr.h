@@ -5,12 +5,12 @@
 
 // The registry of the design tables that start-up loads, one after another.
 class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
-  public:
+public:
     void InitBasic() {}
     // The start-up routine: loads the sixteen tables in order, each once the last is done.
     Routine Init();
 
-  private:
+private:
     friend class Singleton<RefDataMgr>;
     RefDataMgr() = default;
 

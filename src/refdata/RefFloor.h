@@ -7,7 +7,7 @@
 
 // One floor of a factory; ten consecutive ids per factory.
 class RefFloor : public RefRow<RefFloor> {
-  public:
+public:
     int FloorID = 0;
     int Factory = 0;
     int GrindRate = 0;

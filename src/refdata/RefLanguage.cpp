@@ -35,6 +35,6 @@ std::string RefLanguage::GetValue(std::string_view _key) {
     return key;
 }
 
-std::string RefLanguage::GetValueParam(std::string_view _key, const std::vector<std::string>& _obj) {
-    return CellText::Format(GetValue(_key), _obj);
+std::string RefLanguage::GetValueParam(std::string_view _key, const std::vector<FormatArg>& _obj) {
+    return TextFormat::Composite(GetValue(_key), _obj);
 }

@@ -4,11 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/TextFormat.h"
 #include "refdata/RefRow.h"
 
 // One text of the language table: the key doubles as the English text, CN is the Chinese one.
 class RefLanguage : public RefRow<RefLanguage, std::string> {
-  public:
+public:
     std::string Key;
     std::string CN;
 
@@ -25,9 +26,9 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
     // line breaks; the key itself when there is no text.
     static std::string GetValue(std::string_view _key);
     // GetValue filled in at "{0}", "{1}", … with `_obj`.
-    static std::string GetValueParam(std::string_view _key, const std::vector<std::string>& _obj);
+    static std::string GetValueParam(std::string_view _key, const std::vector<FormatArg>& _obj);
 
-  private:
+private:
     static bool IsChinese();
     static inline std::string curLang = "English";
 };

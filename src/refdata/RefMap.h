@@ -7,7 +7,7 @@
 
 // A factory: its map and animal kind.
 class RefMap : public RefRow<RefMap> {
-  public:
+public:
     int Index = 0;
     std::string MapName;
     bool ShowZoo = false;

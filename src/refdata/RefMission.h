@@ -7,7 +7,7 @@
 
 // A scripted mission.
 class RefMission : public RefRow<RefMission> {
-  public:
+public:
     int MissionId = 0;
     ::MissionType MissionType = {};
     ::MissionMethod MissionMethod = {};

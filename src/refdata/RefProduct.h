@@ -6,7 +6,7 @@
 
 // Conveyor speed per floor level.
 class RefProduct : public RefRow<RefProduct> {
-  public:
+public:
     int Lv = 0;
     float Speed = 0.0f;
 

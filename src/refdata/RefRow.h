@@ -13,7 +13,7 @@
 // `Row` is the row class itself (RefFloor derives from RefRow<RefFloor>).
 template <typename Row, typename Key = int>
 class RefRow : public RefBase {
-  public:
+public:
     using KeyType = Key;
     using CacheMap = OrderedMap<Key, std::unique_ptr<Row>>;
 
@@ -29,7 +29,7 @@ class RefRow : public RefBase {
 
     std::string TypeName() const override { return TypeNameOf<Row>(); }
 
-  private:
+private:
     static std::string KeyText(const Key& key) {
         if constexpr (std::is_same_v<Key, std::string>) {
             return key;

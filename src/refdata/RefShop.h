@@ -7,7 +7,7 @@
 
 // A shop item and its unlock rule.
 class RefShop : public RefRow<RefShop> {
-  public:
+public:
     int ItemId = 0;
     ::UnLockType UnLockType = {};
     ::ItemType ItemType = {};

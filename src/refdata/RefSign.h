@@ -7,7 +7,7 @@
 
 // A day of the daily sign-in.
 class RefSign : public RefRow<RefSign> {
-  public:
+public:
     int Day = 0;
     ::RewardType RewardType = {};
     int RewardNum = 0;

@@ -7,7 +7,7 @@
 
 // A segment of the spin wheel.
 class RefSpin : public RefRow<RefSpin> {
-  public:
+public:
     int Index = 0;
     ::RewardType RewardType = {};
     int Value = 0;

@@ -7,7 +7,7 @@
 
 // A task that gates shop items.
 class RefTask : public RefRow<RefTask> {
-  public:
+public:
     int TaskId = 0;
     ::TaskType TaskType = {};
     int Condition = 0;

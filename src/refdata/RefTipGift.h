@@ -7,7 +7,7 @@
 
 // A gift tip.
 class RefTipGift : public RefRow<RefTipGift> {
-  public:
+public:
     int Index = 0;
     ::TipGiftType TipGiftType = {};
     std::string Desc;

@@ -7,7 +7,7 @@
 
 // A guide tip.
 class RefTipGuide : public RefRow<RefTipGuide> {
-  public:
+public:
     int Index = 0;
     ::TipGuideType TipGuideType = {};
     std::string IconStr;

@@ -6,7 +6,7 @@
 
 // A news tip.
 class RefTipNews : public RefRow<RefTipNews> {
-  public:
+public:
     int Index = 0;
     std::string Title;
     std::string Desc;

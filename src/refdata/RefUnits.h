@@ -6,7 +6,7 @@
 
 // One big-number suffix: key 0 for thousands, 1 for millions, and so on.
 class RefUnits : public RefRow<RefUnits> {
-  public:
+public:
     int UnitsID = 0;
     std::string Part;
 

@@ -8,7 +8,7 @@
 
 // A global upgrade (research).
 class RefUpgrade : public RefRow<RefUpgrade> {
-  public:
+public:
     int Index = 0;
     int WorldID = 0;
     ::UpgradeType UpgradeType = {};

@@ -6,7 +6,7 @@
 
 // A world and the range of factory ids it owns.
 class RefWorld : public RefRow<RefWorld> {
-  public:
+public:
     int Index = 0;
     int WorldID = 0;
     std::string WorldName;

@@ -8,7 +8,7 @@
 
 // Collects the log lines written while it lives.
 class LogCapture {
-  public:
+public:
     LogCapture() { engine::Log::AddSink(&ring_); }
     ~LogCapture() { engine::Log::RemoveSink(&ring_); }
     LogCapture(const LogCapture&) = delete;
@@ -23,7 +23,7 @@ class LogCapture {
     }
     void Clear() { ring_.Clear(); }
 
-  private:
+private:
     std::vector<std::string> Texts(engine::LogLevel level) const {
         std::vector<std::string> out;
         for (const auto& l : ring_.Lines())

@@ -10,7 +10,7 @@ namespace {
 
 // A row that reads one column of each kind.
 class RefProbe : public RefRow<RefProbe> {
-  public:
+public:
     int Id = 0;
     int Count = 0;
     float Rate = 0;
@@ -35,7 +35,7 @@ class RefProbe : public RefRow<RefProbe> {
 constexpr const char* kHeader = "desc\nId\tCount\tRate\tFlag\tName\tKind\tIds\n";
 
 class RefBaseTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { RefProbe::cacheMap.Clear(); }
     void TearDown() override { RefProbe::cacheMap.Clear(); }
 

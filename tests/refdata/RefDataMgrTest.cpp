@@ -62,7 +62,7 @@ void ClearAllTables() {
 
 // A frame loop, a scene for the routines and a resource folder of our own.
 class RefDataMgrTest : public ::testing::Test {
-  protected:
+protected:
     RefDataMgrTest() : root_(fs::temp_directory_path() / ("refdata_test_" + std::to_string(::getpid()))) {
         fs::create_directories(root_ / "refdata");
         resources_ = std::make_unique<engine::Resources>(root_);
@@ -96,7 +96,7 @@ class RefDataMgrTest : public ::testing::Test {
 
     LogCapture log;
 
-  private:
+private:
     fs::path root_;
     std::unique_ptr<engine::Resources> resources_;
     engine::FrameClock clock_;

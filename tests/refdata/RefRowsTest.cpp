@@ -23,7 +23,7 @@ void LoadText(const std::string& text) {
 
 // A row keyed by an enumeration, to see a key that does not parse end its table.
 class RefKind : public RefRow<RefKind, FactoryType> {
-  public:
+public:
     FactoryType Kind{};
     std::string GetFirstKeyName() const override { return "Kind"; }
     void LoadByLine(const RowMap& value, int _line) override {
@@ -33,7 +33,7 @@ class RefKind : public RefRow<RefKind, FactoryType> {
 };
 
 class RefRowsTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         RefFloor::cacheMap.Clear();
         RefWorld::cacheMap.Clear();
@@ -142,5 +142,6 @@ TEST_F(RefRowsTest, LanguageRowsTakeTheDeviceLanguage) {
     RefLanguage::SetCurLang("English");
     EXPECT_EQ(RefLanguage::GetValue("Hello\\nthere"), "Hello\nthere");
     EXPECT_EQ(RefLanguage::GetValueParam("Bye {0}", {"Dolly"}), "Bye Dolly");
+    EXPECT_EQ(RefLanguage::GetValueParam("Bye {0}", {2.5}), "Bye 2.5");
     EXPECT_EQ(log.Infos().front(), "Set Language :English");
 }
