@@ -1,5 +1,10 @@
 add_library(bs_frame_util STATIC
   ${CMAKE_CURRENT_LIST_DIR}/NumberFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlColor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameRandom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToolMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Util.cpp
 )
-target_link_libraries(bs_frame_util PUBLIC bs_frame_timers)
+target_link_libraries(bs_frame_util PUBLIC bs_frame_timers bs_frame_assets bs_platform_uikit)
 target_link_libraries(barnstack_core INTERFACE bs_frame_util)

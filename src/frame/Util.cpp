@@ -1,0 +1,144 @@
+#include "frame/Util.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "frame/LocalAssetMgr.h"
+#include "frame/NumberFormat.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The digits of an "en-US" number without its grouping commas (allowed before the point only).
+bool Normalise(std::string_view s, std::string& out) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    bool inInteger = true;
+    for (char c : s) {
+        if (c == '.' || c == 'e' || c == 'E') inInteger = false;
+        if (c == ',') {
+            if (!inInteger) return false;
+            continue;
+        }
+        out += c;
+    }
+    return !out.empty() && out.front() != '+';
+}
+
+bool ParseFinite(std::string_view str, double& value, const char*& failure) {
+    std::string digits;
+    failure = "Input string was not in a correct format.";
+    if (!Normalise(Trim(str), digits)) return false;
+    const char* end = digits.data() + digits.size();
+    auto r = std::from_chars(digits.data(), end, value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) failure = "Value was either too large or too small for a Double.";
+    if (r.ec != std::errc() || r.ptr != end) return false;
+    if (!std::isfinite(value)) {
+        failure = "Value is not a finite number.";
+        return false;
+    }
+    return true;
+}
+
+void SetPosAxis(engine::GameObject* go, int axis, float value) {
+    if (!go) return;
+    engine::Vec3 p = go->LocalPosition();
+    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+    go->SetLocalPosition(p);
+}
+
+void SetRotAxis(engine::GameObject* go, int axis, float angle) {
+    if (!go) return;
+    engine::Vec3 e = go->LocalEulerAngles();
+    (axis == 0 ? e.x : axis == 1 ? e.y : e.z) = angle;
+    go->SetLocalEulerAngles(e);
+}
+
+engine::Color WithRgb(engine::Color current, engine::Color rgb) { return {rgb.r, rgb.g, rgb.b, current.a}; }
+
+}  // namespace
+
+bool Util::TryDoubleParse(std::string_view str, double& value) {
+    const char* failure = nullptr;
+    if (ParseFinite(str, value, failure)) return true;
+    value = 0;
+    engine::Log::Error(std::string(str) + " Error:" + failure);
+    return false;
+}
+
+void Util::SetTextFormat(engine::Text* text, std::string_view str, std::initializer_list<FormatArg> objs) {
+    if (text) text->text = TextFormat::Composite(str, std::span<const FormatArg>(objs.begin(), objs.size()));
+}
+
+void Util::SetText(engine::Text* text, float str) {
+    if (text) text->text = NumberFormat::General(str);
+}
+
+void Util::SetText(engine::Text* text, std::chrono::year_month_day str) {
+    if (!text) return;
+    text->text = std::to_string(static_cast<int>(str.year())) + "-" + std::to_string(static_cast<unsigned>(str.month())) +
+                 "-" + std::to_string(static_cast<unsigned>(str.day()));
+}
+
+void Util::SetExpandActive(engine::GameObject* go, bool isActive) {
+    if (go && go->ActiveSelf() != isActive) go->SetActive(isActive);
+}
+
+void Util::SetSprite(engine::Image* image, const std::string& spriteName, const std::string& atlasName, bool setNative) {
+    if (!image) return;
+    image->sprite = LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName);
+    if (!image->sprite) engine::Log::Error("Sprite is null " + atlasName + "/" + spriteName);
+    if (setNative) image->SetNativeSize();
+}
+
+void Util::SetSprite(engine::SpriteRenderer* sr, const std::string& spriteName, const std::string& atlasName) {
+    if (!sr) return;
+    sr->sprite = LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName);
+    if (!sr->sprite) engine::Log::Error("Sprite is null " + atlasName + "/" + spriteName);
+}
+
+void Util::SetPosX(engine::GameObject* trans, float value) { SetPosAxis(trans, 0, value); }
+void Util::SetPosY(engine::GameObject* trans, float value) { SetPosAxis(trans, 1, value); }
+void Util::SetPosZ(engine::GameObject* trans, float value) { SetPosAxis(trans, 2, value); }
+void Util::SetRotX(engine::GameObject* obj, float angle) { SetRotAxis(obj, 0, angle); }
+void Util::SetRotY(engine::GameObject* obj, float angle) { SetRotAxis(obj, 1, angle); }
+void Util::SetRotZ(engine::GameObject* obj, float angle) { SetRotAxis(obj, 2, angle); }
+
+void Util::SetScale(engine::GameObject* trans, float scale) {
+    if (trans) trans->SetLocalScale({scale, scale, scale});
+}
+
+void Util::SetAlpha(engine::Image* image, float alpha) {
+    if (image) image->color.a = alpha;
+}
+
+void Util::SetAlpha(engine::Text* text, float alpha) {
+    if (text) text->color.a = alpha;
+}
+
+void Util::SetRGB(engine::Image* image, engine::Color color) {
+    if (image) image->color = WithRgb(image->color, color);
+}
+
+void Util::SetRGB(engine::Text* text, engine::Color color) {
+    if (text) text->color = WithRgb(text->color, color);
+}
+
+int Util::AddListener(engine::EventTrigger* eventTrigger, engine::EventTriggerType eventType,
+                      engine::EventTrigger::Listeners::Callback action, const void* owner) {
+    return eventTrigger ? eventTrigger->AddListener(eventType, std::move(action), owner) : 0;
+}
+
+void Util::RemoveListener(engine::EventTrigger* eventTrigger, engine::EventTriggerType eventType, int id) {
+    if (eventTrigger) eventTrigger->RemoveListener(eventType, id);
+}
