@@ -131,14 +131,16 @@ TEST_F(TemplateLibraryTest, BadComponentsAreLoggedAndSkipped) {
         {"type": "windowInfo", "windowType": "Sideways"},
         {"type": 7},
         "not an object",
-        {"type": "alphaGroup", "alpha": 0.5}]})",
+        {"type": "alphaGroup", "alpha": 0.5},
+        {"type": "spriteRenderer", "sprite": "UI/no_such_sprite"}]})",
                             "test");
     ASSERT_TRUE(o);
-    EXPECT_EQ(o->Components().size(), 2u);
+    EXPECT_EQ(o->Components().size(), 3u);  // the sprite renderer stays, without its sprite
     EXPECT_EQ(o->GetComponent<Text>()->text, "kept");
     EXPECT_TRUE(o->GetComponent<AlphaGroup>());
-    EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 5u);
+    EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 6u);
     EXPECT_TRUE(log_.Contains("unknown component type \"LoadingWindow\"", LogLevel::Error));
+    EXPECT_TRUE(log_.Contains("no sprite Atlas/UI/no_such_sprite", LogLevel::Error));
 }
 
 TEST_F(TemplateLibraryTest, RegisteredTypesAreMadeByTheirReader) {
