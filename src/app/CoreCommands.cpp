@@ -132,6 +132,10 @@ void CoreCommands::Register(Console& console, GameHost& host) {
         return std::string("ok");
     });
     console.AddCommand("fmt", [](const Args& a) { return Fmt(a); });
+    console.AddQuery("windows", [](const std::string& rest) -> std::optional<std::string> {
+        if (!rest.empty()) return std::nullopt;
+        return Windows();
+    });
     console.AddQuery("store", [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
     console.AddQuery("state", [](const std::string& rest) -> std::optional<std::string> {
         if (!rest.empty()) return std::nullopt;

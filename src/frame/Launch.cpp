@@ -23,6 +23,7 @@ constexpr double kAutosaveInterval = 1.0;
 Launch& Launch::Create(engine::Scene& scene, LaunchSteps steps) {
     engine::GameObject* go = scene.CreateObject("Launch");
     auto launch = std::make_unique<Launch>();
+    BattleMgr::Instance().onStartBattle = steps.startBattle;
     launch->steps_ = std::move(steps);
     Launch* raw = launch.get();
     go->AttachComponent(std::move(launch));

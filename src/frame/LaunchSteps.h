@@ -23,6 +23,8 @@ struct LaunchSteps {
     std::vector<Step> gameTick;
     // UpdateView, in order (factory views, then the camera).
     std::vector<Step> viewTick;
+    // What entering the battle does before the economy runs (offline reward, tutorial).
+    Step startBattle;
     // Offline earnings' pause hook: true when the app goes away.
     std::function<void(bool)> onPause;
 };

@@ -8,6 +8,7 @@ void MaskItemView::SetData(engine::GameObject* winTR) {
     go->SetLayer(winTR->Layer());
     go->SetName("Mask");
     go->SetParent(winTR->Parent());
+    go->SetAsLastSibling();  // a reused mask may sit below the window; take the index after it moves
     int index = winTR->GetSiblingIndex();
     go->SetSiblingIndex(index);  // the window moves up to index + 1
     State = UIMaskState::Use;
