@@ -1,1 +1,3 @@
-# filled in by its owner
+barnstack_bench(bench_numbers
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_numbers.cpp
+  LIBS bs_frame_util)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -37,9 +38,33 @@ Digits ToDigits(const char* first, const char* last) {
     return out;
 }
 
-Digits Significant(double magnitude, int precision) {
+// Powers 10^0 .. 10^22: all exact in a double.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The 15 digits as one product by an exact power of ten; it differs from the exact digit
+// string only right at a tie of the 15th digit. Works for 1e-7 <= magnitude < 1e15.
+bool FastFifteen(double magnitude, Digits& out) {
+    if (!(magnitude >= 1e-7 && magnitude < 1e15)) return false;
+    int scale = 15;
+    while (scale > -6 && magnitude < (scale >= 1 ? kPow10[scale - 1] : 1 / kPow10[1 - scale])) --scale;
+    auto n = static_cast<std::uint64_t>(std::nearbyint(magnitude * kPow10[kCustomDigits - scale]));
+    if (n >= 1'000'000'000'000'000ULL) {  // rounded up to the next power of ten
+        n /= 10;
+        ++scale;
+    }
+    auto r = std::to_chars(out.d, out.d + sizeof out.d, n);
+    out.count = static_cast<int>(r.ptr - out.d);
+    out.scale = scale - (kCustomDigits - out.count);
+    out.StripTrailingZeros();
+    return true;
+}
+
+Digits Significant(double magnitude) {
+    Digits fast;
+    if (FastFifteen(magnitude, fast)) return fast;
     char buf[48];
-    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kCustomDigits - 1);
     return ToDigits(buf, r.ptr);
 }
 
@@ -181,7 +206,7 @@ std::string NumberFormat::Format(double value, std::string_view format) {
 void NumberFormat::Append(std::string& out, double value, std::string_view format) {
     if (AppendSpecial(out, value)) return;
     Pattern p = Parse(format);
-    Digits n = Significant(std::fabs(value), kCustomDigits);
+    Digits n = Significant(std::fabs(value));
     if (p.percent && n.count > 0) n.scale += 2;
     RoundAt(n, n.scale + p.maxFrac);
 
