@@ -1,1 +1,4 @@
-# filled in by its owner
+barnstack_test(app_lint_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TableLintTest.cpp
+  LIBS bs_app_lint)
