@@ -18,6 +18,7 @@ class IAudio;
 class IHaptics;
 class IRatingPrompt;
 class RingLogSink;
+class IAnalytics;
 
 // The one place where the chosen backends meet. The game reads them from here; a backend
 // (headless or window) fills every field before the game starts.
@@ -38,6 +39,7 @@ struct Services {
     IHaptics* haptics = nullptr;
     IRatingPrompt* rating = nullptr;
     RingLogSink* logRing = nullptr;
+    IAnalytics* analytics = nullptr;
 
     static Services& Get();
 };

@@ -67,6 +67,7 @@ void HeadlessPlatform::Publish() {
     s.haptics = &haptics;
     s.rating = &rating;
     s.logRing = &logRing;
+    s.analytics = &analytics;
 }
 
 void HeadlessPlatform::Advance(double seconds, double fps) {

@@ -17,6 +17,7 @@
 #include "platform/TemplateLibrary.h"
 #include "platform/TweenRunner.h"
 #include "platform/UiHitTester.h"
+#include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingHaptics.h"
 #include "platform/headless/RecordingRatingPrompt.h"
@@ -69,6 +70,7 @@ public:
     RecordingAudio audio;
     RecordingHaptics haptics;
     RecordingRatingPrompt rating;
+    RecordingAnalytics analytics;
     std::unique_ptr<Scene> scene;
     UiHitTester hitTester;
     EventSystem events;

@@ -1,0 +1,1 @@
+# target_sources(barnstack_app PRIVATE ...) filled in by its owner

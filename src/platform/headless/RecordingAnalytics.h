@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/IAnalytics.h"
+
+namespace engine {
+
+struct AnalyticsEvent {
+    std::string kind;
+    std::string name;
+};
+
+// Keeps every event in memory for tests and the console.
+class RecordingAnalytics : public IAnalytics {
+public:
+    void Record(std::string_view kind, std::string_view name) override {
+        events_.push_back({std::string(kind), std::string(name)});
+    }
+    const std::vector<AnalyticsEvent>& Events() const { return events_; }
+    void Clear() { events_.clear(); }
+
+private:
+    std::vector<AnalyticsEvent> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+# barnstack_test(...) filled in by its owner
