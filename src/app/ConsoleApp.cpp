@@ -5,6 +5,8 @@
 
 #include "app/Console.h"
 #include "app/CoreCommands.h"
+#include "app/EconomyCommands.h"
+#include "app/FloorCommands.h"
 #include "app/GameHost.h"
 
 int RunConsole(const AppOptions& options) {
@@ -19,6 +21,8 @@ int RunConsole(const AppOptions& options) {
     GameHost host(options);
     Console console;
     CoreCommands::Register(console, host);
+    EconomyCommands::Register(console, host);
+    FloorCommands::Register(console, host);
     host.Boot();
     return console.Run(options.script.empty() ? std::cin : file, std::cout);
 }

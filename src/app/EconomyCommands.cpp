@@ -1,0 +1,3 @@
+#include "app/EconomyCommands.h"
+
+void EconomyCommands::Register(Console&, GameHost&) {}

@@ -1,0 +1,3 @@
+#include "app/FloorCommands.h"
+
+void FloorCommands::Register(Console&, GameHost&) {}
