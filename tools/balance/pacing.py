@@ -19,6 +19,7 @@ less than a minute of income, and every achievement of the current world as its 
 import argparse
 import math
 import os
+import struct
 import sys
 
 
@@ -279,7 +280,6 @@ def card_share(card):
 
 
 def research_cost(r, lv, start_factory, discount):
-    import struct
     f32 = lambda x: struct.unpack("f", struct.pack("f", x))[0]
     g = f32(2 * f32(f32((lv + 1) * f32(0.43)) * float(r["GrindRate"])))
     w = int(g)
