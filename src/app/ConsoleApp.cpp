@@ -7,6 +7,11 @@
 #include "app/CoreCommands.h"
 #include "app/EconomyCommands.h"
 #include "app/FloorCommands.h"
+#include "app/AdsCommands.h"
+#include "app/BoostCommands.h"
+#include "app/MissionCommands.h"
+#include "app/ResearchCommands.h"
+#include "app/TipCommands.h"
 #include "app/GameHost.h"
 
 int RunConsole(const AppOptions& options) {
@@ -23,6 +28,11 @@ int RunConsole(const AppOptions& options) {
     CoreCommands::Register(console, host);
     EconomyCommands::Register(console, host);
     FloorCommands::Register(console, host);
+    AdsCommands::Register(console, host);
+    BoostCommands::Register(console, host);
+    MissionCommands::Register(console, host);
+    ResearchCommands::Register(console, host);
+    TipCommands::Register(console, host);
     host.Boot();
     return console.Run(options.script.empty() ? std::cin : file, std::cout);
 }

@@ -1,1 +1,3 @@
-# target_sources(barnstack_app PRIVATE ...) filled in by its owner
+target_sources(barnstack_app PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AdsCommands.cpp
+)

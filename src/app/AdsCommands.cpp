@@ -1,0 +1,3 @@
+#include "app/AdsCommands.h"
+
+void AdsCommands::Register(Console&, GameHost&) {}

@@ -1,0 +1,3 @@
+#include "app/BoostCommands.h"
+
+void BoostCommands::Register(Console&, GameHost&) {}

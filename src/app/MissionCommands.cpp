@@ -1,0 +1,3 @@
+#include "app/MissionCommands.h"
+
+void MissionCommands::Register(Console&, GameHost&) {}

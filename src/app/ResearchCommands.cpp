@@ -1,0 +1,3 @@
+#include "app/ResearchCommands.h"
+
+void ResearchCommands::Register(Console&, GameHost&) {}

@@ -1,0 +1,3 @@
+#include "app/TipCommands.h"
+
+void TipCommands::Register(Console&, GameHost&) {}
