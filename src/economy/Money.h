@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Amounts of money (cash, diamonds, factory coin) are doubles kept as whole numbers and
+// stored as whole-number text.
+class Money {
+public:
+    // Nearest whole number; an exact half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
+    static double Round(double value);
+    // The whole-number text of an amount ("0" format: no decimals, no grouping); the value
+    // is rounded first, so the text reads back to exactly what memory holds.
+    static std::string ToText(double value);
+    // A stored amount; text that is not a number reads as 0 (with the parser's error line).
+    static double Parse(std::string_view text);
+};
