@@ -124,7 +124,8 @@ private:
     int FactoryKey() const;
     void UpdateProducts(float speedMul);
     void PostFirstLevel();
-    void CompleteCountdown();
+    bool CompleteCountdown(bool isAdUnlock);
+    void FinishUnlock();
     static float FrameTime();
     static std::int64_t Now();
 
