@@ -22,7 +22,9 @@ public:
         engine::Scene* scene = engine::Services::Get().scene;
         T* found = scene->template FindObjectOfType<T>(true);
         if (!found) {
+            // Managers live for the whole run, across scene loads too.
             engine::GameObject* go = scene->CreateObject(TypeNameOf<T>());
+            scene->DontDestroyOnLoad(go);
             return *go->AddComponent<T>();  // its Awake registers it
         }
         Register(found);

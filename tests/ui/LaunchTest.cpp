@@ -4,6 +4,7 @@
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
 #include "frame/Launch.h"
+#include "frame/LoadSceneMgr.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
 #include "ui/WindowMgr.h"
@@ -114,6 +115,24 @@ TEST_F(LaunchTest, DuplicateSceneSingletonDestroysItself) {
     EXPECT_TRUE(Logged("has instance destory CoDelegator", engine::LogLevel::Warning));
     bed.platform->Step();
     EXPECT_EQ(bed.platform->scene->Find("Other"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LaunchTest, SceneLoadGoesThroughLoadingToTheNextState) {
+    UiPort::Set(&WindowMgr::Instance());
+    bed.platform->scene->CreateObject("Doomed");
+    int progress = 0;
+    Send::RegisterMsg(SendType::LoadingProgress, this, [&progress](const MsgArgs&) { ++progress; });
+    LoadSceneMgr::Instance().LoadScene("Next", GameState::Main, false);
+    EXPECT_EQ(State(), GameState::Loading);
+    bed.platform->Step();
+    EXPECT_EQ(State(), GameState::Main);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(bed.platform->scene->Find("Doomed"), nullptr);
+    EXPECT_EQ(bed.platform->scene->Name(), "Next");
 }
 
 }  // namespace
