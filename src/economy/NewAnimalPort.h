@@ -4,25 +4,26 @@
 
 class INewAnimalPort;
 
+// What the new-animal window was last asked to show.
+struct NewAnimalOffer {
+    FactoryType factoryType = FactoryType::Chicken;
+    int animalID = 0;
+    int reward = 0;
+};
+
 // Holds the new-animal window's port. Without one (no window yet), the request still asks
 // the interface to open "NewFloorWindow" and the last offer is kept for reading.
 class NewAnimalPort {
 public:
-    struct Offer {
-        FactoryType factoryType = FactoryType::Chicken;
-        int animalID = 0;
-        int reward = 0;
-    };
-
     static void Set(INewAnimalPort* port) { port_ = port; }
     static INewAnimalPort* Get() { return port_; }
     static void SetAnimalID(FactoryType factoryType, int animalID, int reward);
     // The last offer shown, if any since start.
-    static const Offer* Last() { return hasLast_ ? &last_ : nullptr; }
+    static const NewAnimalOffer* Last() { return hasLast_ ? &last_ : nullptr; }
     static void Forget() { hasLast_ = false; }
 
 private:
     static inline INewAnimalPort* port_ = nullptr;
-    static inline Offer last_{};
+    static inline NewAnimalOffer last_{};
     static inline bool hasLast_ = false;
 };

@@ -1,0 +1,263 @@
+#include "economy/FactoryMgr.h"
+
+#include <vector>
+
+#include "economy/FactoryInfo.h"
+#include "economy/FloorInfo.h"
+#include "frame/LocalSave.h"
+#include "frame/Send.h"
+#include "frame/TimeMgr.h"
+#include "platform/FrameClock.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefWorld.h"
+
+FactoryMgr::~FactoryMgr() = default;
+
+void FactoryMgr::Init() {
+    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
+    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, 100);
+    refWorld_ = ::RefWorld::GetRef(m_curWorldID);
+    const auto& worlds = ::RefWorld::cacheMap;
+    maxWorldID = worlds.empty() ? 0 : worlds.At(worlds.size() - 1).second->Index;
+    BuildFactories();
+    RefreshTotalPerSecondIncome();
+    RefreshProfit();
+    InitMsg();
+    // The play-minute counter runs only while the factories earn.
+    TimeMgr::Instance().SetIncomeQuery([this] { return FactorysPerSecondIncome; });
+}
+
+void FactoryMgr::BuildFactories() {
+    // Rows grouped by factory, groups in order of first appearance, rows in table order.
+    OrderedMap<int, std::vector<const RefFloor*>> groups;
+    for (const auto& [floorID, row] : RefFloor::cacheMap) {
+        std::vector<const RefFloor*> rows;
+        if (const auto* found = groups.Find(row->Factory)) rows = *found;
+        rows.push_back(row.get());
+        groups.InsertOrAssign(row->Factory, std::move(rows));
+    }
+    for (const auto& [factoryID, rows] : groups)
+        factoryDic.TryAdd(factoryID, std::make_unique<FactoryInfo>(factoryID, rows));
+}
+
+void FactoryMgr::InitMsg() {
+    Send::RegisterMsg(SendType::SaveGame, this, &FactoryMgr::OnSaveGame);
+    Send::RegisterMsg(SendType::OpenBoost, this, &FactoryMgr::OnOpenBoost);
+    Send::RegisterMsg(SendType::CEOUpgrade, this, &FactoryMgr::OnCEOUpgrade);
+    Send::RegisterMsg(SendType::ResearchRefresh, this, &FactoryMgr::OnUpgradeRefresh);
+    Send::RegisterMsg(SendType::OfflineTimeGain, this, &FactoryMgr::OnOfflineTimeGain);
+    Send::RegisterMsg(SendType::OpenAutoCollect, this, &FactoryMgr::OnOpenAutoCollect);
+    Send::RegisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryMgr::OnTrySetTotalSecondIncome);
+    Send::RegisterMsg(SendType::AchievementProfitChange, this, &FactoryMgr::OnAchievementProfitChange);
+    Send::RegisterMsg(SendType::AnimalMerge, this, &FactoryMgr::AnimalMerge);
+}
+
+void FactoryMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::SaveGame, this, &FactoryMgr::OnSaveGame);
+    Send::UnregisterMsg(SendType::OpenBoost, this, &FactoryMgr::OnOpenBoost);
+    Send::UnregisterMsg(SendType::CEOUpgrade, this, &FactoryMgr::OnCEOUpgrade);
+    Send::UnregisterMsg(SendType::ResearchRefresh, this, &FactoryMgr::OnUpgradeRefresh);
+    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &FactoryMgr::OnOfflineTimeGain);
+    Send::UnregisterMsg(SendType::OpenAutoCollect, this, &FactoryMgr::OnOpenAutoCollect);
+    Send::UnregisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryMgr::OnTrySetTotalSecondIncome);
+    Send::UnregisterMsg(SendType::AchievementProfitChange, this, &FactoryMgr::OnAchievementProfitChange);
+    Send::UnregisterMsg(SendType::AnimalMerge, this, &FactoryMgr::AnimalMerge);
+}
+
+void FactoryMgr::Update() {
+    float speedMul = GetBoostSpeedMul();
+    for (const auto& [id, factory] : factoryDic)
+        if (InCurrentWorld(id)) factory->Update(speedMul);
+    const engine::FrameClock* clock = engine::Services::Get().clock;
+    float dt = clock ? clock->DeltaTime() : 0;
+    TickBoost(dt);
+    TickAutoCollect(dt);
+}
+
+void FactoryMgr::TickBoost(float dt) {
+    if (!BoostOpen) return;
+    boostTime += dt;
+    if (boostTime < MAX_BOOST_TIME) return;
+    BoostOpen = false;
+    boostTime = 0;
+    Send::SendMsg(SendType::SpeedBoostOpen, false);
+}
+
+void FactoryMgr::TickAutoCollect(float dt) {
+    if (!AutoCollect) return;
+    collectTime += dt;
+    if (collectTime - lastCollectTime >= offsetCollectTime) {
+        lastCollectTime = collectTime;
+        TotalCollect();
+    }
+    if (collectTime < MAX_COLLEC_TIME) return;
+    collectTime = 0;
+    lastCollectTime = 0;
+    AutoCollect = false;
+    Send::SendMsg(SendType::AutoCollectOpen, false);
+}
+
+void FactoryMgr::SetCurFactoryID(int value) {
+    m_curFactoryID = value;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, value);
+    Send::SendMsg(SendType::FactoryChange);
+}
+
+void FactoryMgr::SetCurWorldID(int value) {
+    m_curWorldID = value;
+    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
+}
+
+FactoryInfo* FactoryMgr::GetCurrentFactory() const { return GetFacotryInfoFromID(m_curFactoryID); }
+
+FactoryInfo* FactoryMgr::GetFacotryInfoFromID(int factoryID) const {
+    if (const auto* factory = factoryDic.Find(factoryID)) return factory->get();
+    engine::Log::Error("FactoryInfo is null: " + std::to_string(factoryID));
+    return nullptr;
+}
+
+bool FactoryMgr::InCurrentWorld(int factoryID) const {
+    return !refWorld_ || (factoryID >= refWorld_->StartFactory && factoryID <= refWorld_->EndFactory);
+}
+
+int FactoryMgr::GetNextFactoryID(bool isNext) const {
+    int c = m_curFactoryID;
+    if (!isNext) {
+        int lower = refWorld_ ? refWorld_->StartFactory - 1 : 0;
+        return c - 1 > lower ? c - 1 : 0;
+    }
+    int upper = refWorld_ ? refWorld_->EndFactory : static_cast<int>(factoryDic.size());
+    if (c + 1 > upper || !factoryDic.Contains(c + 1)) return 0;
+    // The next factory opens once this one's first floor is built.
+    const FactoryInfo* current = GetCurrentFactory();
+    return current && current->IsUnlock() ? c + 1 : 0;
+}
+
+FactoryInfo* FactoryMgr::GetNextFactory(bool isNext) const { return GetFacotryInfoFromID(GetNextFactoryID(isNext)); }
+
+int FactoryMgr::GetWorldID(int factoryID) const {
+    const auto& worlds = ::RefWorld::cacheMap;
+    if (worlds.empty()) return 0;
+    for (const auto& [index, world] : worlds)
+        if (world->EndFactory >= factoryID) return world->Index;
+    return worlds.At(worlds.size() - 1).second->Index;
+}
+
+const RefMap* FactoryMgr::GetCurrentMap() const { return GetMapFromID(m_curFactoryID); }
+
+const RefMap* FactoryMgr::GetMapFromID(int id) const { return RefMap::GetRef(id); }
+
+int FactoryMgr::GetUnlcokFloorCount() const {
+    const auto* factory = factoryDic.Find(m_curFactoryID);
+    if (!factory) return 0;
+    int count = 0;
+    for (const auto& [id, floor] : (*factory)->FloorDic())
+        if (floor->State == FloorState::Unlock) ++count;
+    return count;
+}
+
+int FactoryMgr::GetCollectTime() const { return static_cast<int>(MAX_COLLEC_TIME - collectTime); }
+
+int FactoryMgr::GetBoostTime() const { return static_cast<int>(MAX_BOOST_TIME - boostTime); }
+
+int FactoryMgr::GetPointCount() const {
+    return refWorld_ ? refWorld_->EndFactory + 1 - refWorld_->StartFactory : 0;
+}
+
+bool FactoryMgr::IsFactoryInfoComplete(int index) const {
+    int id = (refWorld_ ? refWorld_->StartFactory : 1) + index;
+    const auto* factory = factoryDic.Find(id);
+    if (!factory) {
+        engine::Log::Error("factoryInfo is null : " + std::to_string(id));
+        return false;
+    }
+    return (*factory)->IsCompleted();
+}
+
+void FactoryMgr::EnterNextWorld() {
+    const ::RefWorld* next = ::RefWorld::GetRef(m_curWorldID + 1);
+    if (!next) return;  // the last world has no portal; stay where the player is
+    SetCurWorldID(m_curWorldID + 1);
+    refWorld_ = next;
+    Send::SendMsg(SendType::WorldChange, next->StartFactory);
+    SetCurFactoryID(next->StartFactory);
+}
+
+bool FactoryMgr::IShowPortalworld() const {
+    if (!refWorld_) {
+        engine::Log::Error("RefWorld is null!");
+        return false;
+    }
+    return GetNextFactoryID(true) == 0 && m_curFactoryID == refWorld_->EndFactory && !InPortal &&
+           m_curWorldID < maxWorldID;
+}
+
+bool FactoryMgr::IsCanPortal() const { return refWorld_ && m_curWorldID < maxWorldID; }
+
+bool FactoryMgr::IsLastFloorCanUnlock() const {
+    const auto* factory = factoryDic.Find(m_curFactoryID);
+    if (!factory) return false;
+    const FloorInfo* floor = (*factory)->GetLastFloor(false);
+    return floor && floor->CanUnlock() && floor->UnlockTime() < 1;
+}
+
+void FactoryMgr::RefreshProfit() {
+    for (const auto& [id, factory] : factoryDic) factory->RefreshProfit();
+}
+
+void FactoryMgr::RefreshTotalPerSecondIncome() {
+    double total = 0;
+    for (const auto& [id, factory] : factoryDic) total += factory->FloorsPerSecondIncome;
+    FactorysPerSecondIncome = total;
+}
+
+void FactoryMgr::TotalCollect() {
+    for (const auto& [id, factory] : factoryDic)
+        if (InCurrentWorld(id)) factory->CollectCoin();
+    Send::SendMsg(SendType::FactoryCoinChange, m_curFactoryID);
+}
+
+void FactoryMgr::UnlockAll() {
+    for (const auto& [id, factory] : factoryDic) factory->UnlockAll();
+    Send::SendMsg(SendType::RefreshNewWorld);
+}
+
+void FactoryMgr::OnSaveGame(const MsgArgs&) {
+    for (const auto& [id, factory] : factoryDic) factory->SaveData();
+}
+
+void FactoryMgr::OnOpenBoost(const MsgArgs&) {
+    boostTime = 0;
+    BoostOpen = true;
+    Send::SendMsg(SendType::SpeedBoostOpen, true);
+}
+
+void FactoryMgr::OnCEOUpgrade(const MsgArgs&) {
+    for (const auto& [id, factory] : factoryDic) factory->RefreshFloorData();
+}
+
+void FactoryMgr::OnUpgradeRefresh(const MsgArgs&) { RefreshProfit(); }
+
+void FactoryMgr::OnOfflineTimeGain(const MsgArgs& objs) {
+    auto seconds = objs.Get<std::int64_t>(0);
+    for (const auto& [id, factory] : factoryDic) factory->OffTimeGain(seconds);
+}
+
+void FactoryMgr::OnOpenAutoCollect(const MsgArgs&) {
+    AutoCollect = true;
+    collectTime = 0;
+    lastCollectTime = 0;
+    TotalCollect();
+    Send::SendMsg(SendType::AutoCollectOpen, true);
+}
+
+void FactoryMgr::OnTrySetTotalSecondIncome(const MsgArgs&) { RefreshTotalPerSecondIncome(); }
+
+void FactoryMgr::OnAchievementProfitChange(const MsgArgs&) { RefreshProfit(); }
+
+void FactoryMgr::AnimalMerge(const MsgArgs&) {
+    if (FactoryInfo* factory = GetCurrentFactory()) factory->CheckSpawnNest();
+}

@@ -1,0 +1,14 @@
+#include "economy/NewAnimalPort.h"
+
+#include "economy/INewAnimalPort.h"
+#include "frame/UiPort.h"
+
+void NewAnimalPort::SetAnimalID(FactoryType factoryType, int animalID, int reward) {
+    last_ = {factoryType, animalID, reward};
+    hasLast_ = true;
+    if (port_) {
+        port_->SetAnimalID(factoryType, animalID, reward);
+    } else {
+        UiPort::OpenWindow("NewFloorWindow");
+    }
+}

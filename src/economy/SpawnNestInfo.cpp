@@ -1,0 +1,35 @@
+#include "economy/SpawnNestInfo.h"
+
+#include "economy/FactoryInfo.h"
+#include "frame/LocalSave.h"
+
+SpawnNestInfo::SpawnNestInfo(FactoryInfo* factory, int index) : factoryInfo(factory), index(index) {
+    // A new game starts with one animal in the first nest.
+    m_cardID = LocalSave::GetInt(GetSaveKey(SPAWN_NEST_CARD_ID), index == 0 ? 1 : 0);
+}
+
+std::string SpawnNestInfo::GetSaveKey(std::string_view key) const {
+    return std::string(key) + "_" + std::to_string(factoryInfo->FactoryID) + "_" + std::to_string(index);
+}
+
+void SpawnNestInfo::SetCardID(int value) {
+    m_cardID = value;
+    LocalSave::SetInt(GetSaveKey(SPAWN_NEST_CARD_ID), value);
+}
+
+void SpawnNestInfo::RefreshSpawnTime() {
+    float share = GetProgress();
+    maxTime = factoryInfo->maxSpawnTime;
+    curTime = share * maxTime;
+}
+
+void SpawnNestInfo::AddProgress() {
+    if (m_cardID != 0) return;
+    curTime += 1;
+    if (curTime < maxTime) return;
+    curTime = 0;
+    SetCardID(factoryInfo->GetCurMinID());
+    factoryInfo->CheckSpawnNest();
+}
+
+bool SpawnNestInfo::IsCurNest() const { return factoryInfo->CurSpawnNest() == this; }
