@@ -1,5 +1,8 @@
 #include "app/GameSetup.h"
 
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "economy/GradeMgr.h"
 #include "frame/BattleMgr.h"
 #include "frame/ObjectPool.h"
 #include "frame/SettingsMgr.h"
@@ -14,7 +17,13 @@ LaunchSteps GameSetup::Steps() {
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
+        {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
+        {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
+    };
+    s.gameTick = {
+        [] { FactoryMgr::Instance().Update(); },
     };
     return s;
 }

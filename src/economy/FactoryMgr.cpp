@@ -14,6 +14,7 @@
 #include "refdata/RefMap.h"
 #include "refdata/RefWorld.h"
 
+FactoryMgr::FactoryMgr() = default;
 FactoryMgr::~FactoryMgr() = default;
 
 void FactoryMgr::Init() {

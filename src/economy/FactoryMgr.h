@@ -87,7 +87,7 @@ public:
 
 private:
     friend class Singleton<FactoryMgr>;
-    FactoryMgr() = default;
+    FactoryMgr();
 
     void BuildFactories();
     // Whether the factory belongs to the current world (every factory without a world row).
