@@ -1,3 +1,176 @@
 #include "app/EconomyCommands.h"
 
-void EconomyCommands::Register(Console&, GameHost&) {}
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "app/Console.h"
+#include "app/ConsoleFormat.h"
+#include "app/GameHost.h"
+#include "economy/AnimalMergeMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/GradeMgr.h"
+#include "economy/SpawnNestInfo.h"
+#include "frame/Send.h"
+#include "refdata/RefWorld.h"
+
+namespace {
+
+using Args = Console::Args;
+using Answer = std::optional<std::string>;
+
+std::optional<int> Int(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "A.B.C" split at its first dot.
+std::pair<std::string, std::string> Head(const std::string& text) {
+    auto dot = text.find('.');
+    if (dot == std::string::npos) return {text, ""};
+    return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+FactoryInfo* Factory(const std::string& id) {
+    auto n = Int(id);
+    if (!n) return nullptr;
+    const auto* factory = FactoryMgr::Instance().FactoryDic().Find(*n);
+    return factory ? factory->get() : nullptr;
+}
+
+// One side of a drag in the current factory: a built floor or a nest.
+struct Slot {
+    int card = 0;
+    bool isNest = false;
+    AnimalMergeMgr::SlotWriter write;
+    const void* identity = nullptr;
+};
+
+std::optional<Slot> ParseSlot(FactoryInfo& factory, const std::string& text) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    std::string kind = text.substr(0, colon);
+    auto n = Int(std::string_view(text).substr(colon + 1));
+    if (!n) return std::nullopt;
+    if (kind == "floor") {
+        FloorInfo* floor = factory.GetFloorInfoFromID(*n);
+        if (!floor || floor->State != FloorState::Unlock) return std::nullopt;
+        return Slot{floor->CardID(), false, [floor](int card, bool) { floor->SetCardID(card); }, floor};
+    }
+    if (kind == "nest") {
+        SpawnNestInfo* nest = factory.GetSpawnNestInfo(*n);
+        if (!nest) return std::nullopt;
+        return Slot{nest->CardID(), true, [nest](int card, bool) { nest->SetCardID(card); }, nest};
+    }
+    return std::nullopt;
+}
+
+// What the drop would do: nothing without an animal, on the same slot or on an empty nest.
+std::string Merge(const Args& args) {
+    if (args.size() != 2) return "error: usage: merge floor:ID|nest:INDEX floor:ID|nest:INDEX";
+    FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+    if (!factory) return "error: no current factory";
+    auto from = ParseSlot(*factory, args[0]);
+    auto to = ParseSlot(*factory, args[1]);
+    if (!from || !to) return "error: no such slot (a built floor or a nest of the current factory)";
+    if (from->card == 0) return "no animal";
+    if (from->identity == to->identity) return "same slot";
+    if (to->isNest && to->card == 0) return "empty nest";
+    AnimalMergeMgr::Instance().MergeAnimal(from->card, to->card, from->write, to->write);
+    return "ok";
+}
+
+// The collect button of the main panel.
+std::string Collect() {
+    Send::SendMsg(SendType::FactoryCoinCollect);
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    FactoryInfo* factory = mgr.GetCurrentFactory();
+    if (factory && factory->Coin() > 0) factory->CollectCoin();
+    Send::SendMsg(SendType::FactoryCoinChange, mgr.CurFactoryID());
+    return "ok";
+}
+
+std::string Move(bool isNext) {
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    int id = mgr.GetNextFactoryID(isNext);
+    if (id == 0) return isNext ? "no next factory" : "no previous factory";
+    mgr.SetCurFactoryID(id);
+    return "ok";
+}
+
+// The portal window's enter button: locked until every factory of the world is complete.
+std::string EnterWorld() {
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    if (!mgr.IsCanPortal()) return "no next world";
+    int count = mgr.GetPointCount();
+    for (int i = 0; i < count; ++i)
+        if (!mgr.IsFactoryInfoComplete(i)) return "COMPLETE " + std::to_string(count) + " FACTORIES TO ENTER NEW FARM!";
+    Send::SendMsg(SendType::HidePortal);
+    mgr.EnterNextWorld();
+    return "ok";
+}
+
+std::string SpawnProgress(const Args& args) {
+    auto n = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    if (!n || *n < 0) return "error: usage: spawn-progress N";
+    FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+    if (!factory) return "error: no current factory";
+    for (int i = 0; i < *n; ++i) factory->AddSpawnProgress();
+    return "ok";
+}
+
+Answer FactoryQuery(const std::string& rest) {
+    if (rest.empty()) return std::to_string(FactoryMgr::Instance().CurFactoryID());
+    auto [id, field] = Head(rest);
+    const FactoryInfo* factory = Factory(id);
+    if (!factory) return std::nullopt;
+    if (field == "coin") return ConsoleFormat::Number(factory->Coin());
+    if (field == "income") return ConsoleFormat::Number(factory->FloorsPerSecondIncome);
+    if (field == "newanimal") return std::to_string(factory->NewAnimalID());
+    return std::nullopt;
+}
+
+Answer NestQuery(const std::string& rest) {
+    auto [id, more] = Head(rest);
+    auto [index, field] = Head(more);
+    const FactoryInfo* factory = Factory(id);
+    auto i = Int(index);
+    const SpawnNestInfo* nest = factory && i ? factory->GetSpawnNestInfo(*i) : nullptr;
+    if (!nest) return std::nullopt;
+    if (field == "card") return std::to_string(nest->CardID());
+    if (field == "progress") return ConsoleFormat::Number(nest->GetProgress());
+    return std::nullopt;
+}
+
+// A query that answers only its bare name.
+template <typename F>
+Console::Query Plain(F read) {
+    return [read](const std::string& rest) -> Answer {
+        if (!rest.empty()) return std::nullopt;
+        return read();
+    };
+}
+
+}  // namespace
+
+void EconomyCommands::Register(Console& console, GameHost&) {
+    console.AddCommand("collect", [](const Args&) { return Collect(); });
+    console.AddCommand("next", [](const Args&) { return Move(true); });
+    console.AddCommand("prev", [](const Args&) { return Move(false); });
+    console.AddCommand("enter-world", [](const Args&) { return EnterWorld(); });
+    console.AddCommand("merge", [](const Args& a) { return Merge(a); });
+    console.AddCommand("spawn-progress", [](const Args& a) { return SpawnProgress(a); });
+    console.AddQuery("gold", Plain([] { return ConsoleFormat::Number(CurrencyMgr::Instance().Gold()); }));
+    console.AddQuery("diamond", Plain([] { return ConsoleFormat::Number(CurrencyMgr::Instance().Diamond()); }));
+    console.AddQuery("grade", Plain([] { return std::to_string(GradeMgr::Instance().CurGrade()); }));
+    console.AddQuery("world", Plain([] { return std::to_string(FactoryMgr::Instance().CurWorldID()); }));
+    console.AddQuery("income",
+                     Plain([] { return ConsoleFormat::Number(FactoryMgr::Instance().FactorysPerSecondIncome); }));
+    console.AddQuery("factory", FactoryQuery);
+    console.AddQuery("nest", NestQuery);
+}
