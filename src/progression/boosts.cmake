@@ -1,1 +1,8 @@
-# filled in by its owner
+# Boosts, the spin wheel, the daily sign-in and the rate prompt.
+add_library(bs_prog_boosts STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/BoostInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostTimer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostMgr.cpp
+)
+target_link_libraries(bs_prog_boosts PUBLIC bs_economy)
+target_link_libraries(barnstack_core INTERFACE bs_prog_boosts)

@@ -1,0 +1,112 @@
+#include "progression/BoostMgr.h"
+
+#include <algorithm>
+
+#include "frame/NumberFormat.h"
+#include "frame/Send.h"
+#include "frame/TimeMgr.h"
+#include "platform/FrameClock.h"
+#include "platform/Services.h"
+#include "refdata/RefBoost.h"
+
+void BoostMgr::Init() {
+    InitList();
+    SetTotalMul();
+    BonusChannels::SetTotalMul([] { return BoostMgr::Instance().GetTotalMul(); });
+    BonusChannels::SetUseTimeDic([] { return BoostMgr::Instance().GetUseTimeDic(); });
+    InitMsg();
+}
+
+void BoostMgr::InitMsg() {
+    Send::RegisterMsg(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
+    Send::RegisterMsg(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
+}
+
+void BoostMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
+    Send::UnregisterMsg(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
+}
+
+void BoostMgr::Update() {
+    const engine::FrameClock* clock = engine::Services::Get().clock;
+    float dt = clock ? clock->DeltaTime() : 0.0f;
+    for (auto& timer : timerList) timer->Update(dt);
+    UpdateFlyTime(dt);
+}
+
+void BoostMgr::UpdateFlyTime(float deltaTime) {
+    if (IsShowFly) return;
+    curShowFlyTime += deltaTime;
+    if (curShowFlyTime < MAX_SHOW_FLY_TIME) return;
+    IsShowFly = true;
+    curShowFlyTime = 0;
+    Send::SendMsg(SendType::ShowFlyReward);
+}
+
+void BoostMgr::OnHideFlyReward(const MsgArgs&) { IsShowFly = false; }
+
+void BoostMgr::OnSaveGame(const MsgArgs&) { QuitGame(); }
+
+void BoostMgr::QuitGame() {
+    for (auto& timer : timerList) timer->QuitGame();
+}
+
+void BoostMgr::InitList() {
+    infoList.clear();
+    timerList.clear();
+    for (const auto& [index, row] : RefBoost::cacheMap) infoList.push_back(std::make_unique<BoostInfo>(*row));
+    for (BoostType type : EnumNameTable<BoostType>::values) timerList.push_back(std::make_unique<BoostTimer>(type));
+}
+
+void BoostMgr::SetTotalMul() {
+    float sum = 0;
+    for (const auto& timer : timerList) {
+        if (timer->inUse) sum += timer->multiple;
+    }
+    float total = sum == 0 ? 1.0f : sum;
+    if (total == TotalMul) return;
+    TotalMul = total;
+    Send::SendMsg(SendType::TotalBoostMulChange);
+}
+
+void BoostMgr::AddTime(BoostType type, std::int64_t time) {
+    if (BoostTimer* timer = GetTimer(type)) timer->AddTime(time);
+}
+
+void BoostMgr::AddBoost(int index, bool use, bool showTip) {
+    BoostInfo* info = GetInfo(index);
+    if (!info) return;
+    info->Add(showTip);
+    if (use) info->Use(1);
+}
+
+BoostInfo* BoostMgr::GetInfo(int index) {
+    for (auto& info : infoList) {
+        if (info->index == index) return info.get();
+    }
+    return nullptr;
+}
+
+BoostTimer* BoostMgr::GetTimer(BoostType type) {
+    for (auto& timer : timerList) {
+        if (timer->type == type) return timer.get();
+    }
+    return nullptr;
+}
+
+// One entry per type even when two types share a multiple, so no boost time is lost.
+BoostTimeList BoostMgr::GetUseTimeDic() const {
+    BoostTimeList list;
+    for (const auto& timer : timerList) {
+        if (timer->LastTime() == 0 || timer->TotalTime() <= timer->LastTime()) continue;
+        list.push_back({timer->multiple, timer->TotalTime() - timer->LastTime()});
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const BoostTimeEntry& a, const BoostTimeEntry& b) { return a.seconds < b.seconds; });
+    return list;
+}
+
+std::string BoostMgr::GetBoostMulDes() const {
+    if (TotalMul <= 1) return "";
+    return "x" + NumberFormat::General(TotalMul);
+}

@@ -1,0 +1,85 @@
+#include "progression/BoostTimer.h"
+
+#include <charconv>
+
+#include "frame/LocalSave.h"
+#include "frame/Send.h"
+#include "frame/TimeMgr.h"
+#include "platform/Log.h"
+#include "progression/BoostMgr.h"
+#include "refdata/RefBoost.h"
+
+namespace {
+
+std::int64_t ReadStamp(const std::string& key) {
+    std::string text = LocalSave::GetString(key, "0");
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size()) return value;
+    engine::Log::Error("bad " + key + ": " + text);
+    return 0;
+}
+
+std::int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+
+}  // namespace
+
+BoostTimer::BoostTimer(BoostType type)
+    : type(type),
+      totalKey_(std::string(TOTAL_TIME_KEY) + EnumKey(type)),
+      lastKey_(std::string(LAST_TIME_KEY) + EnumKey(type)) {
+    for (const auto& [index, row] : RefBoost::cacheMap) {
+        if (row->BoostType != type) continue;
+        multiple = row->Multiple;
+        iconStr = row->IconStr;
+        break;
+    }
+    m_totalTime = ReadStamp(totalKey_);
+    m_lastTime = ReadStamp(lastKey_);
+    CountTime();
+}
+
+void BoostTimer::SetTotalTime(std::int64_t value) {
+    m_totalTime = value;
+    LocalSave::SetString(totalKey_, std::to_string(value));
+}
+
+void BoostTimer::SetLastTime(std::int64_t value) {
+    m_lastTime = value;
+    LocalSave::SetString(lastKey_, std::to_string(value));
+}
+
+void BoostTimer::Update(float deltaTime) {
+    if (!inUse) return;
+    curTime += deltaTime;
+    if (curTime < refreshTime) return;
+    curTime = 0;  // the part of the frame past the second is dropped
+    CountTime();
+}
+
+void BoostTimer::AddTime(std::int64_t addTime) {
+    std::int64_t now = Now();
+    if (now >= m_totalTime) {
+        SetTotalTime(now);
+        SetLastTime(now);
+    }
+    SetTotalTime(m_totalTime + addTime);
+    inUse = true;
+    BoostMgr::Instance().SetTotalMul();
+}
+
+void BoostTimer::CountTime() {
+    std::int64_t now = Now();
+    if (now >= m_totalTime) {
+        if (inUse) {
+            inUse = false;
+            BoostMgr::Instance().SetTotalMul();
+        }
+    } else {
+        inUse = true;
+    }
+    OffestTime = m_totalTime - Now();
+    Send::SendMsg(SendType::BoostTime, type, OffestTime, multiple);
+}
+
+void BoostTimer::QuitGame() { SetLastTime(Now()); }
