@@ -81,11 +81,9 @@ void MissionInfo::CompleteMission() {
     if (!CanComplete()) return;
     SetTargetValue(0);
     SetMissionType(::MissionType::Null);
-    if (missionData) {
-        missionData->SetMissionState(MissionState::Complete);
-        missionData = nullptr;
-        SetDataID(0);
-    }
+    if (missionData) missionData->SetMissionState(MissionState::Complete);
+    missionData = nullptr;
+    if (m_dataID != 0) SetDataID(0);  // also a stale id that named no row
     CurrencyMgr::Instance().AddDiamond(m_reward);
     SetReward(0);
     MissionMgr::Instance().MissionComplete(*this);

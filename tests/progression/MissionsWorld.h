@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "economy/FactoryMgr.h"
+#include "frame/GameRandom.h"
+#include "frame/Send.h"
+#include "frame/SingletonRegistry.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/Services.h"
+#include "refdata/RefAchievement.h"
+#include "refdata/RefMission.h"
+#include "refdata/RefWorld.h"
+
+// An in-memory store, hand-made mission, achievement and world tables, and a count of the
+// posts of every message; all dropped after each test.
+class MissionsWorld : public ::testing::Test {
+protected:
+    MissionsWorld() {
+        saved_ = engine::Services::Get();
+        engine::Services::Get().store = &store;
+        GameRandom::UseSeed(7);
+        ClearTables();
+        AddWorld(100, 1, 3);
+        AddWorld(101, 4, 6);
+        AddWorld(102, 7, 9);
+        AddWorld(103, 10, 12);
+    }
+    ~MissionsWorld() override {
+        SingletonRegistry::ResetAll();
+        ClearTables();
+        engine::Services::Get() = saved_;
+    }
+
+    static void AddMission(int id, MissionType type, int factor, int condition, int reward) {
+        auto row = std::make_unique<RefMission>();
+        row->MissionId = id;
+        row->MissionType = type;
+        row->FactorId = factor;
+        row->Condition = condition;
+        row->RewardValue = reward;
+        row->Desc = type == MissionType::ReachFloor ? "Open floor {1} in factory {0}" : "Open {0}";
+        RefMission::cacheMap.InsertOrAssign(id, std::move(row));
+    }
+    static void AddAchievement(int index, int world, int product, int condition, float difficulty, float profit) {
+        auto row = std::make_unique<RefAchievement>();
+        row->Index = index;
+        row->WorldID = world;
+        row->ProductID = product;
+        row->Condition = condition;
+        row->Difficulty = difficulty;
+        row->Profit = profit;
+        RefAchievement::cacheMap.InsertOrAssign(index, std::move(row));
+    }
+    static void AddWorld(int index, int start, int end) {
+        auto row = std::make_unique<RefWorld>();
+        row->Index = index;
+        row->StartFactory = start;
+        row->EndFactory = end;
+        RefWorld::cacheMap.InsertOrAssign(index, std::move(row));
+    }
+    static void ClearTables() {
+        RefMission::cacheMap.Clear();
+        RefAchievement::cacheMap.Clear();
+        RefWorld::cacheMap.Clear();
+    }
+
+    // Counts posts of `type` from now on.
+    void Watch(SendType type) {
+        Send::RegisterMsg(type, &posts_, [this, type](const MsgArgs&) { ++posts_[type]; });
+    }
+    int Posts(SendType type) const {
+        auto it = posts_.find(type);
+        return it == posts_.end() ? 0 : it->second;
+    }
+    // A new process on the same store.
+    void Relaunch() {
+        posts_.clear();
+        SingletonRegistry::ResetAll();
+    }
+
+    static void SetIncome(double perSecond) { FactoryMgr::Instance().FactorysPerSecondIncome = perSecond; }
+
+    engine::MemorySettingsStore store;
+
+private:
+    engine::Services saved_;
+    std::map<SendType, int> posts_;
+};
