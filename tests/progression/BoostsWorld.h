@@ -1,0 +1,126 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/IUiPort.h"
+#include "frame/Send.h"
+#include "frame/SingletonRegistry.h"
+#include "frame/UiPort.h"
+#include "platform/FrameClock.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/headless/RecordingRatingPrompt.h"
+#include "platform/headless/SimulatedWallClock.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefSign.h"
+#include "refdata/RefSpin.h"
+
+// How many times each message was posted.
+class PostCount {
+public:
+    explicit PostCount(std::initializer_list<SendType> types) {
+        for (SendType t : types) {
+            types_.push_back(t);
+            Send::RegisterMsg(t, this, [this](const MsgArgs& a) { ++counts_[a.Id()]; });
+        }
+    }
+    ~PostCount() {
+        for (SendType t : types_) Send::UnregisterMsg(t, this);
+    }
+    PostCount(const PostCount&) = delete;
+    PostCount& operator=(const PostCount&) = delete;
+    int operator[](SendType type) const {
+        auto it = counts_.find(type);
+        return it == counts_.end() ? 0 : it->second;
+    }
+    void Clear() { counts_.clear(); }
+
+private:
+    std::vector<SendType> types_;
+    std::map<SendType, int> counts_;
+};
+
+// Windows the model asked for.
+class RecordingUi : public IUiPort {
+public:
+    void OpenWindow(const std::string& name) override { opened.push_back(name); }
+    void CloseWindow(const std::string&) override {}
+    void CloseGroupWindow(int) override {}
+    bool HasOtherWindow() const override { return false; }
+    std::vector<std::string> opened;
+};
+
+// A clock, a store, a scene and small tables; every singleton and table is dropped after each test.
+class BoostsWorld : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kStart = 1'700'000'000;  // seconds
+
+    BoostsWorld() {
+        saved_ = engine::Services::Get();
+        auto& s = engine::Services::Get();
+        s.clock = &clock;
+        s.wallClock = &wall;
+        s.store = &store;
+        s.scene = &scene;
+        s.rating = &rating;
+        UiPort::Set(&ui);
+        ClearTables();
+    }
+    ~BoostsWorld() override {
+        SingletonRegistry::ResetAll();
+        ClearTables();
+        UiPort::Set(nullptr);
+        engine::Services::Get() = saved_;
+    }
+
+    static void AddBoostRow(int index, BoostType type, float multiple, int time) {
+        auto row = std::make_unique<RefBoost>();
+        row->Index = index;
+        row->BoostType = type;
+        row->Multiple = multiple;
+        row->Time = time;
+        row->IconStr = "icon_" + std::to_string(index);
+        RefBoost::cacheMap.InsertOrAssign(index, std::move(row));
+    }
+    static void AddSpinRow(int index, RewardType type, int value, int probability) {
+        auto row = std::make_unique<RefSpin>();
+        row->Index = index;
+        row->RewardType = type;
+        row->Value = value;
+        row->Probability = probability;
+        RefSpin::cacheMap.InsertOrAssign(index, std::move(row));
+    }
+    static void AddSignRow(int day, int reward) {
+        auto row = std::make_unique<RefSign>();
+        row->Day = day;
+        row->RewardType = RewardType::Coin;
+        row->RewardNum = reward;
+        RefSign::cacheMap.InsertOrAssign(day, std::move(row));
+    }
+    static void ClearTables() {
+        RefBoost::cacheMap.Clear();
+        RefSpin::cacheMap.Clear();
+        RefSign::cacheMap.Clear();
+    }
+    // Fresh process state on the same store and clock, as after closing the game.
+    void Restart() { SingletonRegistry::ResetAll(); }
+    std::int64_t Now() const { return wall.NowMillis() / 1000; }
+    void MoveClock(std::int64_t seconds) { wall.Move(seconds * 1000); }
+
+    engine::FrameClock clock;
+    engine::SimulatedWallClock wall{kStart * 1000};
+    engine::MemorySettingsStore store;
+    engine::Scene scene;
+    engine::RecordingRatingPrompt rating;
+    RecordingUi ui;
+
+private:
+    engine::Services saved_;
+};
