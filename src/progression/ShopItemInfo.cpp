@@ -8,7 +8,7 @@
 #include "frame/ToolMgr.h"
 #include "platform/Log.h"
 #include "progression/BoostMgr.h"
-#include "progression/MessageTip.h"
+#include "frame/MessageTip.h"
 #include "progression/ShopMgr.h"
 #include "progression/TaskMgr.h"
 #include "refdata/RefShop.h"

@@ -1,6 +1,5 @@
 # Research (global upgrades), CEOs, the shop and its tasks.
 add_library(bs_prog_research STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/MessageTip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpgradeInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpgradeMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CEOInfo.cpp

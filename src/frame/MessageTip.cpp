@@ -1,9 +1,9 @@
-#include "progression/MessageTip.h"
+#include "frame/MessageTip.h"
 
+#include "frame/IMessageTipPort.h"
 #include "platform/Log.h"
-#include "progression/IMessageTipPort.h"
 
 void MessageTip::Show(const std::string& text) {
-    engine::Log::Info("tip: " + text);
+    engine::Log::Info("Message tip: " + text);
     if (port_) port_->ShowTip(text);
 }

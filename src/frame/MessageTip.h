@@ -4,8 +4,9 @@
 
 class IMessageTipPort;
 
-// Short message texts for the player ("Not much diamonds", "Get x2 30-min Boost!"). Every
-// text is logged at information level, then handed to the port when the interface set one.
+// Short message texts for the player ("Not much diamonds", "Please wait, AD not ready").
+// Every text is logged at information level, then handed to the port when the interface set
+// one, so a headless run still shows it in its log.
 class MessageTip {
 public:
     static IMessageTipPort* Get() { return port_; }
