@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/WaitLogEvent.h"
+#include "frame/Routine.h"
+#include "frame/SingletonComponent.h"
+
+// The one door to adverts. It adds what the game relies on: a minimum interval between
+// interstitials, the reward paid a moment after the advert hands control back, the stored
+// counters of adverts watched with their milestones, and an analytics event for every step.
+class AdManager : public SingletonComponent<AdManager> {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr const char* AD_NOT_READY_TIP = "Please wait, AD not ready";
+    const std::string REWARD_AD_COUNT = "PLAYER_AD_COUNT";
+    const std::string INTERSTITIAL_AD_COUNT = "PLAYER_INTERSTITIAL_AD_COUNT";
+    const std::vector<int> adCountList{1, 5, 10, 15, 20};
+
+    AdManager() = default;
+    // A copy is a new facade with nothing pending.
+    AdManager(const AdManager&) : SingletonComponent<AdManager>() {}
+    AdManager& operator=(const AdManager&) = delete;
+
+    void Init();
+    void OnDestroy() override;
+    // Per frame: the two throttles and the interstitial gate.
+    void Update(float deltaTime);
+
+    bool IsRewardADReady() const;
+    bool IsInterstitialADReady() const;
+    void ShowRewardAD(const std::string& placement, Action done, Action failed);
+    // What every advert button does: the tip "Please wait, AD not ready" when no rewarded advert
+    // is loaded (false, nothing changes), else the advert with `done` as its reward.
+    bool TryShowRewardAD(const std::string& placement, Action done);
+    void ShowInterstitialAD();
+    void ResetInterTime();
+
+    int RewardAdCount() const { return m_rewardAdCount; }
+    void SetRewardAdCount(int value);
+    int InterstitialAdCount() const { return m_intertitialAdCount; }
+    void SetInterstitialAdCount(int value);
+    void LogAdCount(const std::string& name, int count);
+
+    void OnInterClose();
+    void OnRVRewardUser();
+    void OnRVFailedToShow();
+    void OnRVClose() {}
+
+    float curInterTime = 0;
+    std::string AdName;  // empty: no rewarded advert showing
+    bool isReadyInterTime = false;
+    Action rewardDoneCallBack;
+    Action rewardFailedCallBack;
+    const float delayRewardTime = 0.1f;
+    WaitLogEvent interLogEvent{RequestType::Inter};
+    WaitLogEvent rewardLogEvent{RequestType::Reward};
+
+protected:
+    void OnSingletonAwake() override;
+
+private:
+    Routine Co_PayReward();
+
+    int m_rewardAdCount = 0;
+    int m_intertitialAdCount = 0;
+    bool initialized_ = false;
+    int loopId_ = 0;
+};
