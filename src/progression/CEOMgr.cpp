@@ -62,12 +62,8 @@ bool CEOMgr::HasCEOLock() const {
 void CEOMgr::RandomHire(bool fix) {
     if (!fix && !CanHire(0)) return;
     std::vector<CEOInfo*> candidates;
-    int weightSum = 0;
-    for (const auto& info : infoList) {
-        if (info->Lv() >= 1) continue;
-        candidates.push_back(info.get());
-        weightSum += info->refCEO.Probability;
-    }
+    for (const auto& info : infoList)
+        if (info->Lv() < 1) candidates.push_back(info.get());
     if (candidates.empty()) return;
     if (!fix) {
         CurrencyMgr& currency = CurrencyMgr::Instance();
@@ -75,20 +71,29 @@ void CEOMgr::RandomHire(bool fix) {
         currency.SetDiamond(currency.Diamond() - GetHireCost(0));
         SetHireCount(m_hireCount + 1);
     }
-    ChooseHire(candidates, weightSum)->Upgrade(true);
+    ChooseHire(candidates)->Upgrade(true);
 }
 
-CEOInfo* CEOMgr::ChooseHire(const std::vector<CEOInfo*>& candidates, int weightSum) const {
+CEOInfo* CEOMgr::ChooseHire(const std::vector<CEOInfo*>& candidates) const {
     // The first paid hire always brings the table's first CEO, when it is still free to hire.
     if (m_hireCount == 1 && candidates.front() == infoList.front().get()) return candidates.front();
-    if (weightSum <= 0) return candidates.back();
-    int r = ToolMgr::RangeWithMax(1, weightSum);
-    int running = 0;
-    for (CEOInfo* info : candidates) {
-        running += info->refCEO.Probability;
-        if (running >= r) return info;
+    std::vector<int> weights;
+    int sum = 0;
+    for (const CEOInfo* info : candidates) {
+        weights.push_back(info->refCEO.Probability);
+        sum += info->refCEO.Probability;
     }
-    return candidates.back();
+    if (sum <= 0) return candidates.back();
+    return candidates[WeightedPick(weights, ToolMgr::RangeWithMax(1, sum))];
+}
+
+std::size_t CEOMgr::WeightedPick(const std::vector<int>& weights, int r) {
+    int running = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        running += weights[i];
+        if (running >= r) return i;
+    }
+    return weights.empty() ? 0 : weights.size() - 1;
 }
 
 CEOInfo* CEOMgr::GetInfo(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -37,13 +38,15 @@ public:
     void RandomHire(bool fix);
     CEOInfo* GetInfo(int index) const;
     const std::vector<std::unique_ptr<CEOInfo>>& InfoList() const { return infoList; }
+    // Position of the first weight at which the running sum reaches `r`; the last when none does.
+    static std::size_t WeightedPick(const std::vector<int>& weights, int r);
 
 private:
     friend class Singleton<CEOMgr>;
     CEOMgr() = default;
 
     void CEOUpgrade(const MsgArgs& objs);
-    CEOInfo* ChooseHire(const std::vector<CEOInfo*>& candidates, int weightSum) const;
+    CEOInfo* ChooseHire(const std::vector<CEOInfo*>& candidates) const;
 
     int m_hireCount = 0;
     std::vector<std::unique_ptr<CEOInfo>> infoList;

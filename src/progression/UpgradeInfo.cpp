@@ -26,9 +26,11 @@ std::string General7(float value) {
     return NumberFormat::General(std::strtod(text, nullptr));
 }
 
+// Research is priced before the factories are built at start-up: no lookup error then.
 int CurrentFloorCount() {
-    const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
-    return factory ? factory->MAX_FLOOR_COUNT : FloorInfo::MAX_FLOOR_COUNT;
+    const FactoryMgr& mgr = FactoryMgr::Instance();
+    const auto* factory = mgr.FactoryDic().Find(mgr.CurFactoryID());
+    return factory ? (*factory)->MAX_FLOOR_COUNT : FloorInfo::MAX_FLOOR_COUNT;
 }
 
 }  // namespace
