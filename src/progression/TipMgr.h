@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "frame/Singleton.h"
+
+class MsgArgs;
+class TipGift;
+class TipGuide;
+
+// Owns the gift and guide tip groups and runs their clocks every frame of play.
+class TipMgr : public Singleton<TipMgr> {
+public:
+    ~TipMgr();
+
+    void Init();
+    void InitMsg();
+    void ClearMsg();
+    void Clear();
+    // The groups' clocks, by this frame's game time.
+    void Update();
+    void Update(float deltaTime);
+    // No gift or guide tip is on screen.
+    bool CanShowNews() const;
+
+    void FloorUpgrade(const MsgArgs& objs);
+    void UpgradeRefresh(const MsgArgs& objs);
+
+    std::unique_ptr<TipGift> tipGift;
+    std::unique_ptr<TipGuide> tipGuide;
+
+private:
+    friend class Singleton<TipMgr>;
+    TipMgr();
+};
