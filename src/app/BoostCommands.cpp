@@ -1,3 +1,173 @@
 #include "app/BoostCommands.h"
 
-void BoostCommands::Register(Console&, GameHost&) {}
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "ads/AdManager.h"
+#include "app/Console.h"
+#include "app/ConsoleFormat.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryMgr.h"
+#include "frame/Send.h"
+#include "frame/TimeMgr.h"
+#include "platform/Log.h"
+#include "platform/Vec3.h"
+#include "progression/BoostMgr.h"
+#include "progression/SignMgr.h"
+#include "progression/SpinMgr.h"
+#include "refdata/EconomyEnums.h"
+#include "refdata/RefDataMgr.h"
+#include "refdata/RefSign.h"
+#include "refdata/RefSpin.h"
+
+namespace {
+
+using Args = Console::Args;
+using Answer = std::optional<std::string>;
+
+// The flying reward's cash offer is worth this many seconds of the total income.
+constexpr double kFlyCoinSeconds = 300;
+
+std::optional<int> Int(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// "A.B" split at its last dot.
+std::pair<std::string, std::string> Tail(const std::string& text) {
+    auto dot = text.rfind('.');
+    if (dot == std::string::npos) return {text, ""};
+    return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+BoostInfo* Item(const Args& args) {
+    auto index = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    return index ? BoostMgr::Instance().GetInfo(*index) : nullptr;
+}
+
+std::string BoostAdd(const Args& args) {
+    BoostInfo* info = Item(args);
+    if (!info) return "error: usage: boost-add INDEX (a row of the boost table)";
+    BoostMgr::Instance().AddBoost(info->index, false, false);
+    return "ok";
+}
+
+std::string BoostUse(const Args& args) {
+    BoostInfo* info = Item(args);
+    if (!info) return "error: usage: boost-use INDEX (a row of the boost table)";
+    if (info->BoostBackpack() < 1) {
+        info->Use(1);  // logs the refusal
+        return "Not much boost_" + std::to_string(info->index);
+    }
+    info->Use(1);
+    return "ok";
+}
+
+// The wheel's reward, paid when it stops; the turning itself belongs to the spin window.
+int lastSpin = 0;
+
+void StartSpin() {
+    int index = SpinMgr::Instance().GetSpinIndex();
+    engine::Log::Info("Get Spin: " + std::to_string(index));
+    lastSpin = index;
+    const SpinInfo* info = SpinMgr::Instance().GetSpinInfo(index);
+    if (!info) return;
+    double value = info->GetRewardValue();
+    info->GetReward();
+    if (info->refSpin->RewardType == RewardType::Diamond) {
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, engine::Vec3{}, static_cast<int>(value));
+    } else {
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, engine::Vec3{}, 20);
+    }
+}
+
+std::string Spin(const Args& args) {
+    if (!args.empty()) return "error: usage: spin";
+    if (SpinMgr::Instance().infoList.empty()) return "error: the spin wheel has no segments";
+    if (!AdManager::Instance().TryShowRewardAD("Spin", StartSpin)) return AdManager::AD_NOT_READY_TIP;
+    return "ok";
+}
+
+std::string Fly(const Args& args) {
+    AdManager::Action pay;
+    if (args.size() == 1 && args[0] == "coin") {
+        double reward = FactoryMgr::Instance().FactorysPerSecondIncome * kFlyCoinSeconds;
+        pay = [reward] { CurrencyMgr::Instance().AddCoin(reward); };
+    } else if (args.size() == 1 && args[0] == "auto") {
+        pay = [] { Send::SendMsg(SendType::OpenAutoCollect); };
+    } else if (args.size() == 1 && args[0] == "boost") {
+        pay = [] { Send::SendMsg(SendType::OpenBoost); };
+    } else {
+        return "error: usage: fly coin|auto|boost";
+    }
+    if (!AdManager::Instance().TryShowRewardAD("fly", std::move(pay))) return AdManager::AD_NOT_READY_TIP;
+    return "ok";
+}
+
+// The sign-in is not part of start-up yet: its table and days are set up on first use.
+SignMgr& SignIn() {
+    if (RefSign::cacheMap.empty()) RefDataMgr::Instance().LoadGeneric(RefSign::cacheMap);
+    if (!SignMgr::Exists() || SignMgr::Instance().signInfoList.empty()) SignMgr::Instance().Init();
+    return SignMgr::Instance();
+}
+
+std::string Sign(const Args& args) {
+    auto day = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    if (!day) return "error: usage: sign DAY";
+    SignInfo* info = SignIn().GetSignInfo(*day);
+    if (!info) return "error: no sign-in day " + args[0];
+    if (info->signState != SignState::CanSign) return std::string(EnumName(info->signState));
+    SignIn().TrySign(*day);
+    return "ok";
+}
+
+Answer BoostQuery(const std::string& rest) {
+    BoostMgr& mgr = BoostMgr::Instance();
+    if (rest == "totalmul") return ConsoleFormat::Number(mgr.GetTotalMul());
+    if (rest == "des") return mgr.GetBoostMulDes();
+    auto [head, field] = Tail(rest);
+    if (field == "backpack") {
+        auto index = Int(head);
+        BoostInfo* info = index ? mgr.GetInfo(*index) : nullptr;
+        if (info) return std::to_string(info->BoostBackpack());
+    }
+    if (field == "left") {
+        auto type = TryParseEnum<BoostType>(head);
+        BoostTimer* timer = type ? mgr.GetTimer(*type) : nullptr;
+        if (timer) return std::to_string(std::max<std::int64_t>(0, timer->TotalTime() - TimeMgr::Instance().GetTimeStamp(true)));
+    }
+    return std::nullopt;
+}
+
+Answer SignQuery(const std::string& rest) {
+    if (rest == "day") return std::to_string(SignIn().SignDay());
+    auto [head, field] = Tail(rest);
+    auto day = Int(head);
+    SignInfo* info = day && field == "state" ? SignIn().GetSignInfo(*day) : nullptr;
+    if (!info) return std::nullopt;
+    return std::string(EnumName(info->signState));
+}
+
+}  // namespace
+
+void BoostCommands::Register(Console& console, GameHost&) {
+    console.AddCommand("boost-add", BoostAdd);
+    console.AddCommand("boost-use", BoostUse);
+    console.AddCommand("spin", Spin);
+    console.AddCommand("fly", Fly);
+    console.AddCommand("sign", Sign);
+    console.AddQuery("boost", BoostQuery);
+    console.AddQuery("sign", SignQuery);
+    console.AddQuery("spin", [](const std::string& rest) -> Answer {
+        if (rest == "last") return std::to_string(lastSpin);
+        return std::nullopt;
+    });
+    console.AddQuery("fly", [](const std::string& rest) -> Answer {
+        if (rest == "show") return ConsoleFormat::Bool(BoostMgr::Instance().IsShowFly);
+        return std::nullopt;
+    });
+}
