@@ -1,5 +1,7 @@
 #include "economy/BonusChannels.h"
 
+#include <algorithm>
+
 #include "frame/SingletonRegistry.h"
 
 namespace {
@@ -37,4 +39,11 @@ float BonusChannels::GetProfit(ProfitType type) { return H().profit ? H().profit
 float BonusChannels::GetTypeAddition(CEOSkillType type) { return H().addition ? H().addition(type) : 0.0f; }
 float BonusChannels::GetAchievementProfit(int world) { return H().achievement ? H().achievement(world) : 0.0f; }
 float BonusChannels::GetTotalMul() { return H().totalMul ? H().totalMul() : 1.0f; }
-BoostTimeList BonusChannels::GetUseTimeDic() { return H().useTime ? H().useTime() : BoostTimeList{}; }
+BoostTimeList BonusChannels::GetUseTimeDic() {
+    if (!H().useTime) return {};
+    BoostTimeList list = H().useTime();
+    // Offline earnings walk the boosts shortest first, whatever order the owner keeps.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const BoostTimeEntry& a, const BoostTimeEntry& b) { return a.seconds < b.seconds; });
+    return list;
+}

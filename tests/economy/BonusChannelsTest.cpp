@@ -15,10 +15,14 @@ TEST_F(Bonus, UnsetChannelsAnswerANewGame) {
 
 TEST_F(Bonus, ChannelsAnswerThroughTheirOwnersUntilTheRestart) {
     BonusChannels::SetUpgradeProfit([](ProfitType t) { return t == ProfitType::Revenue ? 0.5f : 0.0f; });
-    BonusChannels::SetUseTimeDic([] { return BoostTimeList{{2.0f, 40}, {2.0f, 100}}; });
+    BonusChannels::SetUseTimeDic([] { return BoostTimeList{{2.0f, 100}, {10.0f, 40}, {2.0f, 40}}; });
     EXPECT_EQ(BonusChannels::GetProfit(ProfitType::Revenue), 0.5f);
     EXPECT_EQ(BonusChannels::GetProfit(ProfitType::Efficiency), 0.0f);
-    EXPECT_EQ(BonusChannels::GetUseTimeDic().size(), 2u);  // equal multiples keep both boosts
+    BoostTimeList boosts = BonusChannels::GetUseTimeDic();
+    ASSERT_EQ(boosts.size(), 3u);  // equal multiples keep both boosts
+    EXPECT_EQ(boosts[0].multiple, 10.0f);  // shortest first, ties in the owner's order
+    EXPECT_EQ(boosts[1].seconds, 40);
+    EXPECT_EQ(boosts[2].seconds, 100);
     SingletonRegistry::ResetAll();
     EXPECT_EQ(BonusChannels::GetProfit(ProfitType::Revenue), 0.0f);
     EXPECT_TRUE(BonusChannels::GetUseTimeDic().empty());

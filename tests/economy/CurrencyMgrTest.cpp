@@ -22,7 +22,9 @@ TEST_F(Currency, AddCoinRoundsHalvesToEvenButReportsTheRequestedAmount) {
         PostLog posts{SendType::GoldChange, SendType::MissionValueAdd};
         currency.AddCoin(c.add);
         EXPECT_EQ(currency.Gold(), c.gold) << c.add;
-        if (c.gold == 0) EXPECT_FALSE(std::signbit(currency.Gold())) << c.add;  // never "-0"
+        if (c.gold == 0) {
+            EXPECT_FALSE(std::signbit(currency.Gold())) << c.add;  // never "-0"
+        }
         EXPECT_EQ(posts.Last(SendType::GoldChange), (std::vector<double>{c.add, c.gold})) << c.add;
         EXPECT_EQ(posts.Last(SendType::MissionValueAdd),
                   (std::vector<double>{static_cast<double>(MissionType::Earn), c.add, 0}))
