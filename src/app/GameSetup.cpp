@@ -3,6 +3,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GradeMgr.h"
+#include "economy/OfflineMgr.h"
 #include "frame/BattleMgr.h"
 #include "frame/ObjectPool.h"
 #include "frame/SettingsMgr.h"
@@ -19,11 +20,15 @@ LaunchSteps GameSetup::Steps() {
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
     };
     s.gameTick = {
         [] { FactoryMgr::Instance().Update(); },
     };
+    // The offline reward comes first; the tutorial step follows it.
+    s.startBattle = [] { OfflineMgr::Instance().OnPause(false); };
+    s.onPause = [](bool pause) { OfflineMgr::Instance().OnPause(pause); };
     return s;
 }
