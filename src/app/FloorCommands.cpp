@@ -1,3 +1,139 @@
 #include "app/FloorCommands.h"
 
-void FloorCommands::Register(Console&, GameHost&) {}
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/Console.h"
+#include "app/ConsoleFormat.h"
+#include "app/GameHost.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "refdata/RefFloor.h"
+
+namespace {
+
+using Args = Console::Args;
+using Answer = std::optional<std::string>;
+
+std::optional<int> Int(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The floor of a FloorID, looked up quietly (a typo in a script is no game error).
+FloorInfo* FindFloor(std::string_view id) {
+    auto n = Int(id);
+    if (!n || !RefFloor::cacheMap.Contains(*n)) return nullptr;
+    FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(RefFloor::GetRef(*n)->Factory);
+    return factory ? factory->GetFloorInfoFromID(*n) : nullptr;
+}
+
+std::string NoFloor(const Args& args) { return "error: no floor " + (args.empty() ? std::string() : args[0]); }
+
+// The unlock panel shows for the current factory's next floor that is not built.
+std::string Unlock(const Args& args) {
+    FloorInfo* floor = args.size() == 1 ? FindFloor(args[0]) : nullptr;
+    if (!floor) return args.size() == 1 ? NoFloor(args) : "error: usage: unlock FLOORID";
+    FactoryInfo* current = FactoryMgr::Instance().GetCurrentFactory();
+    if (!current || current->GetLastFloor(false) != floor || floor->State == FloorState::WaitCutDown)
+        return "error: floor " + args[0] + " has no unlock button now";
+    if (!floor->CanUnlock()) return "Not much cash";
+    floor->TryUnlock(false, false);
+    return "ok";
+}
+
+// The floor panel's upgrade button; at the top level it gives way to the reset button.
+std::string Upgrade(const Args& args) {
+    FloorInfo* floor = args.size() == 1 ? FindFloor(args[0]) : nullptr;
+    if (!floor) return args.size() == 1 ? NoFloor(args) : "error: usage: upgrade FLOORID";
+    if (floor->State != FloorState::Unlock || floor->Level() >= FloorInfo::MAX_LEVEL)
+        return "error: floor " + args[0] + " has no upgrade button";
+    if (!floor->CanUpgrade() || !floor->TryUpgrade()) return "Not much cash";
+    return "ok";
+}
+
+// The countdown panel: diamonds, or an advert (granted at once until adverts exist).
+std::string Skip(const Args& args) {
+    if (args.size() != 2 || (args[1] != "diamond" && args[1] != "ad")) return "error: usage: skip FLOORID diamond|ad";
+    FloorInfo* floor = FindFloor(args[0]);
+    if (!floor) return NoFloor(args);
+    if (floor->State != FloorState::WaitCutDown) return "error: floor " + args[0] + " is not counting down";
+    if (args[1] == "ad") {
+        floor->TrySkipUnlockTime(UnLockType::AD);
+        return "ok";
+    }
+    if (!floor->CanSkipUnlockTime()) return "Not much diamonds";
+    floor->TrySkipUnlockTime(UnLockType::Diamond);
+    return "ok";
+}
+
+// The reset button, followed at once by the advert's reward until adverts exist.
+std::string Prestige(const Args& args) {
+    FloorInfo* floor = args.size() == 1 ? FindFloor(args[0]) : nullptr;
+    if (!floor) return args.size() == 1 ? NoFloor(args) : "error: usage: prestige FLOORID";
+    if (floor->State != FloorState::Unlock || !floor->CanPrestige())
+        return "error: floor " + args[0] + " has no reset button";
+    floor->PrestigeUpgrade();
+    return "ok";
+}
+
+std::string Num(double value) { return ConsoleFormat::Number(value); }
+
+const std::map<std::string, std::function<std::string(FloorInfo&)>>& FloorReadings() {
+    static const std::map<std::string, std::function<std::string(FloorInfo&)>> readings = {
+        {"level", [](FloorInfo& f) { return std::to_string(f.Level()); }},
+        {"state", [](FloorInfo& f) { return std::string(EnumName(f.State)); }},
+        {"card", [](FloorInfo& f) { return std::to_string(f.CardID()); }},
+        {"prestige", [](FloorInfo& f) { return std::to_string(f.PrestigeLv()); }},
+        {"gain", [](FloorInfo& f) { return Num(f.gain); }},
+        {"producttime", [](FloorInfo& f) { return Num(f.productTime); }},
+        {"income", [](FloorInfo& f) { return Num(f.GetPerSecondIncome()); }},
+        {"unlockcost", [](FloorInfo& f) { return Num(f.GetUnlockCost()); }},
+        {"upgradecost", [](FloorInfo& f) { return Num(f.GetUpgradeCost()); }},
+        {"unlocktime", [](FloorInfo& f) { return Num(f.TotalUnlockTime); }},
+        {"skipcost", [](FloorInfo& f) { return Num(f.GetSkipUnlockTimeCost()); }},
+    };
+    return readings;
+}
+
+// floor.ID.NAME
+Answer FloorQuery(const std::string& rest) {
+    auto dot = rest.find('.');
+    if (dot == std::string::npos) return std::nullopt;
+    FloorInfo* floor = FindFloor(std::string_view(rest).substr(0, dot));
+    if (!floor) return std::nullopt;
+    auto it = FloorReadings().find(rest.substr(dot + 1));
+    if (it == FloorReadings().end()) return std::nullopt;
+    return it->second(*floor);
+}
+
+// The newest events, newest last, as "kind name".
+std::string Analytics(Console& console, GameHost& host, const Args& args) {
+    auto count = args.empty() ? std::optional<int>(10) : Int(args[0]);
+    if (args.size() > 1 || !count || *count < 1) return "error: usage: analytics [N]";
+    const auto& events = host.Platform().analytics.Events();
+    if (events.empty()) return "(no events)";
+    std::size_t first = events.size() > static_cast<std::size_t>(*count) ? events.size() - *count : 0;
+    std::vector<std::string> lines;
+    for (std::size_t i = first; i < events.size(); ++i) lines.push_back(events[i].kind + " " + events[i].name);
+    console.SetExtraLines(std::move(lines));
+    return "";
+}
+
+}  // namespace
+
+void FloorCommands::Register(Console& console, GameHost& host) {
+    console.AddCommand("unlock", Unlock);
+    console.AddCommand("upgrade", Upgrade);
+    console.AddCommand("skip", Skip);
+    console.AddCommand("prestige", Prestige);
+    console.AddCommand("analytics", [&console, &host](const Args& a) { return Analytics(console, host, a); });
+    console.AddQuery("floor", FloorQuery);
+}
