@@ -8,6 +8,9 @@
 #include "frame/ObjectPool.h"
 #include "frame/SettingsMgr.h"
 #include "frame/TimeMgr.h"
+#include "progression/CEOMgr.h"
+#include "progression/ShopMgr.h"
+#include "progression/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
 
 LaunchSteps GameSetup::Steps() {
@@ -20,6 +23,9 @@ LaunchSteps GameSetup::Steps() {
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
+        {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
