@@ -8,8 +8,11 @@
 #include "frame/ObjectPool.h"
 #include "frame/SettingsMgr.h"
 #include "frame/TimeMgr.h"
+#include "progression/BoostMgr.h"
 #include "progression/CEOMgr.h"
+#include "progression/RateMgr.h"
 #include "progression/ShopMgr.h"
+#include "progression/SpinMgr.h"
 #include "progression/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
 
@@ -25,13 +28,17 @@ LaunchSteps GameSetup::Steps() {
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
+        {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
+        {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
     };
     s.gameTick = {
         [] { FactoryMgr::Instance().Update(); },
+        [] { BoostMgr::Instance().Update(); },
     };
     // The offline reward comes first; the tutorial step follows it.
     s.startBattle = [] { OfflineMgr::Instance().OnPause(false); };
