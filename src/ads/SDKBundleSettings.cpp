@@ -76,14 +76,14 @@ std::optional<SDKBundleSettings> SDKBundleSettings::Parse(const std::string& tex
 
 #if defined(__APPLE__)
 const SDKPlatformKeys& SDKBundleSettings::Keys() const { return ios; }
-SDKPlatformKeys& SDKBundleSettings::Keys() { return ios; }
+SDKPlatformKeys& SDKBundleSettings::MutableKeys() { return ios; }
 #else
 const SDKPlatformKeys& SDKBundleSettings::Keys() const { return android; }
-SDKPlatformKeys& SDKBundleSettings::Keys() { return android; }
+SDKPlatformKeys& SDKBundleSettings::MutableKeys() { return android; }
 #endif
 
 void SDKBundleSettings::ApplyEnvironment() {
-    SDKPlatformKeys& keys = Keys();
+    SDKPlatformKeys& keys = MutableKeys();
     Override("BARNSTACK_AD_ANALYTICS_GAME_KEY", keys.analyticsGameKey);
     Override("BARNSTACK_AD_ANALYTICS_SECRET_KEY", keys.analyticsSecretKey);
     Override("BARNSTACK_AD_APP_ID", keys.adAppId);

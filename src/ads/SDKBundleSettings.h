@@ -41,5 +41,5 @@ public:
     SDKPlatformKeys ios;
 
 private:
-    SDKPlatformKeys& Keys();
+    SDKPlatformKeys& MutableKeys();
 };

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/FrameClock.h"
+#include "platform/FrameLoop.h"
+#include "platform/SqliteAnalyticsSink.h"
+#include "platform/SqliteSettingsStore.h"
+#include "platform/StoreTempDir.h"
+#include "platform/headless/SimulatedWallClock.h"
+
+namespace {
+
+class SqliteAnalyticsSinkTest : public ::testing::Test {
+protected:
+    engine::FrameClock clock;
+    engine::SimulatedWallClock wall{1'700'000'000'000};
+    engine::FrameLoop loop{clock, wall};
+    StoreTempDir dir;
+};
+
+TEST_F(SqliteAnalyticsSinkTest, EventsShareTheSaveFileWithTheStoreAndOutliveTheProcess) {
+    std::string file = dir.File("save.db");
+    {
+        engine::SqliteSettingsStore store(file);
+        loop.Add(engine::FramePhase::Commit, [&] { store.CommitFrame(); });
+        engine::SqliteAnalyticsSink sink(file, wall, &loop);
+        ASSERT_TRUE(sink.IsPersistent());
+        loop.Add(engine::FramePhase::Launch, [&] {
+            store.SetInt("Grade", 2);  // the store holds its write lock until its commit
+            sink.Record("design", "FactoryUnlock:0002");
+        });
+        loop.RunFrame(0.1f);
+        sink.Record("app", "ad_Reward_Count_1");  // not committed yet, still readable
+        auto last = sink.Last(10);
+        ASSERT_EQ(last.size(), 2u);
+        EXPECT_EQ(last[0].name, "FactoryUnlock:0002");
+        EXPECT_EQ(last[0].time, 1'700'000'000);
+        EXPECT_EQ(last[1].kind, "app");
+    }
+    engine::SqliteSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("Grade"), 2);
+    engine::SqliteAnalyticsSink sink(file, wall, nullptr);
+    auto last = sink.Last(1);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].name, "ad_Reward_Count_1");
+    EXPECT_EQ(sink.Last(100).size(), 2u);
+}
+
+TEST_F(SqliteAnalyticsSinkTest, UnopenableFileKeepsTheNewestEventsInMemory) {
+    engine::SqliteAnalyticsSink sink(dir.File("missing/folder/save.db"), wall, &loop);
+    EXPECT_FALSE(sink.IsPersistent());
+    for (std::size_t i = 0; i < engine::SqliteAnalyticsSink::kMaxPending + 5; ++i)
+        sink.Record("design", "e" + std::to_string(i));
+    loop.RunFrame(0.1f);
+    auto last = sink.Last(2000);
+    ASSERT_EQ(last.size(), engine::SqliteAnalyticsSink::kMaxPending);
+    EXPECT_EQ(last.front().name, "e5");
+}
+
+}  // namespace
