@@ -8,8 +8,10 @@
 #include "frame/ObjectPool.h"
 #include "frame/SettingsMgr.h"
 #include "frame/TimeMgr.h"
+#include "progression/AchievementMgr.h"
 #include "progression/BoostMgr.h"
 #include "progression/CEOMgr.h"
+#include "progression/MissionMgr.h"
 #include "progression/RateMgr.h"
 #include "progression/ShopMgr.h"
 #include "progression/SpinMgr.h"
@@ -26,8 +28,10 @@ LaunchSteps GameSetup::Steps() {
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
