@@ -14,6 +14,7 @@ constexpr int kLastPreviewWorld = 102;
 
 }  // namespace
 
+AchievementMgr::AchievementMgr() = default;
 AchievementMgr::~AchievementMgr() = default;
 
 void AchievementMgr::Init() {

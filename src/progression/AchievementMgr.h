@@ -40,7 +40,7 @@ public:
 
 private:
     friend class Singleton<AchievementMgr>;
-    AchievementMgr() = default;
+    AchievementMgr();
 
     void OnSaveGame(const MsgArgs& objs);
     void OnWorldChange(const MsgArgs& objs);
