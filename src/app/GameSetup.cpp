@@ -12,9 +12,11 @@
 #include "progression/BoostMgr.h"
 #include "progression/CEOMgr.h"
 #include "progression/MissionMgr.h"
+#include "progression/GuideMgr.h"
 #include "progression/RateMgr.h"
 #include "progression/ShopMgr.h"
 #include "progression/SpinMgr.h"
+#include "progression/TipMgr.h"
 #include "progression/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
 
@@ -39,13 +41,19 @@ LaunchSteps GameSetup::Steps() {
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
+        {"TipMgr", [] { TipMgr::Instance().Init(); }},
+        {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
     };
     s.gameTick = {
         [] { FactoryMgr::Instance().Update(); },
         [] { BoostMgr::Instance().Update(); },
+        [] { TipMgr::Instance().Update(); },
     };
     // The offline reward comes first; the tutorial step follows it.
-    s.startBattle = [] { OfflineMgr::Instance().OnPause(false); };
+    s.startBattle = [] {
+        OfflineMgr::Instance().OnPause(false);
+        GuideMgr::Instance().CheckCurGuide();
+    };
     s.onPause = [](bool pause) { OfflineMgr::Instance().OnPause(pause); };
     return s;
 }
