@@ -20,11 +20,13 @@ void BoostMgr::Init() {
 void BoostMgr::InitMsg() {
     Send::RegisterMsg(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
     Send::RegisterMsg(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
+    Send::RegisterMsg(SendType::OfflineTimeGain, this, &BoostMgr::OnOfflineTimeGain);
 }
 
 void BoostMgr::ClearMsg() {
     Send::UnregisterMsg(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
     Send::UnregisterMsg(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
+    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &BoostMgr::OnOfflineTimeGain);
 }
 
 void BoostMgr::Update() {
@@ -46,6 +48,14 @@ void BoostMgr::UpdateFlyTime(float deltaTime) {
 void BoostMgr::OnHideFlyReward(const MsgArgs&) { IsShowFly = false; }
 
 void BoostMgr::OnSaveGame(const MsgArgs&) { QuitGame(); }
+
+// Registered before the factories, so a boost that ended while the app was away is dropped
+// from the total before they multiply their offline share by it.
+void BoostMgr::OnOfflineTimeGain(const MsgArgs&) {
+    for (auto& timer : timerList) {
+        if (timer->inUse) timer->CountTime();
+    }
+}
 
 void BoostMgr::QuitGame() {
     for (auto& timer : timerList) timer->QuitGame();

@@ -50,4 +50,5 @@ private:
 
     void OnHideFlyReward(const MsgArgs& objs);
     void OnSaveGame(const MsgArgs& objs);
+    void OnOfflineTimeGain(const MsgArgs& objs);
 };

@@ -151,6 +151,16 @@ TEST_F(BoostMgrTest, AnEndPassedDuringAPauseIsFoundOnTheNextCount) {
     EXPECT_FLOAT_EQ(Mgr().GetTotalMul(), 1);
 }
 
+// The factories read the total on return, before any frame has counted the timers.
+TEST_F(BoostMgrTest, ReturningFromTimeAwayDropsABoostThatEndedMeanwhile) {
+    Mgr().Init();
+    Mgr().AddBoost(1, true, false);  // x2, 100 s
+    Mgr().AddBoost(2, true, false);  // x4, 300 s
+    MoveClock(200);
+    Send::SendMsg(SendType::OfflineTimeGain, std::int64_t{200});
+    EXPECT_FLOAT_EQ(Mgr().GetTotalMul(), 4);
+}
+
 TEST_F(BoostMgrTest, SaveStampsEveryTimer) {
     Mgr().Init();
     MoveClock(7);
