@@ -1,3 +1,47 @@
 #include "app/TipCommands.h"
 
-void TipCommands::Register(Console&, GameHost&) {}
+#include <optional>
+#include <string>
+
+#include "app/Console.h"
+#include "progression/GuideMgr.h"
+#include "progression/TipGift.h"
+#include "progression/TipGiftInfo.h"
+#include "progression/TipGuide.h"
+#include "progression/TipGuideInfo.h"
+#include "progression/TipMgr.h"
+#include "refdata/RefTipGift.h"
+#include "refdata/RefTipGuide.h"
+
+namespace {
+
+// "Gift:1:Cash", "Guide:3:Research": kind, row index and what the tip offers.
+std::string TipText(const TipInfo& tip) {
+    std::string kind;
+    if (tip.tipType == TipType::Gift)
+        kind = EnumKey(static_cast<const TipGiftInfo&>(tip).refTipGift->TipGiftType);
+    else if (tip.tipType == TipType::Guide)
+        kind = EnumKey(static_cast<const TipGuideInfo&>(tip).refTipGuide->TipGuideType);
+    return EnumKey(tip.tipType) + ":" + std::to_string(tip.Index()) + (kind.empty() ? "" : ":" + kind);
+}
+
+std::string Tips() {
+    const TipMgr& tips = TipMgr::Instance();
+    std::string out;
+    for (const TipGroup* group : {static_cast<const TipGroup*>(tips.tipGift.get()), static_cast<const TipGroup*>(tips.tipGuide.get())})
+        for (const TipInfo* tip : group->ShowList()) out += (out.empty() ? "" : " ") + TipText(*tip);
+    return out.empty() ? "(none)" : out;
+}
+
+}  // namespace
+
+void TipCommands::Register(Console& console, GameHost&) {
+    console.AddQuery("guide", [](const std::string& rest) -> std::optional<std::string> {
+        if (!rest.empty()) return std::nullopt;
+        return EnumKey(static_cast<GuideType>(GuideMgr::Instance().GuideID()));
+    });
+    console.AddQuery("tips", [](const std::string& rest) -> std::optional<std::string> {
+        if (!rest.empty()) return std::nullopt;
+        return Tips();
+    });
+}

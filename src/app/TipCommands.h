@@ -4,6 +4,7 @@
 class Console;
 class GameHost;
 
+// `get guide`: the tutorial step; `get tips`: the tips on screen, in the order they came out.
 class TipCommands {
 public:
     static void Register(Console& console, GameHost& host);
