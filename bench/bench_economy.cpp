@@ -1,0 +1,139 @@
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "economy/BonusChannels.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/OfflineMgr.h"
+#include "frame/SingletonRegistry.h"
+#include "platform/FrameClock.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/Services.h"
+#include "platform/headless/RecordingAnalytics.h"
+#include "platform/headless/SimulatedWallClock.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefProduct.h"
+#include "refdata/RefWorld.h"
+
+// Every heap allocation of the program is counted, so the tick can be held to none.
+namespace {
+std::atomic<std::int64_t> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kWorlds = 4;
+constexpr int kFactoriesPerWorld = 3;
+constexpr float kFrame = 1.0f / 60;
+
+void AddRows() {
+    for (int w = 0; w < kWorlds; ++w) {
+        auto world = std::make_unique<RefWorld>();
+        world->Index = 100 + w;
+        world->StartFactory = w * kFactoriesPerWorld + 1;
+        world->EndFactory = (w + 1) * kFactoriesPerWorld;
+        RefWorld::cacheMap.InsertOrAssign(100 + w, std::move(world));
+    }
+    for (int f = 1; f <= kWorlds * kFactoriesPerWorld; ++f) {
+        auto map = std::make_unique<RefMap>();
+        map->Index = f;
+        map->FactoryType = FactoryType::Chicken;
+        RefMap::cacheMap.InsertOrAssign(f, std::move(map));
+        for (int i = 1; i <= 10; ++i) {
+            auto floor = std::make_unique<RefFloor>();
+            int floorID = (f - 1) * 10 + i;
+            floor->FloorID = floorID;
+            floor->Factory = f;
+            floor->GrindRate = 1;
+            floor->FactoryType = FactoryType::Chicken;
+            floor->ProductType = ProductType::Egg;
+            RefFloor::cacheMap.InsertOrAssign(floorID, std::move(floor));
+        }
+    }
+    for (int lv = 1; lv <= 25; ++lv) {
+        auto product = std::make_unique<RefProduct>();
+        product->Lv = lv;
+        product->Speed = 0.8f + 0.05f * static_cast<float>(lv - 1);
+        RefProduct::cacheMap.InsertOrAssign(lv, std::move(product));
+    }
+}
+
+// The last world is current; every floor of every factory is at the top level with an
+// animal, prestiged once, conveyor research bought; the speed boost and a x2 boost run.
+class LateGame {
+public:
+    LateGame() {
+        auto& s = engine::Services::Get();
+        s.clock = &clock;
+        s.wallClock = &wall;
+        s.store = &store;
+        s.analytics = &analytics;
+        AddRows();
+        for (const auto& [id, row] : RefFloor::cacheMap) {
+            std::string suffix = "_" + std::to_string(id) + "_" + std::to_string(row->Factory);
+            store.SetInt("FLOOR_LEVEL" + suffix, 25);
+            store.SetInt("FLOOR_CARD_ID" + suffix, 1 + id % 30);
+            store.SetInt("FLOOR_PRESTIGE_LEVEL" + suffix, 1);
+        }
+        store.SetInt("CUR_WORLD_ID_KEY", 100 + kWorlds - 1);
+        store.SetInt("CURRENT_FACTORY_ID_KEY", kWorlds * kFactoriesPerWorld);
+        BonusChannels::SetUpgradeProfit([](ProfitType t) { return t == ProfitType::ConveyorSpeed ? 1.0f : 0.0f; });
+        BonusChannels::SetTotalMul([] { return 2.0f; });
+        OfflineMgr::Instance().Init();
+        FactoryMgr::Instance().Init();
+        FactoryMgr::Instance().BoostOpen = true;
+    }
+    ~LateGame() {
+        SingletonRegistry::ResetAll();
+        BonusChannels::SetUpgradeProfit(nullptr);
+        BonusChannels::SetTotalMul(nullptr);
+        RefFloor::cacheMap.Clear();
+        RefWorld::cacheMap.Clear();
+        RefMap::cacheMap.Clear();
+        RefProduct::cacheMap.Clear();
+        engine::Services::Get() = engine::Services{};
+    }
+    // One frame of the economy; the speed boost is kept running past its five minutes.
+    void Frame() {
+        clock.BeginFrame(kFrame);
+        FactoryMgr::Instance().Update();
+        FactoryMgr::Instance().boostTime = 0;
+    }
+
+    engine::FrameClock clock;
+    engine::SimulatedWallClock wall{1'700'000'000'000};
+    engine::MemorySettingsStore store;
+    engine::RecordingAnalytics analytics;
+};
+
+void BM_LateGameEconomyFrame(benchmark::State& state) {
+    LateGame game;
+    for (int i = 0; i < 600; ++i) game.Frame();  // ten seconds: the pools reach their size
+    std::int64_t start = allocations.load();
+    for (auto _ : state) game.Frame();
+    std::int64_t made = allocations.load() - start;
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    std::size_t pooled = 0;
+    for (const auto& [id, factory] : FactoryMgr::Instance().FactoryDic()) pooled += factory->TotalProductList().size();
+    state.counters["pooled products"] = static_cast<double>(pooled);
+    if (made != 0) state.SkipWithError("the frame tick allocated on the heap");
+}
+BENCHMARK(BM_LateGameEconomyFrame);
+
+}  // namespace
