@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "ads/OrvSDKBundleBehaviour.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GradeMgr.h"
@@ -25,6 +26,8 @@ LaunchSteps GameSetup::Steps() {
     s.loadTables = [] { return RefDataMgr::Instance().Init(); };
     // Order matters: later managers read what earlier ones loaded.
     s.initLogic = {
+        // The bundle root: analytics, the advert facade and the play-time counter.
+        {"OrvSDKBundle", [] { OrvSDKBundleBehaviour::Create(*engine::Services::Get().scene); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
