@@ -17,8 +17,12 @@ std::string RowKey(const char* format, const RefAchievement& row) {
     const FormatArg args[] = {row.Index};
     return TextFormat::Composite(format, args);
 }
-std::string CurKey(const RefAchievement& row) { return RowKey(AchievementData::ACHIEVEMENT_CUR_VALUE_KEY, row); }
-std::string StateKey(const RefAchievement& row) { return RowKey(AchievementData::ACHIEVEMENT_STATE_KEY, row); }
+std::string CurKey(const RefAchievement& row) {
+    return RowKey(AchievementData::ACHIEVEMENT_CUR_VALUE_KEY, row);
+}
+std::string StateKey(const RefAchievement& row) {
+    return RowKey(AchievementData::ACHIEVEMENT_STATE_KEY, row);
+}
 
 }  // namespace
 

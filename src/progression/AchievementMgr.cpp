@@ -20,7 +20,8 @@ AchievementMgr::~AchievementMgr() = default;
 void AchievementMgr::Init() {
     InitDic();
     InitMsg();
-    BonusChannels::SetAchievementProfit([](int world) { return AchievementMgr::Instance().GetProfit(world); });
+    BonusChannels::SetAchievementProfit(
+        [](int world) { return AchievementMgr::Instance().GetProfit(world); });
 }
 
 void AchievementMgr::InitMsg() {

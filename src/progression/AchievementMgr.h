@@ -30,7 +30,8 @@ public:
 
     // Summed profit of the claimed achievements of a world; 0 for a world without rows.
     float GetProfit(int world) const;
-    // The rows the achievement window lists: the current world, and in the first worlds the next ones up to 102.
+    // The rows the achievement window lists: the current world, and in the first worlds the next ones up to
+    // 102.
     std::vector<AchievementData*> GetDataList() const;
     // Claimable rows of the current world.
     int GetCanCompleteCount() const;

@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string StateKey(const RefMission& row) { return MissionData::MISSION_STATE + std::to_string(row.MissionId); }
+std::string StateKey(const RefMission& row) {
+    return MissionData::MISSION_STATE + std::to_string(row.MissionId);
+}
 
 }  // namespace
 

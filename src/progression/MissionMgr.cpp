@@ -22,14 +22,19 @@ void MissionMgr::Init() {
     InitMsg();
 }
 
-void MissionMgr::InitMsg() { Send::RegisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd); }
+void MissionMgr::InitMsg() {
+    Send::RegisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
+}
 
-void MissionMgr::ClearMsg() { Send::UnregisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd); }
+void MissionMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
+}
 
 void MissionMgr::InitList() {
     curMissionList.clear();
     missionDataList.clear();
-    for (const auto& [id, row] : RefMission::cacheMap) missionDataList.push_back(std::make_unique<MissionData>(*row));
+    for (const auto& [id, row] : RefMission::cacheMap)
+        missionDataList.push_back(std::make_unique<MissionData>(*row));
     InitCurMission();
     RefreshMissionTip();
 }
@@ -83,7 +88,8 @@ void MissionMgr::SetRandomMission(MissionInfo& info) {
         if (!AnySlotHolds(type)) candidates.push_back(type);
     }
     if (candidates.empty()) return;
-    MissionType type = candidates[static_cast<std::size_t>(ToolMgr::Range(0, static_cast<int>(candidates.size())))];
+    MissionType type =
+        candidates[static_cast<std::size_t>(ToolMgr::Range(0, static_cast<int>(candidates.size())))];
     int k = ToolMgr::RangeWithMax(1, 4);
     // Earn and Spend ask for 20 to 50 minutes of income, PlayTime for 5 to 8 minutes.
     double target = type == MissionType::PlayTime ? k + 4 : income * (k + 1) * 10 * 60;
@@ -98,8 +104,8 @@ void MissionMgr::MissionComplete(MissionInfo& info) {
 }
 
 void MissionMgr::RefreshMissionTip() {
-    int count = static_cast<int>(
-        std::count_if(curMissionList.begin(), curMissionList.end(), [](const auto& i) { return i->CanComplete(); }));
+    int count = static_cast<int>(std::count_if(curMissionList.begin(), curMissionList.end(),
+                                               [](const auto& i) { return i->CanComplete(); }));
     if (count == CompleteCount) return;
     CompleteCount = count;
     Send::SendMsg(SendType::MissionTip);

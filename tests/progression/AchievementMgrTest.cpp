@@ -33,12 +33,14 @@ struct GoalCase {
 };
 
 TEST_F(Achievements, TheGoalIsConditionTimesDifficultyTruncated) {
-    const GoalCase cases[] = {{100, 1.5f, 150}, {100, 0.333f, 33}, {5000, 1.0f, 5000}, {7, 0.5f, 3}, {0, 2.0f, 0}};
+    const GoalCase cases[] = {
+        {100, 1.5f, 150}, {100, 0.333f, 33}, {5000, 1.0f, 5000}, {7, 0.5f, 3}, {0, 2.0f, 0}};
     int index = 1;
     for (const GoalCase& c : cases) AddAchievement(index++, 100, 0, c.condition, c.difficulty, 0.1f);
     Mgr().Init();
     index = 1;
-    for (const GoalCase& c : cases) EXPECT_EQ(Row(index++).GetCondition(), c.goal) << c.condition << " x " << c.difficulty;
+    for (const GoalCase& c : cases)
+        EXPECT_EQ(Row(index++).GetCondition(), c.goal) << c.condition << " x " << c.difficulty;
     // A row without a goal is claimable at once and its bar is full.
     EXPECT_TRUE(Row(5).CanComplete());
     EXPECT_EQ(Row(5).GetProgress(), 1.0f);
@@ -159,8 +161,8 @@ TEST_F(Achievements, EnteringAWorldSkipsTheOpenRowsOfTheWorldsBelow) {
 TEST_F(Achievements, TheListShowsTheWorldsAheadOnlyUpToWorld102) {
     for (int world = 100; world <= 104; ++world) AddAchievement(world, world, 0, 10, 1.0f, 0.1f);
     Mgr().Init();
-    const std::pair<int, std::vector<int>> cases[] = {
-        {100, {100, 101, 102}}, {101, {101, 102}}, {102, {102}}, {103, {103}}, {104, {104}}, {105, {}}};
+    const std::pair<int, std::vector<int>> cases[] = {{100, {100, 101, 102}}, {101, {101, 102}}, {102, {102}},
+                                                      {103, {103}},           {104, {104}},      {105, {}}};
     for (const auto& [world, listed] : cases) {
         FactoryMgr::Instance().SetCurWorldID(world);
         EXPECT_EQ(Listed(), listed) << world;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,8 @@ TEST_F(Missions, GeneratedGoalsScaleWithIncomeAndPayMoreForLongerGoals) {
         slot.CompleteMission();
     }
     EXPECT_TRUE(sawEarnAtK1);
-    for (int reward : {3, 4, 5, 6}) EXPECT_NE(std::find(rewards.begin(), rewards.end(), reward), rewards.end());
+    for (int reward : {3, 4, 5, 6})
+        EXPECT_NE(std::find(rewards.begin(), rewards.end(), reward), rewards.end());
 }
 
 TEST_F(Missions, ReachFloorCountsTheHighestFloorOfItsOwnFactory) {

@@ -46,7 +46,8 @@ protected:
         row->Desc = type == MissionType::ReachFloor ? "Open floor {1} in factory {0}" : "Open {0}";
         RefMission::cacheMap.InsertOrAssign(id, std::move(row));
     }
-    static void AddAchievement(int index, int world, int product, int condition, float difficulty, float profit) {
+    static void AddAchievement(int index, int world, int product, int condition, float difficulty,
+                               float profit) {
         auto row = std::make_unique<RefAchievement>();
         row->Index = index;
         row->WorldID = world;
