@@ -28,7 +28,8 @@ std::string TipText(const TipInfo& tip) {
 std::string Tips() {
     const TipMgr& tips = TipMgr::Instance();
     std::string out;
-    for (const TipGroup* group : {static_cast<const TipGroup*>(tips.tipGift.get()), static_cast<const TipGroup*>(tips.tipGuide.get())})
+    for (const TipGroup* group : {static_cast<const TipGroup*>(tips.tipGift.get()),
+                                  static_cast<const TipGroup*>(tips.tipGuide.get())})
         for (const TipInfo* tip : group->ShowList()) out += (out.empty() ? "" : " ") + TipText(*tip);
     return out.empty() ? "(none)" : out;
 }

@@ -42,7 +42,8 @@ void GuideMgr::ShowNewFloorView(const MsgArgs&) {
 void GuideMgr::CheckMgs(const MsgArgs&) { CheckCurGuide(); }
 
 void GuideMgr::AnimalMerge(const MsgArgs&) {
-    if (m_guideID != static_cast<int>(GuideType::MoveAnimal) && m_guideID != static_cast<int>(GuideType::MergeAnimal))
+    if (m_guideID != static_cast<int>(GuideType::MoveAnimal) &&
+        m_guideID != static_cast<int>(GuideType::MergeAnimal))
         return;
     SetGuideID(m_guideID + 1);
     CheckCurGuide();

@@ -8,7 +8,7 @@
 class IGuideView {
 public:
     struct Nest {
-        int index = 0;  // spawn nest index in its factory
+        int index = 0;   // spawn nest index in its factory
         int cardID = 0;  // animal card in the nest, 0 for none
     };
     struct Floor {

@@ -5,13 +5,18 @@
 #include "progression/TipGuideInfo.h"
 #include "refdata/RefTipGuide.h"
 
-void TipGuide::InitMsg() { Send::RegisterMsg(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide); }
+void TipGuide::InitMsg() {
+    Send::RegisterMsg(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
+}
 
-void TipGuide::ClearMsg() { Send::UnregisterMsg(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide); }
+void TipGuide::ClearMsg() {
+    Send::UnregisterMsg(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
+}
 
 void TipGuide::InitDic() {
     for (const auto& [index, row] : RefTipGuide::cacheMap)
-        if (row->TipGuideType != TipGuideType::Farm) infoList.push_back(std::make_unique<TipGuideInfo>(this, row.get()));
+        if (row->TipGuideType != TipGuideType::Farm)
+            infoList.push_back(std::make_unique<TipGuideInfo>(this, row.get()));
 }
 
 void TipGuide::m_Update(float deltaTime) {

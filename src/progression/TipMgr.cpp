@@ -6,7 +6,8 @@
 #include "progression/TipGift.h"
 #include "progression/TipGuide.h"
 
-TipMgr::TipMgr() : tipGift(std::make_unique<TipGift>(120.0f, 180.0f)), tipGuide(std::make_unique<TipGuide>(120.0f)) {}
+TipMgr::TipMgr()
+    : tipGift(std::make_unique<TipGift>(120.0f, 180.0f)), tipGuide(std::make_unique<TipGuide>(120.0f)) {}
 
 TipMgr::~TipMgr() = default;
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "TipWorld.h"
 #include "economy/FactoryMgr.h"
 #include "progression/TipGift.h"
 #include "progression/TipGiftInfo.h"
 #include "progression/UpgradeMgr.h"
-#include "TipWorld.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ class TipGiftTest : public TipWorld {
 protected:
     void SetUp() override { TipMgr::Instance().Init(); }
     TipGift& Gift() { return *TipMgr::Instance().tipGift; }
-    static TipGiftType TypeOf(const TipInfo* tip) { return static_cast<const TipGiftInfo*>(tip)->refTipGift->TipGiftType; }
+    static TipGiftType TypeOf(const TipInfo* tip) {
+        return static_cast<const TipGiftInfo*>(tip)->refTipGift->TipGiftType;
+    }
     static TipGiftInfo& Row(int index) {
         for (const auto& tip : TipMgr::Instance().tipGift->infoList)
             if (tip->Index() == index) return static_cast<TipGiftInfo&>(*tip);
@@ -91,7 +93,10 @@ TEST_F(TipGiftTest, GoldResearchShortensTheIntervalFromTheSecondGoldOn) {
     Gift().RandomGold();
     EXPECT_FLOAT_EQ(Gift().goldTime, 170);
     shown.back()->Recycle();
-    auto golds = [this] { return std::count_if(shown.begin(), shown.end(), [](const TipInfo* t) { return TypeOf(t) == TipGiftType::GoldProduct; }); };
+    auto golds = [this] {
+        return std::count_if(shown.begin(), shown.end(),
+                             [](const TipInfo* t) { return TypeOf(t) == TipGiftType::GoldProduct; });
+    };
     const auto before = golds();
     int frames = 0;
     while (golds() == before && frames < 1000) {

@@ -1,10 +1,10 @@
+#include "TipWorld.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
 #include "progression/TipGuide.h"
 #include "progression/TipGuideInfo.h"
 #include "progression/TipNews.h"
 #include "progression/UpgradeMgr.h"
-#include "TipWorld.h"
 
 namespace {
 
