@@ -1,11 +1,11 @@
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "economy/BonusChannels.h"
 #include "economy/FactoryInfo.h"
@@ -76,7 +76,7 @@ void AddRows() {
 // The last world is current; every floor of every factory is at the top level with an
 // animal, prestiged once, conveyor research bought; the speed boost and a x2 boost run.
 class LateGame {
-public:
+  public:
     LateGame() {
         auto& s = engine::Services::Get();
         s.clock = &clock;
@@ -92,7 +92,8 @@ public:
         }
         store.SetInt("CUR_WORLD_ID_KEY", 100 + kWorlds - 1);
         store.SetInt("CURRENT_FACTORY_ID_KEY", kWorlds * kFactoriesPerWorld);
-        BonusChannels::SetUpgradeProfit([](ProfitType t) { return t == ProfitType::ConveyorSpeed ? 1.0f : 0.0f; });
+        BonusChannels::SetUpgradeProfit(
+            [](ProfitType t) { return t == ProfitType::ConveyorSpeed ? 1.0f : 0.0f; });
         BonusChannels::SetTotalMul([] { return 2.0f; });
         OfflineMgr::Instance().Init();
         FactoryMgr::Instance().Init();
@@ -130,7 +131,8 @@ void BM_LateGameEconomyFrame(benchmark::State& state) {
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     std::size_t pooled = 0;
-    for (const auto& [id, factory] : FactoryMgr::Instance().FactoryDic()) pooled += factory->TotalProductList().size();
+    for (const auto& [id, factory] : FactoryMgr::Instance().FactoryDic())
+        pooled += factory->TotalProductList().size();
     state.counters["pooled products"] = static_cast<double>(pooled);
     if (made != 0) state.SkipWithError("the frame tick allocated on the heap");
 }

@@ -13,6 +13,8 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
+#include "platform/IAnalytics.h"
+#include "platform/Services.h"
 #include "refdata/RefFloor.h"
 
 namespace {
@@ -35,7 +37,9 @@ FloorInfo* FindFloor(std::string_view id) {
     return factory ? factory->GetFloorInfoFromID(*n) : nullptr;
 }
 
-std::string NoFloor(const Args& args) { return "error: no floor " + (args.empty() ? std::string() : args[0]); }
+std::string NoFloor(const Args& args) {
+    return "error: no floor " + (args.empty() ? std::string() : args[0]);
+}
 
 // The unlock panel shows for the current factory's next floor that is not built.
 std::string Unlock(const Args& args) {
@@ -61,7 +65,8 @@ std::string Upgrade(const Args& args) {
 
 // The countdown panel: diamonds, or an advert (granted at once until adverts exist).
 std::string Skip(const Args& args) {
-    if (args.size() != 2 || (args[1] != "diamond" && args[1] != "ad")) return "error: usage: skip FLOORID diamond|ad";
+    if (args.size() != 2 || (args[1] != "diamond" && args[1] != "ad"))
+        return "error: usage: skip FLOORID diamond|ad";
     FloorInfo* floor = FindFloor(args[0]);
     if (!floor) return NoFloor(args);
     if (floor->State != FloorState::WaitCutDown) return "error: floor " + args[0] + " is not counting down";
@@ -115,14 +120,14 @@ Answer FloorQuery(const std::string& rest) {
 }
 
 // The newest events, newest last, as "kind name".
-std::string Analytics(Console& console, GameHost& host, const Args& args) {
+std::string Analytics(Console& console, const Args& args) {
     auto count = args.empty() ? std::optional<int>(10) : Int(args[0]);
     if (args.size() > 1 || !count || *count < 1) return "error: usage: analytics [N]";
-    const auto& events = host.Platform().analytics.Events();
+    engine::IAnalytics* analytics = engine::Services::Get().analytics;
+    auto events = analytics ? analytics->Last(static_cast<std::size_t>(*count)) : std::vector<engine::AnalyticsRecord>{};
     if (events.empty()) return "(no events)";
-    std::size_t first = events.size() > static_cast<std::size_t>(*count) ? events.size() - *count : 0;
     std::vector<std::string> lines;
-    for (std::size_t i = first; i < events.size(); ++i) lines.push_back(events[i].kind + " " + events[i].name);
+    for (const auto& e : events) lines.push_back(e.kind + " " + e.name);
     console.SetExtraLines(std::move(lines));
     return "";
 }
@@ -134,6 +139,6 @@ void FloorCommands::Register(Console& console, GameHost& host) {
     console.AddCommand("upgrade", Upgrade);
     console.AddCommand("skip", Skip);
     console.AddCommand("prestige", Prestige);
-    console.AddCommand("analytics", [&console, &host](const Args& a) { return Analytics(console, host, a); });
+    console.AddCommand("analytics", [&console](const Args& a) { return Analytics(console, a); });
     console.AddQuery("floor", FloorQuery);
 }

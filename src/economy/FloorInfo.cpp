@@ -42,9 +42,12 @@ FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(r
     std::string stampKey = GetSaveKey(FLOOR_UNLOCK_TIME);
     m_unlockTime = ParseStamp(LocalSave::GetString(stampKey, "0"), stampKey);
     // A countdown started in an earlier run goes on: it is measured in wall-clock seconds.
-    if (m_level > 0) State = FloorState::Unlock;
-    else if (m_unlockTime >= 1) State = FloorState::WaitCutDown;
-    else State = FloorState::Lock;
+    if (m_level > 0)
+        State = FloorState::Unlock;
+    else if (m_unlockTime >= 1)
+        State = FloorState::WaitCutDown;
+    else
+        State = FloorState::Lock;
     if (RefFloor) FactoryType = RefFloor->FactoryType;
     SetStepLevel();
     RefreshProfit();
@@ -122,7 +125,8 @@ float FloorInfo::GetPerSecondEggCount() const {
 
 float FloorInfo::GetUnlockTime() const {
     if (!RefFloor) return 0;
-    CEOSkillType channel = FloorKey() % MAX_FLOOR_COUNT == 1 ? CEOSkillType::FactorTime : CEOSkillType::FloorTime;
+    CEOSkillType channel =
+        FloorKey() % MAX_FLOOR_COUNT == 1 ? CEOSkillType::FactorTime : CEOSkillType::FloorTime;
     return RefFloor->UnlockTime * (1.0f + BonusChannels::GetTypeAddition(channel));
 }
 
@@ -167,7 +171,9 @@ double FloorInfo::GetSkipUnlockTimeCost() const {
     return 5.0 * minutes + 5.0;
 }
 
-bool FloorInfo::CanSkipUnlockTime() const { return CurrencyMgr::Instance().Diamond() >= GetSkipUnlockTimeCost(); }
+bool FloorInfo::CanSkipUnlockTime() const {
+    return CurrencyMgr::Instance().Diamond() >= GetSkipUnlockTimeCost();
+}
 
 bool FloorInfo::TryUnlock(bool skipTime, bool _isAdUnlock) {
     if (State == FloorState::Unlock || m_level >= MAX_LEVEL) return false;
@@ -208,7 +214,8 @@ bool FloorInfo::TrySkipUnlockTime(UnLockType unLockType) {
     }
     State = FloorState::Unlock;
     bool ok = TryUpgrade();
-    if ((unLockType == UnLockType::AD || unLockType == UnLockType::Diamond) && ok) Send::SendMsg(SendType::FloorUnlock);
+    if ((unLockType == UnLockType::AD || unLockType == UnLockType::Diamond) && ok)
+        Send::SendMsg(SendType::FloorUnlock);
     return true;
 }
 
@@ -236,8 +243,8 @@ void FloorInfo::PostFirstLevel() {
     Send::SendMsg(SendType::UnlockFloorSuccess, FloorKey(), State);
     int p = GetFloorID();
     if (p == 1) {
-        Send::SendMsg(SendType::MissionValueAdd, MissionType::UnlockFactory, static_cast<double>(FactoryKey()),
-                      FactoryKey());
+        Send::SendMsg(SendType::MissionValueAdd, MissionType::UnlockFactory,
+                      static_cast<double>(FactoryKey()), FactoryKey());
         char name[32];
         std::snprintf(name, sizeof name, "FactoryUnlock:%04d", FactoryKey());
         DesignEvent::Record(name);

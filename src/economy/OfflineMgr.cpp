@@ -41,7 +41,8 @@ void OfflineMgr::SetOfflineDate(std::int64_t value) {
 
 std::int64_t OfflineMgr::CountOffTime() const {
     std::int64_t away = m_offlineDate == 0 ? 0 : Now() - m_offlineDate;
-    float capSeconds = static_cast<float>(maxOffTime) + 60.0f * BonusChannels::GetTypeAddition(CEOSkillType::AwayTime);
+    float capSeconds =
+        static_cast<float>(maxOffTime) + 60.0f * BonusChannels::GetTypeAddition(CEOSkillType::AwayTime);
     return std::min(away, static_cast<std::int64_t>(capSeconds));
 }
 

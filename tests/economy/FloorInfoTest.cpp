@@ -13,7 +13,7 @@ std::string Key(const char* name, int floorID, int factory) {
 }  // namespace
 
 class FloorEconomy : public FloorWorld {
-protected:
+  protected:
     std::int64_t Now() const { return TimeMgr::Instance().GetTimeStamp(true); }
     void Cash(double value) { CurrencyMgr::Instance().SetGold(value); }
     void Diamonds(double value) { CurrencyMgr::Instance().SetDiamond(value); }
@@ -67,11 +67,8 @@ struct GainCase {
 
 TEST_F(FloorEconomy, GainAndUpgradeCostFollowLevelPrestigeAndCostRate) {
     const GainCase cases[] = {
-        {1, 1, 0, 1, 20, 120},
-        {1, 1, 0, 2, 20, 240},
-        {12, 3, 1, 1, 9.6e12, 7.2e13},
-        {5, 10, 0, 3, 1.46e6, 3.6e7},
-        {7, 0, 0, 1, 0, 0},
+        {1, 1, 0, 1, 20, 120},        {1, 1, 0, 2, 20, 240}, {12, 3, 1, 1, 9.6e12, 7.2e13},
+        {5, 10, 0, 3, 1.46e6, 3.6e7}, {7, 0, 0, 1, 0, 0},
     };
     Boot();
     for (const GainCase& c : cases) {
@@ -213,7 +210,8 @@ TEST_F(FloorEconomy, StoredCountdownStampDecidesTheStateAtLoad) {
     const struct {
         const char* stamp;
         FloorState state;
-    } cases[] = {{"1699999000", FloorState::WaitCutDown}, {"0", FloorState::Lock}, {"12ab", FloorState::Lock}};
+    } cases[] = {
+        {"1699999000", FloorState::WaitCutDown}, {"0", FloorState::Lock}, {"12ab", FloorState::Lock}};
     Boot();
     for (const auto& c : cases) {
         store.SetString(Key("FLOOR_UNLOCK_TIME", 2, 1), c.stamp);
@@ -242,17 +240,23 @@ TEST_F(FloorEconomy, EachPrestigeResetsToLevelOneAndDoublesGainAndCost) {
     std::vector<std::string> events;
     for (const std::string& e : DesignEvents())
         if (e.rfind("PrestigeUp", 0) == 0) events.push_back(e);
-    EXPECT_EQ(events, (std::vector<std::string>{"PrestigeUp:0003_001", "PrestigeUp:0003_002", "PrestigeUp:0003_003"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"PrestigeUp:0003_001", "PrestigeUp:0003_002",
+                                                "PrestigeUp:0003_003"}));
 }
 
 TEST_F(FloorEconomy, ResearchReachesEveryFloorButEfficiencyAndRevenueOnlyTheLowestThree) {
     BonusChannels::SetUpgradeProfit([](ProfitType t) {
         switch (t) {
-            case ProfitType::ConveyorSpeed: return 1.0f;
-            case ProfitType::ProductPrice: return 0.5f;
-            case ProfitType::Efficiency: return 0.25f;
-            case ProfitType::Revenue: return 0.5f;
-            default: return 0.0f;
+            case ProfitType::ConveyorSpeed:
+                return 1.0f;
+            case ProfitType::ProductPrice:
+                return 0.5f;
+            case ProfitType::Efficiency:
+                return 0.25f;
+            case ProfitType::Revenue:
+                return 0.5f;
+            default:
+                return 0.0f;
         }
     });
     Boot();
@@ -270,12 +274,18 @@ TEST_F(FloorEconomy, ResearchReachesEveryFloorButEfficiencyAndRevenueOnlyTheLowe
 TEST_F(FloorEconomy, CeoSkillsScaleGainUpgradeCostAndUnlockTimeByPosition) {
     BonusChannels::SetTypeAddition([](CEOSkillType t) {
         switch (t) {
-            case CEOSkillType::Profits: return 0.5f;
-            case CEOSkillType::UpgradePrice1: return 0.5f;
-            case CEOSkillType::UpgradePrice2: return 1.0f;
-            case CEOSkillType::FactorTime: return 1.0f;
-            case CEOSkillType::FloorTime: return 0.5f;
-            default: return 0.0f;
+            case CEOSkillType::Profits:
+                return 0.5f;
+            case CEOSkillType::UpgradePrice1:
+                return 0.5f;
+            case CEOSkillType::UpgradePrice2:
+                return 1.0f;
+            case CEOSkillType::FactorTime:
+                return 1.0f;
+            case CEOSkillType::FloorTime:
+                return 0.5f;
+            default:
+                return 0.0f;
         }
     });
     Row(11).UnlockTime = 2;

@@ -28,7 +28,7 @@
 
 // Remembers the windows the model asked for.
 class RecordingUiPort : public IUiPort {
-public:
+  public:
     void OpenWindow(const std::string& name) override { opened.push_back(name); }
     void CloseWindow(const std::string&) override {}
     void CloseGroupWindow(int) override {}
@@ -42,7 +42,7 @@ public:
 //   every floor: GrindRate 1, no countdown, except where a test changes its row first
 //   product speed: 4 at every level (a product every 0.5 s)
 class FloorWorld : public ::testing::Test {
-protected:
+  protected:
     static constexpr std::int64_t kStartMillis = 1'700'000'000'000;
 
     FloorWorld() {
@@ -119,7 +119,7 @@ protected:
     RecordingUiPort ui;
     std::vector<SendType> posts;
 
-private:
+  private:
     static void AddWorld(int index, int start, int end) {
         auto row = std::make_unique<RefWorld>();
         row->Index = index;
@@ -134,7 +134,7 @@ private:
         RefMap::cacheMap.InsertOrAssign(factory, std::move(row));
     }
 
-protected:
+  protected:
     static void AddFloor(int floorID, int factory, int grindRate, float unlockMinutes) {
         auto row = std::make_unique<RefFloor>();
         row->FloorID = floorID;
@@ -146,7 +146,7 @@ protected:
         RefFloor::cacheMap.InsertOrAssign(floorID, std::move(row));
     }
 
-private:
+  private:
     static void AddProduct(int lv, float speed) {
         auto row = std::make_unique<RefProduct>();
         row->Lv = lv;

@@ -3,7 +3,7 @@
 #include "frame/TimeMgr.h"
 
 class Offline : public FloorWorld {
-protected:
+  protected:
     std::int64_t Now() const { return TimeMgr::Instance().GetTimeStamp(true); }
     OfflineMgr& Mgr() { return OfflineMgr::Instance(); }
     // Leaves the app for `seconds` and comes back; returns the posted offline seconds.
@@ -70,7 +70,8 @@ TEST_F(Offline, RegainPaysEveryFactoryItsShareAndOffersTheWindowFromOneMinute) {
 
     // A second regain right after counts nothing and opens nothing.
     std::int64_t posted = -1;
-    Send::RegisterMsg(SendType::OfflineTimeGain, &posted, [&](const MsgArgs& o) { posted = o.Get<std::int64_t>(0); });
+    Send::RegisterMsg(SendType::OfflineTimeGain, &posted,
+                      [&](const MsgArgs& o) { posted = o.Get<std::int64_t>(0); });
     Mgr().OnPause(false);
     EXPECT_EQ(posted, 0);
     EXPECT_EQ(ui.opened.size(), 1u);
@@ -83,7 +84,8 @@ TEST_F(Offline, RegainPaysEveryFactoryItsShareAndOffersTheWindowFromOneMinute) {
 TEST_F(Offline, TheShareWalksTheBoostsThatRanAndTheCeoAwayProfit) {
     store.SetInt("FLOOR_LEVEL_1_1", 1);
     Boosts({{10, 40}, {2, 100}});
-    BonusChannels::SetTypeAddition([](CEOSkillType t) { return t == CEOSkillType::AwayProfit ? 0.5f : 0.0f; });
+    BonusChannels::SetTypeAddition(
+        [](CEOSkillType t) { return t == CEOSkillType::AwayProfit ? 0.5f : 0.0f; });
     Boot();
     EXPECT_FLOAT_EQ(Mgr().GetOffTimeRewardMul(), 0.15f);
     Away(300);

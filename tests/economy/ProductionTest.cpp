@@ -4,7 +4,7 @@
 // Floor 1 (factory 1, the current one) and floor 11 (factory 2) are built at level 1: gain
 // 20 and 2e11, a product every 0.5 s, one second on the conveyor.
 class Production : public FloorWorld {
-protected:
+  protected:
     void SetUp() override {
         for (int id : {1, 11}) {
             int factory = Row(id).Factory;
@@ -50,7 +50,8 @@ TEST_F(Production, RemovingTheAnimalStopsNewProductsButTheConveyorStillPays) {
 }
 
 TEST_F(Production, ConveyorResearchAndSpeedBoostShortenTheTrip) {
-    BonusChannels::SetUpgradeProfit([](ProfitType t) { return t == ProfitType::ConveyorSpeed ? 1.0f : 0.0f; });
+    BonusChannels::SetUpgradeProfit(
+        [](ProfitType t) { return t == ProfitType::ConveyorSpeed ? 1.0f : 0.0f; });
     Boot();
     FloorInfo& floor = Floor(1);
     floor.SetCardID(0);
