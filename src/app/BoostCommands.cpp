@@ -168,6 +168,9 @@ void BoostCommands::Register(Console& console, GameHost&) {
     });
     console.AddQuery("fly", [](const std::string& rest) -> Answer {
         if (rest == "show") return ConsoleFormat::Bool(BoostMgr::Instance().IsShowFly);
+        // What the auto-collect and speed-boost rewards switch on.
+        if (rest == "autocollect") return ConsoleFormat::Bool(FactoryMgr::Instance().AutoCollect);
+        if (rest == "speedboost") return ConsoleFormat::Bool(FactoryMgr::Instance().BoostOpen);
         return std::nullopt;
     });
 }
