@@ -25,13 +25,12 @@ constexpr const char* kNotMuchDiamonds = "Not much diamonds";
 constexpr const char* kNoOfflineWindow = "error: the offline window is not open";
 constexpr const char* kNoAdvertShowing = "error: no advert is showing";
 
-// The console's advert network, and the offline window's offer while the window is not built:
+// The console's hold on the advert network, and the offline window's offer while the window is not built:
 // it opens when the time away is long enough and pays what the window's buttons pay.
 class AdsConsole {
 public:
     explicit AdsConsole(engine::HeadlessPlatform& platform)
-        : loop_(platform.loop), network(platform.loop, platform.clock) {
-        AdsHandler::UseNetwork(&network);
+        : loop_(platform.loop), network(platform.adNetwork) {
         // The bus is rebuilt by a restart, so the listener is put back every frame (a no-op
         // while it is there), ahead of the start-up that offers the reward.
         listenId_ = loop_.Add(engine::FramePhase::Input, [this] {
@@ -40,7 +39,6 @@ public:
     }
     ~AdsConsole() {
         loop_.Remove(listenId_);
-        AdsHandler::UseNetwork(nullptr);
     }
     AdsConsole(const AdsConsole&) = delete;
     AdsConsole& operator=(const AdsConsole&) = delete;
@@ -53,7 +51,7 @@ private:
     void Collect(double mul);
 
     engine::FrameLoop& loop_;
-    engine::SimulatedAdNetwork network;
+    engine::SimulatedAdNetwork& network;
     int listenId_ = 0;
     bool offerOpen_ = false;
     double reward_ = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
@@ -63,30 +64,36 @@ std::string Upgrade(const Args& args) {
     return "ok";
 }
 
-// The countdown panel: diamonds, or an advert (granted at once until adverts exist).
+// Runs `reward` on the floor when the rewarded advert of `placement` pays out; the floor is
+// looked up again then, as a restart may have rebuilt the factories meanwhile.
+std::string AfterAdvert(const char* placement, const std::string& floorId, void (*reward)(FloorInfo&)) {
+    bool shown = AdManager::Instance().TryShowRewardAD(placement, [floorId, reward] {
+        if (FloorInfo* f = FindFloor(floorId)) reward(*f);
+    });
+    return shown ? "ok" : AdManager::AD_NOT_READY_TIP;
+}
+
+// The countdown panel: diamonds, or an advert.
 std::string Skip(const Args& args) {
     if (args.size() != 2 || (args[1] != "diamond" && args[1] != "ad"))
         return "error: usage: skip FLOORID diamond|ad";
     FloorInfo* floor = FindFloor(args[0]);
     if (!floor) return NoFloor(args);
     if (floor->State != FloorState::WaitCutDown) return "error: floor " + args[0] + " is not counting down";
-    if (args[1] == "ad") {
-        floor->TrySkipUnlockTime(UnLockType::AD);
-        return "ok";
-    }
+    if (args[1] == "ad")
+        return AfterAdvert("skip_unlock_time", args[0], [](FloorInfo& f) { f.TrySkipUnlockTime(UnLockType::AD); });
     if (!floor->CanSkipUnlockTime()) return "Not much diamonds";
     floor->TrySkipUnlockTime(UnLockType::Diamond);
     return "ok";
 }
 
-// The reset button, followed at once by the advert's reward until adverts exist.
+// The reset window's advert button.
 std::string Prestige(const Args& args) {
     FloorInfo* floor = args.size() == 1 ? FindFloor(args[0]) : nullptr;
     if (!floor) return args.size() == 1 ? NoFloor(args) : "error: usage: prestige FLOORID";
     if (floor->State != FloorState::Unlock || !floor->CanPrestige())
         return "error: floor " + args[0] + " has no reset button";
-    floor->PrestigeUpgrade();
-    return "ok";
+    return AfterAdvert("Prestige", args[0], [](FloorInfo& f) { f.PrestigeUpgrade(); });
 }
 
 std::string Num(double value) { return ConsoleFormat::Number(value); }
@@ -134,7 +141,7 @@ std::string Analytics(Console& console, const Args& args) {
 
 }  // namespace
 
-void FloorCommands::Register(Console& console, GameHost& host) {
+void FloorCommands::Register(Console& console, GameHost&) {
     console.AddCommand("unlock", Unlock);
     console.AddCommand("upgrade", Upgrade);
     console.AddCommand("skip", Skip);

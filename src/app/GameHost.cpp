@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "ads/AdsHandler.h"
 #include "app/GameSetup.h"
 #include "frame/GameRandom.h"
 #include "frame/Launch.h"
@@ -33,10 +34,12 @@ std::filesystem::path GameHost::ResourcesFolder(const AppOptions& options) {
 GameHost::GameHost(const AppOptions& options)
     : platform_(std::make_unique<engine::HeadlessPlatform>(MakeOptions(options))) {
     UiComponents::Register(platform_->templates.Registry());
+    AdsHandler::UseNetwork(&platform_->adNetwork);
     if (options.seed) GameRandom::UseSeed(*options.seed);
 }
 
 GameHost::~GameHost() {
+    AdsHandler::UseNetwork(nullptr);
     UiPort::Set(nullptr);
     SingletonRegistry::ResetAll();
 }

@@ -35,9 +35,13 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       scene(std::make_unique<Scene>()),
       hitTester(*scene, device),
       events(loop, pointer, hitTester),
+      adNetwork(loop, clock),
       frameSeconds_(options.frameSeconds) {
     commitId_ = loop.Add(FramePhase::Commit, [this] { store->CommitFrame(); });
     cleanupId_ = loop.Add(FramePhase::Cleanup, [this] { scene->FlushDestroyed(); });
+    // Registered after the store's commit: the store holds the write lock during the frame.
+    if (auto* saved = dynamic_cast<SqliteSettingsStore*>(store.get()))
+        savedAnalytics = std::make_unique<SqliteAnalyticsSink>(saved->Path(), wallClock, &loop);
     Publish();
 }
 
@@ -67,7 +71,7 @@ void HeadlessPlatform::Publish() {
     s.haptics = &haptics;
     s.rating = &rating;
     s.logRing = &logRing;
-    s.analytics = &analytics;
+    s.analytics = savedAnalytics ? static_cast<IAnalytics*>(savedAnalytics.get()) : &analytics;
 }
 
 void HeadlessPlatform::Advance(double seconds, double fps) {

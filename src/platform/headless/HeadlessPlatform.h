@@ -17,11 +17,13 @@
 #include "platform/TemplateLibrary.h"
 #include "platform/TweenRunner.h"
 #include "platform/UiHitTester.h"
+#include "platform/SqliteAnalyticsSink.h"
 #include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingHaptics.h"
 #include "platform/headless/RecordingRatingPrompt.h"
 #include "platform/headless/ScriptedPointerInput.h"
+#include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedWallClock.h"
 
 namespace engine {
@@ -70,10 +72,12 @@ public:
     RecordingAudio audio;
     RecordingHaptics haptics;
     RecordingRatingPrompt rating;
-    RecordingAnalytics analytics;
+    RecordingAnalytics analytics;  // events of a run without a save file
+    std::unique_ptr<SqliteAnalyticsSink> savedAnalytics;  // events kept in the save file
     std::unique_ptr<Scene> scene;
     UiHitTester hitTester;
     EventSystem events;
+    SimulatedAdNetwork adNetwork;
 
 private:
     void Publish();

@@ -18,6 +18,12 @@ public:
     void Record(std::string_view kind, std::string_view name) override {
         events_.push_back({std::string(kind), std::string(name)});
     }
+    std::vector<AnalyticsRecord> Last(std::size_t count) const override {
+        std::vector<AnalyticsRecord> out;
+        for (std::size_t i = events_.size() > count ? events_.size() - count : 0; i < events_.size(); ++i)
+            out.push_back({0, events_[i].kind, events_[i].name});
+        return out;
+    }
     const std::vector<AnalyticsEvent>& Events() const { return events_; }
     void Clear() { events_.clear(); }
 
