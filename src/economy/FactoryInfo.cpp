@@ -77,6 +77,8 @@ void FactoryInfo::AddCoin(double gain) { SetCoin(m_coin + BonusChannels::GetTota
 void FactoryInfo::CollectCoin() {
     CurrencyMgr::Instance().AddCoin(m_coin);
     SetCoin(0);
+    // Stored with the cash in the same frame, so a crash cannot pay the same coin twice.
+    SaveData();
 }
 
 void FactoryInfo::SetSID(int value) { m_sid = value == INT_MAX ? 0 : value; }

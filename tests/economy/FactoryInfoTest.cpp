@@ -49,6 +49,19 @@ TEST_F(Factories, CollectingPostsTheCashMessagesEvenForNothing) {
     EXPECT_EQ(posts.Last(SendType::FactoryCoinChange), std::vector<double>{1});
 }
 
+TEST_F(Factories, CollectedCoinLeavesTheStoreWithTheCash) {
+    StandardTables();
+    Start();
+    Factory(1).SetCoin(30);
+    Factory(1).SaveData();
+    Factory(1).CollectCoin();
+    // A crash now must not find the coin both in cash and in the factory.
+    SingletonRegistry::ResetAll();
+    Start();
+    EXPECT_EQ(CurrencyMgr::Instance().Gold(), 30);
+    EXPECT_EQ(Factory(1).Coin(), 0);
+}
+
 TEST_F(Factories, FloorSearchesAndCompletion) {
     StandardTables();
     StoreFloor(1, 1, 3);
