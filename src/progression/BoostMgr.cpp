@@ -1,8 +1,8 @@
 #include "progression/BoostMgr.h"
 
 #include <algorithm>
+#include <cstdio>
 
-#include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "platform/FrameClock.h"
@@ -116,7 +116,10 @@ BoostTimeList BoostMgr::GetUseTimeDic() const {
     return list;
 }
 
+// General format with at most 7 significant digits, so a sum like 1.1 + 2.2 reads x3.3.
 std::string BoostMgr::GetBoostMulDes() const {
     if (TotalMul <= 1) return "";
-    return "x" + NumberFormat::General(TotalMul);
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7G", static_cast<double>(TotalMul));
+    return std::string("x") + digits;
 }

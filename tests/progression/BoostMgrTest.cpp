@@ -68,12 +68,23 @@ TEST_F(BoostMgrTest, RunningMultiplesAddAndAnExpiryDropsItsShareWithinASecond) {
     EXPECT_FALSE(Timer(BoostType::Boost_x2).inUse);
 }
 
-TEST_F(BoostMgrTest, FractionalTotalIsShownInGeneralForm) {
+TEST_F(BoostMgrTest, FractionalTotalIsShownWithSevenDigitsAtMost) {
     AddBoostRow(5, BoostType::Boost_x5, 0.5f, 10);
-    Mgr().Init();
-    Mgr().AddBoost(1, true, false);
-    Mgr().AddBoost(5, true, false);
-    EXPECT_EQ(Mgr().GetBoostMulDes(), "x2.5");
+    AddBoostRow(6, BoostType::Boost_x20, 1.1f, 10);
+    AddBoostRow(7, BoostType::Boost_x50, 2.2f, 10);
+    struct Case {
+        int first;
+        int second;
+        const char* text;
+    };
+    for (Case c : {Case{1, 5, "x2.5"}, Case{6, 7, "x3.3"}}) {
+        store.DeleteAll();
+        Restart();
+        Mgr().Init();
+        Mgr().AddBoost(c.first, true, false);
+        Mgr().AddBoost(c.second, true, false);
+        EXPECT_EQ(Mgr().GetBoostMulDes(), c.text);
+    }
 }
 
 TEST_F(BoostMgrTest, UsingAnItemTwiceExtendsTheRunAndKeepsItsStart) {
