@@ -135,8 +135,11 @@ bool FactoryInfo::IsCompleted() const {
 
 int FactoryInfo::GetCanUpgradeCount() const {
     int count = 0;
-    for (const auto& [id, floor] : floorDic)
-        if (floor->Level() < MAX_FLOOR_LEVEL && (floor->CanUnlock() || floor->CanUpgrade())) ++count;
+    // An unbuilt floor's upgrade price reads 0, so only its unlock may count for it.
+    for (const auto& [id, floor] : floorDic) {
+        bool can = floor->Level() == 0 ? floor->CanUnlock() : floor->CanUpgrade();
+        if (floor->Level() < MAX_FLOOR_LEVEL && can) ++count;
+    }
     return count;
 }
 

@@ -49,6 +49,15 @@ TEST_F(Factories, CollectingPostsTheCashMessagesEvenForNothing) {
     EXPECT_EQ(posts.Last(SendType::FactoryCoinChange), std::vector<double>{1});
 }
 
+TEST_F(Factories, UnbuiltFloorsCountOnlyWhenTheyCanBeUnlocked) {
+    StandardTables();
+    StoreFloor(1, 1, 1);
+    Start();
+    EXPECT_EQ(Factory(1).GetCanUpgradeCount(), 0);  // no cash: nothing to buy, built or not
+    CurrencyMgr::Instance().AddCoin(1e6);
+    EXPECT_GT(Factory(1).GetCanUpgradeCount(), 1);
+}
+
 TEST_F(Factories, CollectedCoinLeavesTheStoreWithTheCash) {
     StandardTables();
     Start();
