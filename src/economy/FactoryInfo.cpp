@@ -57,7 +57,9 @@ void FactoryInfo::Update(float speedMul) {
 }
 
 void FactoryInfo::SaveData() {
-    LocalSave::SetString(GetSaveKey(FACTORY_COIN_KEY + std::to_string(FactoryID)), Money::ToText(m_coin));
+    if (coinKey_.empty()) coinKey_ = GetSaveKey(FACTORY_COIN_KEY + std::to_string(FactoryID));
+    Money::ToText(m_coin, coinText_);
+    LocalSave::SetString(coinKey_, coinText_);
 }
 
 std::string FactoryInfo::GetSaveKey(const std::string& stem) { return "Factory_" + stem; }

@@ -105,4 +105,7 @@ private:
     std::vector<std::unique_ptr<ProductInfo>> totalProductList;
     std::vector<std::unique_ptr<SpawnNestInfo>> spawnNestList;
     SpawnNestInfo* curSpawnNest = nullptr;
+    // The autosave writes the coin every second; key and text keep their storage.
+    std::string coinKey_;
+    std::string coinText_;
 };

@@ -11,9 +11,15 @@ double Money::Round(double value) {
 }
 
 std::string Money::ToText(double value) {
+    std::string text;
+    ToText(value, text);
+    return text;
+}
+
+void Money::ToText(double value, std::string& out) {
     char buffer[400];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, Round(value), std::chars_format::fixed, 0);
-    return std::string(buffer, result.ptr);
+    out.assign(buffer, result.ptr);
 }
 
 double Money::Parse(std::string_view text) {

@@ -12,6 +12,8 @@ public:
     // The whole-number text of an amount ("0" format: no decimals, no grouping); the value
     // is rounded first, so the text reads back to exactly what memory holds.
     static std::string ToText(double value);
+    // The same text written into `out`, reusing its storage (the autosave calls this often).
+    static void ToText(double value, std::string& out);
     // A stored amount; text that is not a number reads as 0 (with the parser's error line).
     static double Parse(std::string_view text);
 };

@@ -20,6 +20,18 @@ std::string MemorySettingsStore::GetString(std::string_view key, std::string_vie
     return stored ? *stored : std::string(defaultValue);
 }
 
+void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
+    // Rewriting a text in place keeps its storage: the autosave rewrites the same keys each second.
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (auto* stored = std::get_if<std::string>(&it->second)) {
+            stored->assign(value);
+            return;
+        }
+    }
+    Put(key, std::string(value));
+}
+
 bool MemorySettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void MemorySettingsStore::DeleteKey(std::string_view key) {

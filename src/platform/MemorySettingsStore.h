@@ -17,7 +17,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     void SetInt(std::string_view key, int value) override { Put(key, value); }
     void SetFloat(std::string_view key, float value) override { Put(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { Put(key, std::string(value)); }
+    void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override { values_.clear(); }

@@ -28,23 +28,26 @@ bool IsTargetAt(const GameObject& o, Vec2 point, Vec2 screen) {
     return rect && rect->ScreenRect(screen).Contains(point);
 }
 
-// Active canvases, top-most first.
-std::vector<const Canvas*> CanvasesTopFirst(const Scene& scene) {
-    std::vector<Canvas*> found;
-    for (const auto& root : scene.Roots())
-        if (!root->IsDestroyPending()) root->GetComponentsInChildren<Canvas>(found);
-    std::vector<const Canvas*> order(found.rbegin(), found.rend());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    return order;
-}
-
 }  // namespace
+
+// Active canvases, top-most first: higher sorting order, then later in the scene. The list is
+// reused and sorted by insertion (few canvases, and no temporary buffer), so a frame's hit
+// test allocates nothing once warm.
+const std::vector<Canvas*>& UiHitTester::CanvasesTopFirst() const {
+    canvases_.clear();
+    for (const auto& root : scene_.Roots())
+        if (!root->IsDestroyPending()) root->GetComponentsInChildren<Canvas>(canvases_);
+    std::reverse(canvases_.begin(), canvases_.end());
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder > canvases_[j - 1]->sortingOrder; --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
+    return canvases_;
+}
 
 GameObject* UiHitTester::Raycast(Vec2 point) const {
     Vec2 screen{static_cast<float>(device_.ScreenWidth()), static_cast<float>(device_.ScreenHeight())};
     if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return nullptr;
-    for (const Canvas* canvas : CanvasesTopFirst(scene_))
+    for (const Canvas* canvas : CanvasesTopFirst())
         if (GameObject* hit = RaycastCanvas(*canvas, point, screen)) return hit;
     return nullptr;
 }

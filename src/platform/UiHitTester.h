@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Vec2.h"
 
 namespace engine {
@@ -29,11 +31,13 @@ public:
     GameObject* Raycast(Vec2 screenPoint) const;
 
 private:
+    const std::vector<Canvas*>& CanvasesTopFirst() const;
     GameObject* RaycastCanvas(const Canvas& canvas, Vec2 point, Vec2 screen) const;
     GameObject* TopmostIn(GameObject& node, const GameObject& canvasRoot, Vec2 point, Vec2 screen) const;
 
     const Scene& scene_;
     const Device& device_;
+    mutable std::vector<Canvas*> canvases_;  // scratch of CanvasesTopFirst
 };
 
 }  // namespace engine

@@ -70,4 +70,7 @@ float AchievementData::GetProgress() const {
     return goal > 0 ? static_cast<float>(m_curValue) / static_cast<float>(goal) : 1.0f;
 }
 
-void AchievementData::SaveData() { LocalSave::SetInt(CurKey(refAchievement), m_curValue); }
+void AchievementData::SaveData() {
+    if (curKey_.empty()) curKey_ = CurKey(refAchievement);
+    LocalSave::SetInt(curKey_, m_curValue);
+}

@@ -44,4 +44,5 @@ public:
 private:
     int m_curValue = 0;
     AchievementState m_state = AchievementState::Doing;
+    std::string curKey_;  // built once: the autosave writes the count every second
 };
