@@ -14,6 +14,17 @@
 #include "app/TipCommands.h"
 #include "app/GameHost.h"
 
+void RegisterAllCommands(Console& console, GameHost& host) {
+    CoreCommands::Register(console, host);
+    EconomyCommands::Register(console, host);
+    FloorCommands::Register(console, host);
+    AdsCommands::Register(console, host);
+    BoostCommands::Register(console, host);
+    MissionCommands::Register(console, host);
+    ResearchCommands::Register(console, host);
+    TipCommands::Register(console, host);
+}
+
 int RunConsole(const AppOptions& options) {
     std::ifstream file;
     if (!options.script.empty()) {
@@ -25,14 +36,7 @@ int RunConsole(const AppOptions& options) {
     }
     GameHost host(options);
     Console console;
-    CoreCommands::Register(console, host);
-    EconomyCommands::Register(console, host);
-    FloorCommands::Register(console, host);
-    AdsCommands::Register(console, host);
-    BoostCommands::Register(console, host);
-    MissionCommands::Register(console, host);
-    ResearchCommands::Register(console, host);
-    TipCommands::Register(console, host);
+    RegisterAllCommands(console, host);
     host.Boot();
     return console.Run(options.script.empty() ? std::cin : file, std::cout);
 }

@@ -2,5 +2,10 @@
 
 #include "app/AppOptions.h"
 
+class Console;
+class GameHost;
+
 // `barnstack console`: the game headless, driven one command per line.
 int RunConsole(const AppOptions& options);
+// Every area's commands and readings.
+void RegisterAllCommands(Console& console, GameHost& host);

@@ -1,19 +1,27 @@
 #include "app/HeadlessDemo.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/Console.h"
+#include "app/ConsoleApp.h"
 #include "app/GameHost.h"
-#include "frame/BattleMgr.h"
-#include "frame/GameStateMgr.h"
-#include "platform/RingLogSink.h"
 
 namespace {
 
-void PrintNewLines(const engine::RingLogSink& ring, std::size_t& printed) {
-    const auto& lines = ring.Lines();
-    for (std::size_t i = printed; i < lines.size(); ++i)
-        std::printf("  [%s] %s\n", engine::LogLevelName(lines[i].level), lines[i].text.c_str());
-    printed = lines.size();
+// The first two minutes of a new game, played as a player would through the console.
+std::vector<std::string> DemoScript() {
+    std::vector<std::string> lines = {
+        "advance 3",  "get state",         "unlock 1",          "merge nest:0 floor:1",
+        "get floor.1.card", "advance 10",  "get factory.1.coin", "collect",
+    };
+    for (int round = 0; round < 10; ++round)
+        for (const char* line : {"advance 10", "collect", "upgrade 1", "unlock 2", "get gold", "get income"})
+            lines.push_back(line);
+    for (const char* line : {"get floor.1.level", "get floor.2.state", "get mission.0.desc", "get tips"})
+        lines.push_back(line);
+    return lines;
 }
 
 }  // namespace
@@ -21,15 +29,14 @@ void PrintNewLines(const engine::RingLogSink& ring, std::size_t& printed) {
 int RunHeadlessDemo(const AppOptions& options) {
     AppOptions o = options;
     if (o.savePath.empty()) o.memoryStore = true;  // the demo leaves the player's save alone
-    std::printf("Barnstack (no display): a short headless run of the game.\n");
+    std::printf("Barnstack (no display): the first two minutes of a new game, headless.\n");
     GameHost host(o);
+    Console console;
+    RegisterAllCommands(console, host);
     host.Boot();
-    std::size_t printed = 0;
-    for (int second = 0; second <= 5; ++second) {
-        if (second > 0) host.Advance(1.0);
-        std::printf("t=%ds  state %s / %s\n", second, GameStateName(GameStateMgr::Instance().curState),
-                    BattleStateName(BattleMgr::Instance().state));
-        PrintNewLines(host.Platform().logRing, printed);
+    for (const std::string& line : DemoScript()) {
+        std::vector<std::string> out = console.Execute(line);
+        std::printf("> %-22s %s\n", line.c_str(), out.empty() ? "" : out.back().c_str());
     }
     return 0;
 }
