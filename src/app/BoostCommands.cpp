@@ -1,7 +1,6 @@
 #include "app/BoostCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -30,13 +29,6 @@ using Answer = std::optional<std::string>;
 // The flying reward's cash offer is worth this many seconds of the total income.
 constexpr double kFlyCoinSeconds = 300;
 
-std::optional<int> Int(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 // "A.B" split at its last dot.
 std::pair<std::string, std::string> Tail(const std::string& text) {
     auto dot = text.rfind('.');
@@ -45,7 +37,7 @@ std::pair<std::string, std::string> Tail(const std::string& text) {
 }
 
 BoostInfo* Item(const Args& args) {
-    auto index = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    auto index = args.size() == 1 ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     return index ? BoostMgr::Instance().GetInfo(*index) : nullptr;
 }
 
@@ -116,7 +108,7 @@ SignMgr& SignIn() {
 }
 
 std::string Sign(const Args& args) {
-    auto day = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    auto day = args.size() == 1 ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     if (!day) return "error: usage: sign DAY";
     SignInfo* info = SignIn().GetSignInfo(*day);
     if (!info) return "error: no sign-in day " + args[0];
@@ -131,7 +123,7 @@ Answer BoostQuery(const std::string& rest) {
     if (rest == "des") return mgr.GetBoostMulDes();
     auto [head, field] = Tail(rest);
     if (field == "backpack") {
-        auto index = Int(head);
+        auto index = ConsoleFormat::ParseInt(head);
         BoostInfo* info = index ? mgr.GetInfo(*index) : nullptr;
         if (info) return std::to_string(info->BoostBackpack());
     }
@@ -146,7 +138,7 @@ Answer BoostQuery(const std::string& rest) {
 Answer SignQuery(const std::string& rest) {
     if (rest == "day") return std::to_string(SignIn().SignDay());
     auto [head, field] = Tail(rest);
-    auto day = Int(head);
+    auto day = ConsoleFormat::ParseInt(head);
     SignInfo* info = day && field == "state" ? SignIn().GetSignInfo(*day) : nullptr;
     if (!info) return std::nullopt;
     return std::string(EnumName(info->signState));

@@ -16,6 +16,20 @@ std::optional<double> ConsoleFormat::ParseNumber(const std::string& text) {
     return v;
 }
 
+std::optional<int> ConsoleFormat::ParseInt(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int, std::string>> ConsoleFormat::IndexAndField(const std::string& text) {
+    auto dot = text.find('.');
+    auto index = dot == std::string::npos ? std::nullopt : ParseInt(std::string_view(text).substr(0, dot));
+    if (!index) return std::nullopt;
+    return std::make_pair(*index, text.substr(dot + 1));
+}
+
 std::optional<bool> ConsoleFormat::Compare(const std::string& actual, const std::string& op,
                                            const std::string& expected) {
     auto a = ParseNumber(actual);

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 // How the console writes values and compares them in `expect`.
 class ConsoleFormat {
@@ -14,4 +16,8 @@ public:
     static std::optional<bool> Compare(const std::string& actual, const std::string& op,
                                        const std::string& expected);
     static std::optional<double> ParseNumber(const std::string& text);
+    // A whole number in decimal, the whole text and nothing else.
+    static std::optional<int> ParseInt(std::string_view text);
+    // "12.level" -> (12, "level"): the number before the first dot and the rest.
+    static std::optional<std::pair<int, std::string>> IndexAndField(const std::string& text);
 };

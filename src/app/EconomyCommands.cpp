@@ -1,6 +1,5 @@
 #include "app/EconomyCommands.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -22,13 +21,6 @@ namespace {
 using Args = Console::Args;
 using Answer = std::optional<std::string>;
 
-std::optional<int> Int(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // "A.B.C" split at its first dot.
 std::pair<std::string, std::string> Head(const std::string& text) {
     auto dot = text.find('.');
@@ -37,7 +29,7 @@ std::pair<std::string, std::string> Head(const std::string& text) {
 }
 
 FactoryInfo* Factory(const std::string& id) {
-    auto n = Int(id);
+    auto n = ConsoleFormat::ParseInt(id);
     if (!n) return nullptr;
     const auto* factory = FactoryMgr::Instance().FactoryDic().Find(*n);
     return factory ? factory->get() : nullptr;
@@ -55,7 +47,7 @@ std::optional<Slot> ParseSlot(FactoryInfo& factory, const std::string& text) {
     auto colon = text.find(':');
     if (colon == std::string::npos) return std::nullopt;
     std::string kind = text.substr(0, colon);
-    auto n = Int(std::string_view(text).substr(colon + 1));
+    auto n = ConsoleFormat::ParseInt(std::string_view(text).substr(colon + 1));
     if (!n) return std::nullopt;
     if (kind == "floor") {
         FloorInfo* floor = factory.GetFloorInfoFromID(*n);
@@ -116,7 +108,7 @@ std::string EnterWorld() {
 }
 
 std::string SpawnProgress(const Args& args) {
-    auto n = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    auto n = args.size() == 1 ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     if (!n || *n < 0) return "error: usage: spawn-progress N";
     FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
     if (!factory) return "error: no current factory";
@@ -139,7 +131,7 @@ Answer NestQuery(const std::string& rest) {
     auto [id, more] = Head(rest);
     auto [index, field] = Head(more);
     const FactoryInfo* factory = Factory(id);
-    auto i = Int(index);
+    auto i = ConsoleFormat::ParseInt(index);
     const SpawnNestInfo* nest = factory && i ? factory->GetSpawnNestInfo(*i) : nullptr;
     if (!nest) return std::nullopt;
     if (field == "card") return std::to_string(nest->CardID());

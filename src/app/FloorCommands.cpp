@@ -1,6 +1,5 @@
 #include "app/FloorCommands.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,16 +22,9 @@ namespace {
 using Args = Console::Args;
 using Answer = std::optional<std::string>;
 
-std::optional<int> Int(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // The floor of a FloorID, looked up quietly (a typo in a script is no game error).
 FloorInfo* FindFloor(std::string_view id) {
-    auto n = Int(id);
+    auto n = ConsoleFormat::ParseInt(id);
     if (!n || !RefFloor::cacheMap.Contains(*n)) return nullptr;
     FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(RefFloor::GetRef(*n)->Factory);
     return factory ? factory->GetFloorInfoFromID(*n) : nullptr;
@@ -128,7 +120,7 @@ Answer FloorQuery(const std::string& rest) {
 
 // The newest events, newest last, as "kind name".
 std::string Analytics(Console& console, const Args& args) {
-    auto count = args.empty() ? std::optional<int>(10) : Int(args[0]);
+    auto count = args.empty() ? std::optional<int>(10) : ConsoleFormat::ParseInt(args[0]);
     if (args.size() > 1 || !count || *count < 1) return "error: usage: analytics [N]";
     engine::IAnalytics* analytics = engine::Services::Get().analytics;
     auto events = analytics ? analytics->Last(static_cast<std::size_t>(*count)) : std::vector<engine::AnalyticsRecord>{};

@@ -1,7 +1,5 @@
 #include "app/MissionCommands.h"
 
-#include <climits>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -23,24 +21,9 @@ using Args = Console::Args;
 // Neither window shows a text when its claim button is covered; the console says so plainly.
 constexpr const char* kNotClaimable = "not claimable";
 
-std::optional<int> Int(const std::string& text) {
-    auto n = ConsoleFormat::ParseNumber(text);
-    if (!n || *n != std::floor(*n) || std::fabs(*n) > INT_MAX) return std::nullopt;
-    return static_cast<int>(*n);
-}
-
-// "SLOT.field" or "INDEX.field".
-std::optional<std::pair<int, std::string>> Split(const std::string& rest) {
-    auto dot = rest.find('.');
-    if (dot == std::string::npos) return std::nullopt;
-    auto id = Int(rest.substr(0, dot));
-    if (!id) return std::nullopt;
-    return std::make_pair(*id, rest.substr(dot + 1));
-}
-
 // The claim button of a mission row: coins fly from it, then the slot is claimed.
 std::string MissionClaim(const Args& args) {
-    auto slot = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    auto slot = args.size() == 1 ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     if (!slot) return "error: usage: mission-claim SLOT";
     MissionInfo* info = MissionMgr::Instance().GetMission(*slot);
     if (!info) return "error: no mission slot " + args[0];
@@ -58,7 +41,7 @@ bool Listed(const AchievementData* data) {
 
 // The claim button of an achievement row; only rows the window lists can be tapped.
 std::string AchievementClaim(const Args& args) {
-    auto index = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    auto index = args.size() == 1 ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     if (!index) return "error: usage: achievement-claim INDEX";
     AchievementData* data = AchievementMgr::Instance().GetData(*index);
     if (!data) return "error: no achievement " + args[0];
@@ -68,7 +51,7 @@ std::string AchievementClaim(const Args& args) {
 }
 
 std::optional<std::string> MissionQuery(const std::string& rest) {
-    auto parts = Split(rest);
+    auto parts = ConsoleFormat::IndexAndField(rest);
     if (!parts) return std::nullopt;
     const MissionInfo* info = MissionMgr::Instance().GetMission(parts->first);
     if (!info) return std::nullopt;
@@ -82,7 +65,7 @@ std::optional<std::string> MissionQuery(const std::string& rest) {
 }
 
 std::optional<std::string> AchievementQuery(const std::string& rest) {
-    auto parts = Split(rest);
+    auto parts = ConsoleFormat::IndexAndField(rest);
     if (!parts) return std::nullopt;
     const AchievementData* data = AchievementMgr::Instance().GetData(parts->first);
     if (!data) return std::nullopt;
@@ -94,7 +77,7 @@ std::optional<std::string> AchievementQuery(const std::string& rest) {
 }
 
 std::optional<std::string> ProfitQuery(const std::string& rest) {
-    auto world = Int(rest);
+    auto world = ConsoleFormat::ParseInt(rest);
     if (!world) return std::nullopt;
     // The profit is a float: print it as one, 0.35 rather than 0.3499999940395355.
     return NumberFormat::General(AchievementMgr::Instance().GetProfit(*world));

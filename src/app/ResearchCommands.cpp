@@ -1,6 +1,5 @@
 #include "app/ResearchCommands.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,22 +28,6 @@ constexpr const char* kNotMuchDiamonds = "Not much diamonds";
 // Coins that fly up from the shop's buy button after a time warp.
 constexpr int kTimeWarpCoins = 20;
 
-std::optional<int> Int(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-// "INDEX.field".
-std::optional<std::pair<int, std::string>> IndexAndField(const std::string& rest) {
-    auto dot = rest.find('.');
-    if (dot == std::string::npos) return std::nullopt;
-    auto index = Int(std::string_view(rest).substr(0, dot));
-    if (!index) return std::nullopt;
-    return std::make_pair(*index, rest.substr(dot + 1));
-}
-
 // The tip the window shows, and the same text as the command's answer.
 std::string Refuse(const char* text) {
     MessageTip::Show(text);
@@ -63,7 +46,7 @@ std::string Hire(const Args& args) {
 
 // A hired CEO's level-up button; at the top level the view shows "Max" instead.
 std::string CEOUpgrade(const Args& args) {
-    auto index = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    auto index = args.size() == 1 ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     if (!index) return "error: usage: ceo-upgrade INDEX";
     CEOInfo* info = CEOMgr::Instance().GetInfo(*index);
     if (!info) return "error: no CEO " + args[0];
@@ -90,7 +73,7 @@ std::string FreeResearch(const UpgradeInfo& info) {
 // the top level; a locked row takes no taps.
 std::string Research(const Args& args) {
     bool free = args.size() == 2 && args[1] == "free";
-    auto index = (args.size() == 1 || free) ? Int(args[0]) : std::nullopt;
+    auto index = (args.size() == 1 || free) ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     if (!index) return "error: usage: research INDEX [free]";
     UpgradeInfo* info = UpgradeMgr::Instance().GetInfo(*index);
     if (!info) return "error: no research " + args[0];
@@ -105,7 +88,7 @@ std::string Research(const Args& args) {
 
 // The buy button of a shop row.
 std::string ShopBuy(const Args& args) {
-    auto id = args.size() == 1 ? Int(args[0]) : std::nullopt;
+    auto id = args.size() == 1 ? ConsoleFormat::ParseInt(args[0]) : std::nullopt;
     if (!id) return "error: usage: shop-buy ITEMID";
     ShopItemInfo* info = ShopMgr::Instance().GetItemInfo(*id);
     if (!info) return "error: no shop item " + args[0];
@@ -139,7 +122,7 @@ Answer CEOQuery(const std::string& rest) {
     if (rest == "hirecount") return std::to_string(mgr.HireCount());
     if (rest == "hirecost") return ConsoleFormat::Number(mgr.GetHireCost(0));
     if (rest == "hired") return std::to_string(Hired());
-    auto parts = IndexAndField(rest);
+    auto parts = ConsoleFormat::IndexAndField(rest);
     const CEOInfo* info = parts ? mgr.GetInfo(parts->first) : nullptr;
     if (!info) return std::nullopt;
     if (parts->second == "lv") return std::to_string(info->Lv());
@@ -148,7 +131,7 @@ Answer CEOQuery(const std::string& rest) {
 }
 
 Answer UpgradeQuery(const std::string& rest) {
-    auto parts = IndexAndField(rest);
+    auto parts = ConsoleFormat::IndexAndField(rest);
     const UpgradeInfo* info = parts ? UpgradeMgr::Instance().GetInfo(parts->first) : nullptr;
     if (!info) return std::nullopt;
     if (parts->second == "lv") return std::to_string(info->Lv());
@@ -157,7 +140,7 @@ Answer UpgradeQuery(const std::string& rest) {
 }
 
 Answer ShopQuery(const std::string& rest) {
-    auto parts = IndexAndField(rest);
+    auto parts = ConsoleFormat::IndexAndField(rest);
     const ShopItemInfo* info = parts ? ShopMgr::Instance().GetItemInfo(parts->first) : nullptr;
     if (!info) return std::nullopt;
     if (parts->second == "state") return std::string(EnumName(info->itemState));
