@@ -1,11 +1,10 @@
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "HeapCounter.h"
 #include <unistd.h>
 
 #include "frame/LocalSave.h"
@@ -15,28 +14,16 @@
 #include "platform/Services.h"
 #include "platform/SqliteSettingsStore.h"
 
-// Every heap allocation of the program is counted, so a benchmark can report how many its loop made.
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 // Reports the allocations made while the benchmark loop ran, per iteration.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations.load()) {}
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(HeapCounter::Allocations()) {}
     ~AllocationCounter() {
         state_.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
+            benchmark::Counter(static_cast<double>(HeapCounter::Allocations() - start_), benchmark::Counter::kAvgIterations);
     }
 
 private:

@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "HeapCounter.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "economy/BonusChannels.h"
@@ -22,18 +21,6 @@
 #include "refdata/RefProduct.h"
 #include "refdata/RefWorld.h"
 
-// Every heap allocation of the program is counted, so the tick can be held to none.
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -125,9 +112,9 @@ class LateGame {
 void BM_LateGameEconomyFrame(benchmark::State& state) {
     LateGame game;
     for (int i = 0; i < 600; ++i) game.Frame();  // ten seconds: the pools reach their size
-    std::int64_t start = allocations.load();
+    std::int64_t start = HeapCounter::Allocations();
     for (auto _ : state) game.Frame();
-    std::int64_t made = allocations.load() - start;
+    std::int64_t made = HeapCounter::Allocations() - start;
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     std::size_t pooled = 0;

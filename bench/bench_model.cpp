@@ -1,11 +1,10 @@
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "HeapCounter.h"
 
 #include "ads/AdManager.h"
 #include "ads/AdsHandler.h"
@@ -19,18 +18,6 @@
 #include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"
 
-// Every heap allocation of the program is counted, so a frame can be held to none.
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -101,10 +88,10 @@ void BM_ModelFrame(benchmark::State& state) {
     LateGameHost game;
     if (!game.Playing()) state.SkipWithError("the game did not reach play");
     if (BoostMgr::Instance().GetTotalMul() <= 1) state.SkipWithError("no boost runs");
-    std::int64_t before = allocations.load();
+    std::int64_t before = HeapCounter::Allocations();
     for (auto _ : state) game.Step();
     double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(HeapCounter::Allocations() - before) / frames;
     state.counters["total_mul"] = BoostMgr::Instance().GetTotalMul();
     state.counters["ad_ready"] = AdManager::Instance().IsRewardADReady() ? 1 : 0;
 }
@@ -114,9 +101,9 @@ BENCHMARK(BM_ModelFrame)->Unit(benchmark::kMicrosecond);
 void BM_BoostUpdate(benchmark::State& state) {
     LateGameHost game;
     BoostMgr& boosts = BoostMgr::Instance();
-    std::int64_t before = allocations.load();
+    std::int64_t before = HeapCounter::Allocations();
     for (auto _ : state) boosts.Update();
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) /
+    state.counters["allocs_per_frame"] = static_cast<double>(HeapCounter::Allocations() - before) /
                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BoostUpdate)->Unit(benchmark::kMicrosecond);
