@@ -11,16 +11,11 @@
 #include "economy/FactoryMgr.h"
 #include "economy/NewAnimalPort.h"
 #include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
-#include "platform/FrameClock.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
-#include "platform/headless/RecordingAnalytics.h"
-#include "platform/headless/SimulatedWallClock.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefMap.h"
 #include "refdata/RefProduct.h"
 #include "refdata/RefWorld.h"
+#include "support/TestServices.h"
 
 // Posts of chosen messages, each payload read as numbers.
 class PostLog {
@@ -74,24 +69,16 @@ private:
 
 // Small design tables (two worlds of three factories, ten floors each), an in-memory store
 // and recorded analytics; everything is dropped after each test.
-class EconomyWorld : public ::testing::Test {
+class EconomyWorld : public ::testing::Test, protected TestServices {
 protected:
     EconomyWorld() {
-        saved_ = engine::Services::Get();
-        auto& s = engine::Services::Get();
-        s.clock = &clock;
-        s.wallClock = &wall;
-        s.store = &store;
-        s.analytics = &analytics;
         ClearTables();
         for (int lv = 1; lv <= 25; ++lv) AddProduct(lv, 1.0f);
     }
     ~EconomyWorld() override {
-        SingletonRegistry::ResetAll();
         ClearTables();
         NewAnimalPort::Set(nullptr);
         NewAnimalPort::Forget();
-        engine::Services::Get() = saved_;
     }
 
     // The shipped layout in small: world 100 owns 1–3, world 101 owns 4–6.
@@ -158,12 +145,4 @@ protected:
         for (const auto& e : analytics.Events()) out.push_back(e.kind + " " + e.name);
         return out;
     }
-
-    engine::FrameClock clock;
-    engine::SimulatedWallClock wall{1'700'000'000'000};
-    engine::MemorySettingsStore store;
-    engine::RecordingAnalytics analytics;
-
-private:
-    engine::Services saved_;
 };

@@ -14,17 +14,12 @@
 #include "economy/OfflineMgr.h"
 #include "frame/IUiPort.h"
 #include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
 #include "frame/UiPort.h"
-#include "platform/FrameClock.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
-#include "platform/headless/RecordingAnalytics.h"
-#include "platform/headless/SimulatedWallClock.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefMap.h"
 #include "refdata/RefProduct.h"
 #include "refdata/RefWorld.h"
+#include "support/TestServices.h"
 
 // Remembers the windows the model asked for.
 class RecordingUiPort : public IUiPort {
@@ -41,17 +36,9 @@ class RecordingUiPort : public IUiPort {
 //   world 100: factories 1 and 2; world 101: factory 3
 //   every floor: GrindRate 1, no countdown, except where a test changes its row first
 //   product speed: 4 at every level (a product every 0.5 s)
-class FloorWorld : public ::testing::Test {
+class FloorWorld : public ::testing::Test, protected TestServices {
   protected:
-    static constexpr std::int64_t kStartMillis = 1'700'000'000'000;
-
     FloorWorld() {
-        auto& s = engine::Services::Get();
-        saved_ = s;
-        s.clock = &clock;
-        s.wallClock = &wall;
-        s.store = &store;
-        s.analytics = &analytics;
         UiPort::Set(&ui);
         AddWorld(100, 1, 2);
         AddWorld(101, 3, 3);
@@ -66,7 +53,6 @@ class FloorWorld : public ::testing::Test {
     }
 
     ~FloorWorld() override {
-        SingletonRegistry::ResetAll();
         UiPort::Set(nullptr);
         RefFloor::cacheMap.Clear();
         RefWorld::cacheMap.Clear();
@@ -77,7 +63,6 @@ class FloorWorld : public ::testing::Test {
         BonusChannels::SetAchievementProfit(nullptr);
         BonusChannels::SetTotalMul(nullptr);
         BonusChannels::SetUseTimeDic(nullptr);
-        engine::Services::Get() = saved_;
     }
 
     static RefFloor& Row(int floorID) { return *const_cast<RefFloor*>(RefFloor::GetRef(floorID)); }
@@ -112,10 +97,6 @@ class FloorWorld : public ::testing::Test {
         return names;
     }
 
-    engine::FrameClock clock;
-    engine::SimulatedWallClock wall{kStartMillis};
-    engine::MemorySettingsStore store;
-    engine::RecordingAnalytics analytics;
     RecordingUiPort ui;
     std::vector<SendType> posts;
 
@@ -153,6 +134,4 @@ class FloorWorld : public ::testing::Test {
         row->Speed = speed;
         RefProduct::cacheMap.InsertOrAssign(lv, std::move(row));
     }
-
-    engine::Services saved_;
 };

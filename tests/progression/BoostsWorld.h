@@ -10,17 +10,13 @@
 
 #include "frame/IUiPort.h"
 #include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
 #include "frame/UiPort.h"
-#include "platform/FrameClock.h"
-#include "platform/MemorySettingsStore.h"
 #include "platform/Scene.h"
-#include "platform/Services.h"
 #include "platform/headless/RecordingRatingPrompt.h"
-#include "platform/headless/SimulatedWallClock.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefSpin.h"
+#include "support/TestServices.h"
 
 // How many times each message was posted.
 class PostCount {
@@ -58,26 +54,20 @@ public:
 };
 
 // A clock, a store, a scene and small tables; every singleton and table is dropped after each test.
-class BoostsWorld : public ::testing::Test {
+class BoostsWorld : public ::testing::Test, protected TestServices {
 protected:
-    static constexpr std::int64_t kStart = 1'700'000'000;  // seconds
+    static constexpr std::int64_t kStart = kStartMillis / 1000;  // seconds
 
-    BoostsWorld() {
-        saved_ = engine::Services::Get();
+    BoostsWorld() : TestServices({.analytics = false}) {
         auto& s = engine::Services::Get();
-        s.clock = &clock;
-        s.wallClock = &wall;
-        s.store = &store;
         s.scene = &scene;
         s.rating = &rating;
         UiPort::Set(&ui);
         ClearTables();
     }
     ~BoostsWorld() override {
-        SingletonRegistry::ResetAll();
         ClearTables();
         UiPort::Set(nullptr);
-        engine::Services::Get() = saved_;
     }
 
     static void AddBoostRow(int index, BoostType type, float multiple, int time) {
@@ -114,13 +104,7 @@ protected:
     std::int64_t Now() const { return wall.NowMillis() / 1000; }
     void MoveClock(std::int64_t seconds) { wall.Move(seconds * 1000); }
 
-    engine::FrameClock clock;
-    engine::SimulatedWallClock wall{kStart * 1000};
-    engine::MemorySettingsStore store;
     engine::Scene scene;
     engine::RecordingRatingPrompt rating;
     RecordingUi ui;
-
-private:
-    engine::Services saved_;
 };

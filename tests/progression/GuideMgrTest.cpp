@@ -7,11 +7,10 @@
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/SingletonRegistry.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
 #include "progression/GuideMgr.h"
 #include "progression/GuideViewPort.h"
 #include "progression/IGuideView.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -32,19 +31,13 @@ public:
     std::vector<std::pair<int, int>> hands;  // (nest, floor)
 };
 
-class GuideMgrTest : public ::testing::Test {
+class GuideMgrTest : public ::testing::Test, protected TestServices {
 protected:
-    GuideMgrTest() {
-        saved_ = engine::Services::Get();
-        engine::Services::Get().store = &store;
+    GuideMgrTest() : TestServices({.clocks = false, .analytics = false}) {
         GuideViewPort::Set(&view);
         Boot();
     }
-    ~GuideMgrTest() override {
-        SingletonRegistry::ResetAll();
-        GuideViewPort::Set(nullptr);
-        engine::Services::Get() = saved_;
-    }
+    ~GuideMgrTest() override { GuideViewPort::Set(nullptr); }
     void Boot() {
         SingletonRegistry::ResetAll();
         Send::RegisterMsg(SendType::GuideChange, this, [this](const MsgArgs&) { ++guideChanges; });
@@ -53,12 +46,8 @@ protected:
     static void Post(SendType type) { Send::SendMsg(type); }
     int Step() const { return GuideMgr::Instance().GuideID(); }
 
-    engine::MemorySettingsStore store;
     FakeGuideView view;
     int guideChanges = 0;
-
-private:
-    engine::Services saved_;
 };
 
 TEST_F(GuideMgrTest, NewGameStartsOnTheFirstNewFloorView) {

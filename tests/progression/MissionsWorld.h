@@ -9,20 +9,16 @@
 #include "economy/FactoryMgr.h"
 #include "frame/GameRandom.h"
 #include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
 #include "refdata/RefAchievement.h"
 #include "refdata/RefMission.h"
 #include "refdata/RefWorld.h"
+#include "support/TestServices.h"
 
 // An in-memory store, hand-made mission, achievement and world tables, and a count of the
 // posts of every message; all dropped after each test.
-class MissionsWorld : public ::testing::Test {
+class MissionsWorld : public ::testing::Test, protected TestServices {
 protected:
-    MissionsWorld() {
-        saved_ = engine::Services::Get();
-        engine::Services::Get().store = &store;
+    MissionsWorld() : TestServices({.clocks = false, .analytics = false}) {
         GameRandom::UseSeed(7);
         ClearTables();
         AddWorld(100, 1, 3);
@@ -30,11 +26,7 @@ protected:
         AddWorld(102, 7, 9);
         AddWorld(103, 10, 12);
     }
-    ~MissionsWorld() override {
-        SingletonRegistry::ResetAll();
-        ClearTables();
-        engine::Services::Get() = saved_;
-    }
+    ~MissionsWorld() override { ClearTables(); }
 
     static void AddMission(int id, MissionType type, int factor, int condition, int reward) {
         auto row = std::make_unique<RefMission>();
@@ -86,9 +78,6 @@ protected:
 
     static void SetIncome(double perSecond) { FactoryMgr::Instance().FactorysPerSecondIncome = perSecond; }
 
-    engine::MemorySettingsStore store;
-
 private:
-    engine::Services saved_;
     std::map<SendType, int> posts_;
 };

@@ -10,11 +10,6 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
-#include "platform/FrameClock.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
-#include "platform/headless/SimulatedWallClock.h"
 #include "frame/IMessageTipPort.h"
 #include "frame/MessageTip.h"
 #include "refdata/RefBoost.h"
@@ -24,6 +19,7 @@
 #include "refdata/RefTask.h"
 #include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"
+#include "support/TestServices.h"
 
 // Message texts the model showed the player.
 class RecordingTips : public IMessageTipPort {
@@ -62,24 +58,17 @@ private:
 
 // A store, a clock and small design tables for research, CEOs and the shop; every singleton
 // and table is dropped after each test.
-class ResearchWorld : public ::testing::Test {
+class ResearchWorld : public ::testing::Test, protected TestServices {
 protected:
-    ResearchWorld() {
-        saved_ = engine::Services::Get();
-        auto& s = engine::Services::Get();
-        s.clock = &clock;
-        s.wallClock = &wall;
-        s.store = &store;
+    ResearchWorld() : TestServices({.analytics = false}) {
         MessageTip::Set(&tips);
         ClearTables();
         AddWorld(100, 1);
         AddWorld(101, 4);
     }
     ~ResearchWorld() override {
-        SingletonRegistry::ResetAll();
         ClearTables();
         MessageTip::Set(nullptr);
-        engine::Services::Get() = saved_;
     }
 
     static void AddWorld(int index, int startFactory) {
@@ -157,11 +146,5 @@ protected:
     static CurrencyMgr& Currency() { return CurrencyMgr::Instance(); }
     static void SetWorld(int world) { FactoryMgr::Instance().SetCurWorldID(world); }
 
-    engine::FrameClock clock;
-    engine::SimulatedWallClock wall{1'700'000'000'000};
-    engine::MemorySettingsStore store;
     RecordingTips tips;
-
-private:
-    engine::Services saved_;
 };

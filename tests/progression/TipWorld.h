@@ -9,9 +9,6 @@
 #include "economy/BonusChannels.h"
 #include "frame/GameRandom.h"
 #include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
 #include "progression/TipInfo.h"
 #include "progression/TipMgr.h"
 #include "refdata/RefMap.h"
@@ -20,15 +17,13 @@
 #include "refdata/RefTipNews.h"
 #include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"
+#include "support/TestServices.h"
 
 // Tip tables made by hand over a memory store; remembers every tip posted for the panel.
 //   gift rows: 1 Cash, 2 GoldProduct, 3 None (a test may clear them and add its own)
-class TipWorld : public ::testing::Test {
+class TipWorld : public ::testing::Test, protected TestServices {
 protected:
-    TipWorld() {
-        auto& s = engine::Services::Get();
-        saved_ = s;
-        s.store = &store;
+    TipWorld() : TestServices({.clocks = false, .analytics = false}) {
         GameRandom::UseSeed(7);
         AddGift(1, TipGiftType::Cash);
         AddGift(2, TipGiftType::GoldProduct);
@@ -36,7 +31,6 @@ protected:
         Listen();
     }
     ~TipWorld() override {
-        SingletonRegistry::ResetAll();
         RefTipGift::cacheMap.Clear();
         RefTipGuide::cacheMap.Clear();
         RefTipNews::cacheMap.Clear();
@@ -44,7 +38,6 @@ protected:
         RefMap::cacheMap.Clear();
         RefWorld::cacheMap.Clear();
         BonusChannels::SetUpgradeProfit(nullptr);
-        engine::Services::Get() = saved_;
     }
 
     static void AddGift(int index, TipGiftType type) {
@@ -79,7 +72,6 @@ protected:
         TipMgr::Instance().Init();
     }
 
-    engine::MemorySettingsStore store;
     std::vector<TipInfo*> shown;
 
 private:
@@ -87,6 +79,4 @@ private:
         Send::RegisterMsg(SendType::ShowTip, this,
                           [this](const MsgArgs& objs) { shown.push_back(objs.Get<TipInfo*>(0)); });
     }
-
-    engine::Services saved_;
 };
