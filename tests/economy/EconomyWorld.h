@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +10,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/NewAnimalPort.h"
 #include "frame/Send.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefProduct.h"
-#include "refdata/RefWorld.h"
+#include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // Posts of chosen messages, each payload read as numbers.
@@ -72,57 +68,26 @@ private:
 class EconomyWorld : public ::testing::Test, protected TestServices {
 protected:
     EconomyWorld() {
-        ClearTables();
-        for (int lv = 1; lv <= 25; ++lv) AddProduct(lv, 1.0f);
+        TableRows::ClearAll();
+        for (int lv = 1; lv <= 25; ++lv) TableRows::Product(lv, 1.0f);
     }
     ~EconomyWorld() override {
-        ClearTables();
+        TableRows::ClearAll();
         NewAnimalPort::Set(nullptr);
         NewAnimalPort::Forget();
     }
 
     // The shipped layout in small: world 100 owns 1–3, world 101 owns 4–6.
     void StandardTables() {
-        AddWorld(100, 1, 3);
-        AddWorld(101, 4, 6);
+        TableRows::World(100, 1, 3);
+        TableRows::World(101, 4, 6);
         const FactoryType kinds[] = {FactoryType::Chicken, FactoryType::Cow, FactoryType::Sheep};
         for (int f = 1; f <= 6; ++f) AddFactory(f, kinds[(f - 1) % 3]);
     }
-    static void AddWorld(int index, int start, int end) {
-        auto row = std::make_unique<RefWorld>();
-        row->Index = index;
-        row->StartFactory = start;
-        row->EndFactory = end;
-        RefWorld::cacheMap.InsertOrAssign(index, std::move(row));
-    }
-    static void AddFloorRow(int floorID, int factory, FactoryType type) {
-        auto row = std::make_unique<RefFloor>();
-        row->FloorID = floorID;
-        row->Factory = factory;
-        row->GrindRate = 1;
-        row->FactoryType = type;
-        row->ProductType = ProductType::Egg;
-        RefFloor::cacheMap.InsertOrAssign(floorID, std::move(row));
-    }
+    // Ten floors of grind rate 1, and the factory's map unless `withMap` is false.
     static void AddFactory(int factory, FactoryType type, bool withMap = true) {
-        for (int p = 1; p <= 10; ++p) AddFloorRow((factory - 1) * 10 + p, factory, type);
-        if (!withMap) return;
-        auto map = std::make_unique<RefMap>();
-        map->Index = factory;
-        map->FactoryType = type;
-        RefMap::cacheMap.InsertOrAssign(factory, std::move(map));
-    }
-    static void AddProduct(int lv, float speed) {
-        auto row = std::make_unique<RefProduct>();
-        row->Lv = lv;
-        row->Speed = speed;
-        RefProduct::cacheMap.InsertOrAssign(lv, std::move(row));
-    }
-    static void ClearTables() {
-        RefFloor::cacheMap.Clear();
-        RefWorld::cacheMap.Clear();
-        RefMap::cacheMap.Clear();
-        RefProduct::cacheMap.Clear();
+        for (int p = 1; p <= 10; ++p) TableRows::Floor((factory - 1) * 10 + p, factory, type, 1);
+        if (withMap) TableRows::Map(factory, type);
     }
 
     // A stored floor, as an earlier run of the game left it.

@@ -21,10 +21,10 @@ TEST_F(Registry, AFreshInstallStandsOnFactoryOneOfWorldHundred) {
 }
 
 TEST_F(Registry, FactoriesAreGroupedInOrderOfFirstAppearance) {
-    AddWorld(100, 1, 2);
-    AddFloorRow(12, 2, FactoryType::Cow);
-    AddFloorRow(1, 1, FactoryType::Chicken);
-    AddFloorRow(11, 2, FactoryType::Cow);
+    TableRows::World(100, 1, 2);
+    TableRows::Floor(12, 2, FactoryType::Cow, 1);
+    TableRows::Floor(1, 1, FactoryType::Chicken, 1);
+    TableRows::Floor(11, 2, FactoryType::Cow, 1);
     Start();
     std::vector<int> factories;
     for (const auto& [id, f] : Mgr().FactoryDic()) factories.push_back(id);

@@ -85,7 +85,7 @@ TEST_F(FloorEconomy, GainAndUpgradeCostFollowLevelPrestigeAndCostRate) {
 
 TEST_F(FloorEconomy, UnlockCostIsFreeOnlyForTheFirstFloorOfTheWorld) {
     Row(2).GrindRate = 2;
-    AddFloor(41, 4, 1, 0);  // the floor before it is missing from the table
+    TableRows::Floor(41, 4, FactoryType::Chicken, 1, 0);  // the floor before it is missing from the table
     Boot();
     EXPECT_DOUBLE_EQ(Floor(1).GetUnlockCost(), 0);
     EXPECT_DOUBLE_EQ(Floor(2).GetUnlockCost(), 8000);

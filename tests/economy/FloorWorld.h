@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,7 @@
 #include "frame/IUiPort.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefProduct.h"
-#include "refdata/RefWorld.h"
+#include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // Remembers the windows the model asked for.
@@ -40,13 +36,14 @@ class FloorWorld : public ::testing::Test, protected TestServices {
   protected:
     FloorWorld() {
         UiPort::Set(&ui);
-        AddWorld(100, 1, 2);
-        AddWorld(101, 3, 3);
+        TableRows::World(100, 1, 2);
+        TableRows::World(101, 3, 3);
         for (int factory = 1; factory <= 3; ++factory) {
-            AddMap(factory);
-            for (int i = 1; i <= 10; ++i) AddFloor((factory - 1) * 10 + i, factory, 1, 0);
+            TableRows::Map(factory, FactoryType::Chicken);
+            for (int i = 1; i <= 10; ++i)
+                TableRows::Floor((factory - 1) * 10 + i, factory, FactoryType::Chicken, 1, 0);
         }
-        for (int lv = 1; lv <= 25; ++lv) AddProduct(lv, 4.0f);
+        for (int lv = 1; lv <= 25; ++lv) TableRows::Product(lv, 4.0f);
         for (int id = 1; id <= static_cast<int>(SendType::FactoryChangeComplete); ++id)
             Send::RegisterMsg(static_cast<SendType>(id), this,
                               [this](const MsgArgs& objs) { posts.push_back(objs.Id()); });
@@ -54,10 +51,7 @@ class FloorWorld : public ::testing::Test, protected TestServices {
 
     ~FloorWorld() override {
         UiPort::Set(nullptr);
-        RefFloor::cacheMap.Clear();
-        RefWorld::cacheMap.Clear();
-        RefMap::cacheMap.Clear();
-        RefProduct::cacheMap.Clear();
+        TableRows::ClearAll();
         BonusChannels::SetUpgradeProfit(nullptr);
         BonusChannels::SetTypeAddition(nullptr);
         BonusChannels::SetAchievementProfit(nullptr);
@@ -99,39 +93,4 @@ class FloorWorld : public ::testing::Test, protected TestServices {
 
     RecordingUiPort ui;
     std::vector<SendType> posts;
-
-  private:
-    static void AddWorld(int index, int start, int end) {
-        auto row = std::make_unique<RefWorld>();
-        row->Index = index;
-        row->StartFactory = start;
-        row->EndFactory = end;
-        RefWorld::cacheMap.InsertOrAssign(index, std::move(row));
-    }
-    static void AddMap(int factory) {
-        auto row = std::make_unique<RefMap>();
-        row->Index = factory;
-        row->FactoryType = FactoryType::Chicken;
-        RefMap::cacheMap.InsertOrAssign(factory, std::move(row));
-    }
-
-  protected:
-    static void AddFloor(int floorID, int factory, int grindRate, float unlockMinutes) {
-        auto row = std::make_unique<RefFloor>();
-        row->FloorID = floorID;
-        row->Factory = factory;
-        row->GrindRate = grindRate;
-        row->UnlockTime = unlockMinutes;
-        row->FactoryType = FactoryType::Chicken;
-        row->ProductType = ProductType::Egg;
-        RefFloor::cacheMap.InsertOrAssign(floorID, std::move(row));
-    }
-
-  private:
-    static void AddProduct(int lv, float speed) {
-        auto row = std::make_unique<RefProduct>();
-        row->Lv = lv;
-        row->Speed = speed;
-        RefProduct::cacheMap.InsertOrAssign(lv, std::move(row));
-    }
 };

@@ -186,7 +186,7 @@ TEST_F(Nests, ANewCardPaysTenDiamondsOnceAndIsShown) {
 
 TEST_F(Nests, AFactoryWithoutAMapRowStillPaysAndShowsAChicken) {
     StandardTables();
-    AddWorld(102, 7, 7);
+    TableRows::World(102, 7, 7);
     AddFactory(7, FactoryType::Sheep, false);
     Start();
     Factory(7).CheckNewAnimal(2);

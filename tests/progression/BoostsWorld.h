@@ -13,9 +13,7 @@
 #include "frame/UiPort.h"
 #include "platform/Scene.h"
 #include "platform/headless/RecordingRatingPrompt.h"
-#include "refdata/RefBoost.h"
-#include "refdata/RefSign.h"
-#include "refdata/RefSpin.h"
+#include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // How many times each message was posted.
@@ -63,21 +61,16 @@ protected:
         s.scene = &scene;
         s.rating = &rating;
         UiPort::Set(&ui);
-        ClearTables();
+        TableRows::ClearAll();
     }
     ~BoostsWorld() override {
-        ClearTables();
+        TableRows::ClearAll();
         UiPort::Set(nullptr);
     }
 
+    // Each boost row names its own icon.
     static void AddBoostRow(int index, BoostType type, float multiple, int time) {
-        auto row = std::make_unique<RefBoost>();
-        row->Index = index;
-        row->BoostType = type;
-        row->Multiple = multiple;
-        row->Time = time;
-        row->IconStr = "icon_" + std::to_string(index);
-        RefBoost::cacheMap.InsertOrAssign(index, std::move(row));
+        TableRows::Boost(index, type, multiple, time, "icon_" + std::to_string(index));
     }
     static void AddSpinRow(int index, RewardType type, int value, int probability) {
         auto row = std::make_unique<RefSpin>();
@@ -93,11 +86,6 @@ protected:
         row->RewardType = RewardType::Coin;
         row->RewardNum = reward;
         RefSign::cacheMap.InsertOrAssign(day, std::move(row));
-    }
-    static void ClearTables() {
-        RefBoost::cacheMap.Clear();
-        RefSpin::cacheMap.Clear();
-        RefSign::cacheMap.Clear();
     }
     // Fresh process state on the same store and clock, as after closing the game.
     void Restart() { SingletonRegistry::ResetAll(); }

@@ -9,9 +9,7 @@
 #include "economy/FactoryMgr.h"
 #include "frame/GameRandom.h"
 #include "frame/Send.h"
-#include "refdata/RefAchievement.h"
-#include "refdata/RefMission.h"
-#include "refdata/RefWorld.h"
+#include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // An in-memory store, hand-made mission, achievement and world tables, and a count of the
@@ -20,13 +18,13 @@ class MissionsWorld : public ::testing::Test, protected TestServices {
 protected:
     MissionsWorld() : TestServices({.clocks = false, .analytics = false}) {
         GameRandom::UseSeed(7);
-        ClearTables();
-        AddWorld(100, 1, 3);
-        AddWorld(101, 4, 6);
-        AddWorld(102, 7, 9);
-        AddWorld(103, 10, 12);
+        TableRows::ClearAll();
+        TableRows::World(100, 1, 3);
+        TableRows::World(101, 4, 6);
+        TableRows::World(102, 7, 9);
+        TableRows::World(103, 10, 12);
     }
-    ~MissionsWorld() override { ClearTables(); }
+    ~MissionsWorld() override { TableRows::ClearAll(); }
 
     static void AddMission(int id, MissionType type, int factor, int condition, int reward) {
         auto row = std::make_unique<RefMission>();
@@ -48,18 +46,6 @@ protected:
         row->Difficulty = difficulty;
         row->Profit = profit;
         RefAchievement::cacheMap.InsertOrAssign(index, std::move(row));
-    }
-    static void AddWorld(int index, int start, int end) {
-        auto row = std::make_unique<RefWorld>();
-        row->Index = index;
-        row->StartFactory = start;
-        row->EndFactory = end;
-        RefWorld::cacheMap.InsertOrAssign(index, std::move(row));
-    }
-    static void ClearTables() {
-        RefMission::cacheMap.Clear();
-        RefAchievement::cacheMap.Clear();
-        RefWorld::cacheMap.Clear();
     }
 
     // Counts posts of `type` from now on.

@@ -12,13 +12,7 @@
 #include "frame/Send.h"
 #include "frame/IMessageTipPort.h"
 #include "frame/MessageTip.h"
-#include "refdata/RefBoost.h"
-#include "refdata/RefCEO.h"
-#include "refdata/RefCEOSkill.h"
-#include "refdata/RefShop.h"
-#include "refdata/RefTask.h"
-#include "refdata/RefUpgrade.h"
-#include "refdata/RefWorld.h"
+#include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // Message texts the model showed the player.
@@ -62,34 +56,19 @@ class ResearchWorld : public ::testing::Test, protected TestServices {
 protected:
     ResearchWorld() : TestServices({.analytics = false}) {
         MessageTip::Set(&tips);
-        ClearTables();
-        AddWorld(100, 1);
-        AddWorld(101, 4);
+        TableRows::ClearAll();
+        TableRows::World(100, 1, 3);
+        TableRows::World(101, 4, 6);
     }
     ~ResearchWorld() override {
-        ClearTables();
+        TableRows::ClearAll();
         MessageTip::Set(nullptr);
     }
 
-    static void AddWorld(int index, int startFactory) {
-        auto row = std::make_unique<RefWorld>();
-        row->Index = index;
-        row->StartFactory = startFactory;
-        row->EndFactory = startFactory + 2;
-        RefWorld::cacheMap.InsertOrAssign(index, std::move(row));
-    }
+    // A research row; most tests want a product-price step of 5 % up to level 10.
     static void AddUpgrade(int index, int world, UpgradeType type, int baseCost, float grindRate,
                            ProfitType channel = ProfitType::ProductPrice, float profit = 0.05f, int max = 10) {
-        auto row = std::make_unique<RefUpgrade>();
-        row->Index = index;
-        row->WorldID = world;
-        row->UpgradeType = type;
-        row->BaseCost = baseCost;
-        row->GrindRate = grindRate;
-        row->ProfitType = channel;
-        row->Profit = profit;
-        row->Max = max;
-        RefUpgrade::cacheMap.InsertOrAssign(index, std::move(row));
+        TableRows::Upgrade(index, world, type, baseCost, grindRate, channel, profit, max);
     }
     static void AddCEO(int index, const std::string& skills, int probability, int cost = 10) {
         auto row = std::make_unique<RefCEO>();
@@ -123,23 +102,6 @@ protected:
         row->TaskType = type;
         row->Condition = condition;
         RefTask::cacheMap.InsertOrAssign(id, std::move(row));
-    }
-    static void AddBoostRow(int index, BoostType type, float multiple, int time) {
-        auto row = std::make_unique<RefBoost>();
-        row->Index = index;
-        row->BoostType = type;
-        row->Multiple = multiple;
-        row->Time = time;
-        RefBoost::cacheMap.InsertOrAssign(index, std::move(row));
-    }
-    static void ClearTables() {
-        RefWorld::cacheMap.Clear();
-        RefUpgrade::cacheMap.Clear();
-        RefCEO::cacheMap.Clear();
-        RefCEOSkill::cacheMap.Clear();
-        RefShop::cacheMap.Clear();
-        RefTask::cacheMap.Clear();
-        RefBoost::cacheMap.Clear();
     }
     // Fresh process state on the same store, as after closing the game.
     static void Restart() { SingletonRegistry::ResetAll(); }

@@ -12,7 +12,7 @@ namespace {
 class ShopTest : public ResearchWorld {
 protected:
     ShopTest() {
-        AddBoostRow(3, BoostType::Boost_x5, 5, 1200);
+        TableRows::Boost(3, BoostType::Boost_x5, 5, 1200);
         AddShop(1, UnLockType::Diamond, ItemType::TimeWarp, 30, 60, "1h");
         AddShop(13, UnLockType::Diamond, ItemType::Boost, 50, 3, "x5 20-min");
         AddShop(21, UnLockType::Gold, ItemType::Boost, 1000, 3, "x5 free");

@@ -79,13 +79,7 @@ TEST_F(TipGiftTest, WithoutANoneRowLaterTriesMayShowNothing) {
 }
 
 TEST_F(TipGiftTest, GoldResearchShortensTheIntervalFromTheSecondGoldOn) {
-    auto row = std::make_unique<RefUpgrade>();
-    row->Index = 903;
-    row->UpgradeType = UpgradeType::Epic;
-    row->ProfitType = ProfitType::GoldProduct;
-    row->Profit = 0.2f;
-    row->Max = 5;
-    RefUpgrade::cacheMap.InsertOrAssign(903, std::move(row));
+    TableRows::Upgrade(903, 0, UpgradeType::Epic, 0, 0, ProfitType::GoldProduct, 0.2f, 5);
     UpgradeMgr::Instance().Init();
     UpgradeMgr::Instance().GetInfo(903)->SetLv(1);
 
@@ -128,10 +122,7 @@ TEST_F(TipGiftTest, RewardIsIncomeTimesTenToTwentyNineTimesTheChestFactor) {
 }
 
 TEST_F(TipGiftTest, GoldChestIconFollowsTheFactoryMap) {
-    auto map = std::make_unique<RefMap>();
-    map->Index = 4;
-    map->FactoryType = FactoryType::Sheep;
-    RefMap::cacheMap.InsertOrAssign(4, std::move(map));
+    TableRows::Map(4, FactoryType::Sheep);
     EXPECT_EQ(Row(2).GetIconStr(true, 4), "Upgrade_Treasure");
     EXPECT_EQ(Row(2).GetIconStr(true, 5), "chest_16");
     EXPECT_EQ(Row(1).GetIconStr(true, 4), "chest_16");

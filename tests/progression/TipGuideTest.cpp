@@ -37,13 +37,7 @@ TEST_F(TipGuideTest, ComesOutOnTheRandomClockOnceItsCountdownHasRun) {
 
 TEST_F(TipGuideTest, ResearchHintWaitsForAnAffordableUpgrade) {
     AddGuide(1, TipGuideType::Research, 1);
-    auto row = std::make_unique<RefUpgrade>();
-    row->Index = 903;
-    row->UpgradeType = UpgradeType::Epic;
-    row->ProfitType = ProfitType::GoldProduct;
-    row->BaseCost = 30;
-    row->Max = 5;
-    RefUpgrade::cacheMap.InsertOrAssign(903, std::move(row));
+    TableRows::Upgrade(903, 0, UpgradeType::Epic, 30, 0, ProfitType::GoldProduct, 0, 5);
     UpgradeMgr::Instance().Init();
     TipMgr::Instance().Init();
     Run(600);

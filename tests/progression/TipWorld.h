@@ -11,12 +11,7 @@
 #include "frame/Send.h"
 #include "progression/TipInfo.h"
 #include "progression/TipMgr.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefTipGift.h"
-#include "refdata/RefTipGuide.h"
-#include "refdata/RefTipNews.h"
-#include "refdata/RefUpgrade.h"
-#include "refdata/RefWorld.h"
+#include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // Tip tables made by hand over a memory store; remembers every tip posted for the panel.
@@ -31,12 +26,7 @@ protected:
         Listen();
     }
     ~TipWorld() override {
-        RefTipGift::cacheMap.Clear();
-        RefTipGuide::cacheMap.Clear();
-        RefTipNews::cacheMap.Clear();
-        RefUpgrade::cacheMap.Clear();
-        RefMap::cacheMap.Clear();
-        RefWorld::cacheMap.Clear();
+        TableRows::ClearAll();
         BonusChannels::SetUpgradeProfit(nullptr);
     }
 

@@ -13,52 +13,14 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
-#include "refdata/RefAchievement.h"
-#include "refdata/RefBoost.h"
-#include "refdata/RefCEO.h"
-#include "refdata/RefCEOSkill.h"
 #include "refdata/RefDataMgr.h"
-#include "refdata/RefFloor.h"
 #include "refdata/RefLanguage.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefMission.h"
-#include "refdata/RefProduct.h"
-#include "refdata/RefShop.h"
-#include "refdata/RefSign.h"
-#include "refdata/RefSpin.h"
-#include "refdata/RefTask.h"
-#include "refdata/RefTipGift.h"
-#include "refdata/RefTipGuide.h"
-#include "refdata/RefTipNews.h"
 #include "refdata/RefUnits.h"
-#include "refdata/RefUpgrade.h"
-#include "refdata/RefWorld.h"
+#include "support/TableRows.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void ClearAllTables() {
-    RefFloor::cacheMap.Clear();
-    RefProduct::cacheMap.Clear();
-    RefUnits::cacheMap.Clear();
-    RefWorld::cacheMap.Clear();
-    RefMap::cacheMap.Clear();
-    RefCEO::cacheMap.Clear();
-    RefCEOSkill::cacheMap.Clear();
-    RefBoost::cacheMap.Clear();
-    RefShop::cacheMap.Clear();
-    RefMission::cacheMap.Clear();
-    RefSpin::cacheMap.Clear();
-    RefUpgrade::cacheMap.Clear();
-    RefAchievement::cacheMap.Clear();
-    RefTipGift::cacheMap.Clear();
-    RefTipGuide::cacheMap.Clear();
-    RefTipNews::cacheMap.Clear();
-    RefSign::cacheMap.Clear();
-    RefTask::cacheMap.Clear();
-    RefLanguage::cacheMap.Clear();
-}
 
 // A frame loop, a scene for the routines and a resource folder of our own.
 class RefDataMgrTest : public ::testing::Test {
@@ -73,12 +35,12 @@ protected:
         s.loop = &loop_;
         s.scene = &scene_;
         s.resources = resources_.get();
-        ClearAllTables();
+        TableRows::ClearAll();
     }
     ~RefDataMgrTest() override {
         SingletonRegistry::ResetAll();
         engine::Services::Get() = saved_;
-        ClearAllTables();
+        TableRows::ClearAll();
         fs::remove_all(root_);
     }
 
