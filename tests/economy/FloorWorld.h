@@ -11,21 +11,11 @@
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "economy/OfflineMgr.h"
-#include "frame/IUiPort.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
+#include "support/RecordingUiPort.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"
-
-// Remembers the windows the model asked for.
-class RecordingUiPort : public IUiPort {
-  public:
-    void OpenWindow(const std::string& name) override { opened.push_back(name); }
-    void CloseWindow(const std::string&) override {}
-    void CloseGroupWindow(int) override {}
-    bool HasOtherWindow() const override { return false; }
-    std::vector<std::string> opened;
-};
 
 // A small game of three factories (ten floors each) in two worlds, built from hand-made
 // rows, with a memory store, a moving wall clock, frame time and a log of bus posts.

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/IUiPort.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
 #include "platform/Scene.h"
 #include "platform/headless/RecordingRatingPrompt.h"
+#include "support/RecordingUiPort.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"
 
@@ -39,16 +39,6 @@ public:
 private:
     std::vector<SendType> types_;
     std::map<SendType, int> counts_;
-};
-
-// Windows the model asked for.
-class RecordingUi : public IUiPort {
-public:
-    void OpenWindow(const std::string& name) override { opened.push_back(name); }
-    void CloseWindow(const std::string&) override {}
-    void CloseGroupWindow(int) override {}
-    bool HasOtherWindow() const override { return false; }
-    std::vector<std::string> opened;
 };
 
 // A clock, a store, a scene and small tables; every singleton and table is dropped after each test.
@@ -94,5 +84,5 @@ protected:
 
     engine::Scene scene;
     engine::RecordingRatingPrompt rating;
-    RecordingUi ui;
+    RecordingUiPort ui;
 };
