@@ -63,8 +63,6 @@ class LateGameHost {
 public:
     LateGameHost() : host_(Options()) {
         engine::HeadlessPlatform& p = host_.Platform();
-        network_ = std::make_unique<engine::SimulatedAdNetwork>(p.loop, p.clock);
-        AdsHandler::UseNetwork(network_.get());
         host_.Boot();
         host_.Advance(kBootSeconds);
         WriteLateGame(*p.store, p.wallClock.NowSeconds());
@@ -72,7 +70,6 @@ public:
         host_.Advance(kBootSeconds);
         for (int i = 0; i < kWarmUpFrames; ++i) p.Step();
     }
-    ~LateGameHost() { AdsHandler::UseNetwork(nullptr); }
     LateGameHost(const LateGameHost&) = delete;
     LateGameHost& operator=(const LateGameHost&) = delete;
 
@@ -81,7 +78,6 @@ public:
 
 private:
     GameHost host_;
-    std::unique_ptr<engine::SimulatedAdNetwork> network_;
 };
 
 void BM_ModelFrame(benchmark::State& state) {
