@@ -10,25 +10,19 @@
 #include "economy/FactoryMgr.h"
 #include "economy/NewAnimalPort.h"
 #include "frame/Send.h"
+#include "support/PostListener.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // Posts of chosen messages, each payload read as numbers.
-class PostLog {
+class PostLog : public PostListener {
 public:
     struct Post {
         SendType type;
         std::vector<double> values;
     };
 
-    explicit PostLog(std::initializer_list<SendType> types) : types_(types) {
-        for (SendType t : types_) Send::RegisterMsg(t, this, [this](const MsgArgs& a) { Record(a); });
-    }
-    ~PostLog() {
-        for (SendType t : types_) Send::UnregisterMsg(t, this);
-    }
-    PostLog(const PostLog&) = delete;
-    PostLog& operator=(const PostLog&) = delete;
+    explicit PostLog(std::initializer_list<SendType> types) : PostListener(types) {}
     std::vector<Post> Of(SendType type) const {
         std::vector<Post> out;
         for (const Post& p : posts_)
@@ -43,7 +37,7 @@ public:
     void Clear() { posts_.clear(); }
 
 private:
-    void Record(const MsgArgs& a) {
+    void Record(const MsgArgs& a) override {
         Post post{a.Id(), {}};
         for (std::size_t i = 0; i < a.Count(); ++i) post.values.push_back(Number(*a.At(i)));
         posts_.push_back(post);
@@ -59,7 +53,6 @@ private:
             default: return 0;
         }
     }
-    std::vector<SendType> types_;
     std::vector<Post> posts_;
 };
 

@@ -12,24 +12,15 @@
 #include "frame/UiPort.h"
 #include "platform/Scene.h"
 #include "platform/headless/RecordingRatingPrompt.h"
+#include "support/PostListener.h"
 #include "support/RecordingUiPort.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"
 
 // How many times each message was posted.
-class PostCount {
+class PostCount : public PostListener {
 public:
-    explicit PostCount(std::initializer_list<SendType> types) {
-        for (SendType t : types) {
-            types_.push_back(t);
-            Send::RegisterMsg(t, this, [this](const MsgArgs& a) { ++counts_[a.Id()]; });
-        }
-    }
-    ~PostCount() {
-        for (SendType t : types_) Send::UnregisterMsg(t, this);
-    }
-    PostCount(const PostCount&) = delete;
-    PostCount& operator=(const PostCount&) = delete;
+    explicit PostCount(std::initializer_list<SendType> types) : PostListener(types) {}
     int operator[](SendType type) const {
         auto it = counts_.find(type);
         return it == counts_.end() ? 0 : it->second;
@@ -37,7 +28,7 @@ public:
     void Clear() { counts_.clear(); }
 
 private:
-    std::vector<SendType> types_;
+    void Record(const MsgArgs& a) override { ++counts_[a.Id()]; }
     std::map<SendType, int> counts_;
 };
 

@@ -12,6 +12,7 @@
 #include "frame/Send.h"
 #include "frame/IMessageTipPort.h"
 #include "frame/MessageTip.h"
+#include "support/PostListener.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"
 
@@ -23,16 +24,9 @@ public:
 };
 
 // Payloads of chosen messages, read as numbers (the first value, or none).
-class Posts {
+class Posts : public PostListener {
 public:
-    explicit Posts(std::initializer_list<SendType> types) : types_(types) {
-        for (SendType t : types_) Send::RegisterMsg(t, this, [this](const MsgArgs& a) { Record(a); });
-    }
-    ~Posts() {
-        for (SendType t : types_) Send::UnregisterMsg(t, this);
-    }
-    Posts(const Posts&) = delete;
-    Posts& operator=(const Posts&) = delete;
+    explicit Posts(std::initializer_list<SendType> types) : PostListener(types) {}
     int Count(SendType type) const { return static_cast<int>(values_.count(type) ? values_.at(type).size() : 0); }
     // Posts of MissionValueAdd by mission type, with their amounts.
     std::vector<double> Missions(MissionType type) const {
@@ -41,11 +35,10 @@ public:
     }
 
 private:
-    void Record(const MsgArgs& a) {
+    void Record(const MsgArgs& a) override {
         values_[a.Id()].push_back(a.Count());
         if (a.Id() == SendType::MissionValueAdd) missions_[a.GetEnum<MissionType>(0)].push_back(a.Get<double>(1));
     }
-    std::vector<SendType> types_;
     std::map<SendType, std::vector<std::size_t>> values_;
     std::map<MissionType, std::vector<double>> missions_;
 };
