@@ -59,7 +59,8 @@ std::string StoreSet(GameHost& host, const Args& args) {
     auto number = ConsoleFormat::ParseNumber(value);
     if (args[1] == "string") {
         store.SetString(args[0], value);
-    } else if (args[1] == "int" && number && *number == std::floor(*number) && std::fabs(*number) <= INT_MAX) {
+    } else if (args[1] == "int" && number && *number == std::floor(*number) && *number >= INT_MIN &&
+               *number <= INT_MAX) {
         store.SetInt(args[0], static_cast<int>(*number));
     } else if (args[1] == "float" && number) {
         store.SetFloat(args[0], static_cast<float>(*number));

@@ -24,11 +24,24 @@ void FactoryMgr::Init() {
     const auto& worlds = ::RefWorld::cacheMap;
     maxWorldID = worlds.empty() ? 0 : worlds.At(worlds.size() - 1).second->Index;
     BuildFactories();
+    RepairStoredPosition();
     RefreshTotalPerSecondIncome();
     RefreshProfit();
     InitMsg();
     // The play-minute counter runs only while the factories earn.
     TimeMgr::Instance().SetIncomeQuery([this] { return FactorysPerSecondIncome; });
+}
+
+// A save that names a factory the tables do not have would leave nothing on screen: go back to
+// the first factory of the world.
+void FactoryMgr::RepairStoredPosition() {
+    if (GetFacotryInfoFromID(m_curFactoryID)) return;
+    int first = refWorld_ ? refWorld_->StartFactory : 1;
+    if (!GetFacotryInfoFromID(first)) return;
+    engine::Log::Error("stored factory " + std::to_string(m_curFactoryID) + " is unknown; back to factory " +
+                       std::to_string(first));
+    m_curFactoryID = first;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, m_curFactoryID);
 }
 
 void FactoryMgr::BuildFactories() {

@@ -90,6 +90,7 @@ private:
     FactoryMgr();
 
     void BuildFactories();
+    void RepairStoredPosition();
     // Whether the factory belongs to the current world (every factory without a world row).
     bool InCurrentWorld(int factoryID) const;
     void TickBoost(float dt);

@@ -69,6 +69,17 @@ TEST_F(Registry, NeighboursStayInsideTheCurrentWorld) {
     }
 }
 
+TEST_F(Registry, AStoredFactoryTheTablesDoNotHaveFallsBackToTheWorldsFirst) {
+    StandardTables();
+    store.SetInt("CURRENT_FACTORY_ID_KEY", 77);
+    store.SetInt("CUR_WORLD_ID_KEY", 101);
+    LogCapture log;
+    Start();
+    EXPECT_EQ(Mgr().CurFactoryID(), 4);
+    EXPECT_NE(Mgr().GetCurrentFactory(), nullptr);
+    EXPECT_EQ(store.GetInt("CURRENT_FACTORY_ID_KEY"), 4);
+}
+
 TEST_F(Registry, ThePortalIsOfferedOnTheLastFactoryOfAWorldWithAWorldAfterIt) {
     StandardTables();
     store.SetInt("CURRENT_FACTORY_ID_KEY", 3);
