@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/Util.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
