@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,14 @@ struct AnalyticsEvent {
     std::string name;
 };
 
-// Keeps every event in memory for tests and the console.
+// Keeps the newest events in memory for tests and the console; a long headless run keeps
+// only the last kCapacity.
 class RecordingAnalytics : public IAnalytics {
 public:
+    static constexpr std::size_t kCapacity = 10000;
+
     void Record(std::string_view kind, std::string_view name) override {
+        if (events_.size() == kCapacity) events_.pop_front();
         events_.push_back({std::string(kind), std::string(name)});
     }
     std::vector<AnalyticsRecord> Last(std::size_t count) const override {
@@ -24,11 +30,11 @@ public:
             out.push_back({0, events_[i].kind, events_[i].name});
         return out;
     }
-    const std::vector<AnalyticsEvent>& Events() const { return events_; }
+    const std::deque<AnalyticsEvent>& Events() const { return events_; }
     void Clear() { events_.clear(); }
 
 private:
-    std::vector<AnalyticsEvent> events_;
+    std::deque<AnalyticsEvent> events_;
 };
 
 }  // namespace engine
