@@ -17,6 +17,8 @@ int SpinMgr::GetSpinIndex() const {
         engine::Log::Error("SpinMgr has no segments");
         return 0;
     }
+    // Without weight no draw can be reached: the wheel stops on its last segment.
+    if (totalProbability < 1) return infoList.back().refSpin->Index;
     int r = ToolMgr::RangeWithMax(1, totalProbability);
     int sum = 0;
     for (const SpinInfo& info : infoList) {

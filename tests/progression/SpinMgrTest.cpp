@@ -48,6 +48,17 @@ TEST_F(SpinMgrTest, WeightlessSegmentIsNeverPicked) {
     }
 }
 
+TEST_F(SpinMgrTest, WheelWithoutWeightsAlwaysGivesTheLastSegment) {
+    AddSpinRow(1, RewardType::Coin, 300, 0);
+    AddSpinRow(2, RewardType::Diamond, 5, 0);
+    AddSpinRow(3, RewardType::Coin, 600, 0);
+    Mgr().Init();
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        GameRandom::UseSeed(seed);
+        EXPECT_EQ(Mgr().GetSpinIndex(), 3) << "seed " << seed;
+    }
+}
+
 TEST_F(SpinMgrTest, EmptyWheelPicksNothing) {
     Mgr().Init();
     EXPECT_EQ(Mgr().GetSpinIndex(), 0);
