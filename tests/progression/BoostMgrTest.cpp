@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "BoostsWorld.h"
 #include "economy/BonusChannels.h"
 #include "progression/BoostMgr.h"
@@ -85,6 +88,35 @@ TEST_F(BoostMgrTest, FractionalTotalIsShownWithSevenDigitsAtMost) {
         Mgr().AddBoost(c.second, true, false);
         EXPECT_EQ(Mgr().GetBoostMulDes(), c.text);
     }
+}
+
+// Windows showing the time left read the payload of every count.
+class BoostTimePosts : public PostListener {
+public:
+    BoostTimePosts() : PostListener({SendType::BoostTime}) {}
+    struct Count {
+        BoostType type;
+        std::int64_t left;
+        float multiple;
+    };
+    std::vector<Count> counts;
+
+private:
+    void Record(const MsgArgs& a) override {
+        ASSERT_TRUE(a.Is<BoostType>(0) && a.Is<std::int64_t>(1) && a.Is<float>(2));
+        counts.push_back({a.Get<BoostType>(0), a.Get<std::int64_t>(1), a.Get<float>(2)});
+    }
+};
+
+TEST_F(BoostMgrTest, EveryCountPostsTheTypeTheSecondsLeftAndTheMultiple) {
+    Mgr().Init();
+    Mgr().AddBoost(2, true, false);  // x4 for 300 s
+    BoostTimePosts posts;
+    Seconds(1);
+    ASSERT_EQ(posts.counts.size(), 1u);  // idle timers post nothing
+    EXPECT_EQ(posts.counts[0].type, BoostType::Boost_x4);
+    EXPECT_EQ(posts.counts[0].left, 299);
+    EXPECT_FLOAT_EQ(posts.counts[0].multiple, 4);
 }
 
 TEST_F(BoostMgrTest, UsingAnItemTwiceExtendsTheRunAndKeepsItsStart) {

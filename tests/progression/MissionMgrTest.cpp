@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MissionsWorld.h"
@@ -165,6 +166,15 @@ TEST_F(Missions, AClaimPaysTheRewardOnceAndTheRefilledSlotNeedsItsOwnGoal) {
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 7);
     EXPECT_EQ(store.GetInt("MissionReward_0", -1), 0);
     EXPECT_EQ(store.GetString("MissionTarget_0"), "0");
+}
+
+TEST_F(Missions, GeneratedMissionsReadTheirOwnTexts) {
+    StoreGenerated(0, MT::PlayTime, "5", "0", 3);
+    StoreGenerated(1, MT::Earn, "600", "0", 4);
+    StoreGenerated(2, MT::Spend, "250", "0", 5);
+    Mgr().Init();
+    const std::pair<int, const char*> cases[] = {{0, "Play for 5m"}, {1, "Earn 600 cash"}, {2, "Spend 250 cash"}};
+    for (const auto& [slot, text] : cases) EXPECT_EQ(Slot(slot).GetShowDesc(), text) << slot;
 }
 
 TEST_F(Missions, MissionTipIsPostedOnlyWhenTheClaimableCountChanges) {
