@@ -3,6 +3,7 @@
 #include "frame/BattleMgr.h"
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
+#include "frame/IUiPort.h"
 #include "frame/Launch.h"
 #include "frame/LoadSceneMgr.h"
 #include "frame/Send.h"
@@ -43,7 +44,9 @@ protected:
 TEST_F(LaunchTest, CreationLogsAndAddsTheFrameComponents) {
     Start(0);
     EXPECT_TRUE(Logged(" Launch Awake Begin......", engine::LogLevel::Info));
+    EXPECT_TRUE(Logged(" OrvFrameWork Version:0.2.1", engine::LogLevel::Info));
     EXPECT_TRUE(Logged(" Factory Version:1.1.4", engine::LogLevel::Info));
+    EXPECT_EQ(bed.platform->device.Culture(), "en-US");
     engine::GameObject* go = Launch::Instance().gameObject();
     EXPECT_NE(go->GetComponent<CoDelegator>(), nullptr);
     EXPECT_EQ(bed.platform->device.SleepTimeout(), -1);
@@ -106,6 +109,36 @@ TEST_F(LaunchTest, SwitchStateReportsSameAndUnknownStates) {
     GameStateMgr::Instance().SwitchState(static_cast<GameState>(9));
     EXPECT_TRUE(Logged("Undefined:9"));
     EXPECT_EQ(GameStateMgr::Instance().preState, GameState::None);
+}
+
+// Records what the state switch asks of the interface, in order.
+class RecordingUiPort : public IUiPort {
+public:
+    void OpenWindow(const std::string& name) override { calls += "open " + name + ";"; }
+    void CloseWindow(const std::string& name) override { calls += "close " + name + ";"; }
+    void CloseGroupWindow(int group) override { calls += "group " + std::to_string(group) + ";"; }
+    bool HasOtherWindow() const override { return false; }
+    std::string calls;
+};
+
+TEST_F(LaunchTest, StateSwitchClosesEveryGroupThenOpensTheStatesWindows) {
+    RecordingUiPort port;
+    UiPort::Set(&port);
+    BattleMgr::Instance().onStartBattle = [&port] { port.calls += "battle;"; };
+    const std::string groups = "group 0;group 1;group 2;group 3;group 4;";
+    const std::pair<GameState, std::string> cases[] = {
+        {GameState::Loading, groups + "open LoadingWindow;"},
+        {GameState::Main, groups + "open MainWindow;open TopDataWindow;battle;"},
+        {GameState::Battle, groups + "open BattleWindow;"},
+        {GameState::GameOver, groups + "open GameOverWindow;"},
+        {GameState::None, groups},
+    };
+    for (const auto& [state, expected] : cases) {
+        port.calls.clear();
+        GameStateMgr::Instance().SwitchState(state);
+        EXPECT_EQ(port.calls, expected) << GameStateName(state);
+    }
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
 }
 
 TEST_F(LaunchTest, DuplicateSceneSingletonDestroysItself) {
