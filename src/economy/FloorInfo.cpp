@@ -1,7 +1,6 @@
 #include "economy/FloorInfo.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -23,14 +22,6 @@
 
 namespace {
 
-std::int64_t ParseStamp(const std::string& text, const std::string& key) {
-    std::int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size()) return value;
-    engine::Log::Error("bad unlock time " + key + ": " + text);
-    return 0;
-}
-
 double Pow10(int exponent) { return std::pow(10.0, exponent); }
 
 }  // namespace
@@ -39,8 +30,7 @@ FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(r
     m_level = LocalSave::GetInt(GetSaveKey(FLOOR_LEVEL), 0);
     m_prestigeLv = LocalSave::GetInt(GetSaveKey(FLOOR_PRESTIGE_LEVEL), 0);
     m_cardID = LocalSave::GetInt(GetSaveKey(FLOOR_CARD_ID), 0);
-    std::string stampKey = GetSaveKey(FLOOR_UNLOCK_TIME);
-    m_unlockTime = ParseStamp(LocalSave::GetString(stampKey, "0"), stampKey);
+    m_unlockTime = LocalSave::GetTimeStamp(GetSaveKey(FLOOR_UNLOCK_TIME));
     // A countdown started in an earlier run goes on: it is measured in wall-clock seconds.
     if (m_level > 0)
         State = FloorState::Unlock;
@@ -61,7 +51,7 @@ void FloorInfo::SetLevel(int value) {
 
 void FloorInfo::SetUnlockTime(std::int64_t value) {
     m_unlockTime = value;
-    LocalSave::SetString(GetSaveKey(FLOOR_UNLOCK_TIME), std::to_string(value));
+    LocalSave::SetTimeStamp(GetSaveKey(FLOOR_UNLOCK_TIME), value);
 }
 
 void FloorInfo::SetPrestigeLv(int value) {

@@ -1,7 +1,6 @@
 #include "economy/OfflineMgr.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "economy/BonusChannels.h"
 #include "frame/LocalSave.h"
@@ -10,20 +9,8 @@
 #include "frame/UiPort.h"
 #include "platform/Log.h"
 
-namespace {
-
-std::int64_t ParseStamp(const std::string& text) {
-    std::int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size()) return value;
-    engine::Log::Error("bad OfflineDate: " + text);
-    return 0;
-}
-
-}  // namespace
-
 void OfflineMgr::Init() {
-    m_offlineDate = ParseStamp(LocalSave::GetString(OFFLINE_DATE_KEY, "0"));
+    m_offlineDate = LocalSave::GetTimeStamp(OFFLINE_DATE_KEY);
     hasInit = true;
     InitMsg();
 }
@@ -36,7 +23,7 @@ void OfflineMgr::ClearMsg() { Send::UnregisterMsg(SendType::SaveGame, this, &Off
 
 void OfflineMgr::SetOfflineDate(std::int64_t value) {
     m_offlineDate = value;
-    LocalSave::SetString(OFFLINE_DATE_KEY, std::to_string(value));
+    LocalSave::SetTimeStamp(OFFLINE_DATE_KEY, value);
 }
 
 std::int64_t OfflineMgr::CountOffTime() const {

@@ -1,5 +1,7 @@
 #include "frame/LocalSave.h"
 
+#include <charconv>
+
 #include "platform/ISettingsStore.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -39,6 +41,21 @@ std::string LocalSave::GetString(std::string_view key, std::string_view defaultV
 
 void LocalSave::SetString(std::string_view key, std::string_view value) {
     if (auto* store = Store("SetString", key)) store->SetString(key, value);
+}
+
+std::int64_t LocalSave::GetTimeStamp(std::string_view key) {
+    std::string text = GetString(key, "0");
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size()) return value;
+    engine::Log::Error("bad stored time " + std::string(key) + ": " + text);
+    return 0;
+}
+
+void LocalSave::SetTimeStamp(std::string_view key, std::int64_t value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    SetString(key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 bool LocalSave::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ public:
 
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetString(std::string_view key, std::string_view value);
+
+    // Persistent times: whole seconds since 1970 stored as decimal text. Text that is not such
+    // a number reads as 0 with an error line.
+    static std::int64_t GetTimeStamp(std::string_view key);
+    static void SetTimeStamp(std::string_view key, std::int64_t value);
 
     static bool GetBool(std::string_view key, bool defaultValue = false);
     static void SetBool(std::string_view key, bool value);

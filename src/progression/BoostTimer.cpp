@@ -1,24 +1,13 @@
 #include "progression/BoostTimer.h"
 
-#include <charconv>
 
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
-#include "platform/Log.h"
 #include "progression/BoostMgr.h"
 #include "refdata/RefBoost.h"
 
 namespace {
-
-std::int64_t ReadStamp(const std::string& key) {
-    std::string text = LocalSave::GetString(key, "0");
-    std::int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size()) return value;
-    engine::Log::Error("bad " + key + ": " + text);
-    return 0;
-}
 
 std::int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
 
@@ -34,19 +23,19 @@ BoostTimer::BoostTimer(BoostType type)
         iconStr = row->IconStr;
         break;
     }
-    m_totalTime = ReadStamp(totalKey_);
-    m_lastTime = ReadStamp(lastKey_);
+    m_totalTime = LocalSave::GetTimeStamp(totalKey_);
+    m_lastTime = LocalSave::GetTimeStamp(lastKey_);
     CountTime();
 }
 
 void BoostTimer::SetTotalTime(std::int64_t value) {
     m_totalTime = value;
-    LocalSave::SetString(totalKey_, std::to_string(value));
+    LocalSave::SetTimeStamp(totalKey_, value);
 }
 
 void BoostTimer::SetLastTime(std::int64_t value) {
     m_lastTime = value;
-    LocalSave::SetString(lastKey_, std::to_string(value));
+    LocalSave::SetTimeStamp(lastKey_, value);
 }
 
 void BoostTimer::Update(float deltaTime) {
