@@ -75,7 +75,7 @@ std::optional<K> D2TableMgr::KeyOf(const std::string* keyText, std::string_view 
             return *keyText;
         } else {
             std::optional<K> key = ParseEnumCell<K>(*keyText);
-            if (!key) failure = "key \"" + *keyText + "\" is no " + EnumTypeName<K>();
+            if (!key) failure = "key \"" + *keyText + "\" is no " + TypeNameOf<K>();
             return key;
         }
     } else {

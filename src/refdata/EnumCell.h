@@ -2,11 +2,9 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "frame/EnumNames.h"
-#include "frame/TypeName.h"
 #include "refdata/CellText.h"
 
 // Designers write enumeration cells as member names in any letter case, or as numbers.
@@ -19,9 +17,4 @@ std::optional<E> ParseEnumCell(std::string_view text) {
     }
     if (std::optional<int> number = CellText::ParseInt(s)) return static_cast<E>(*number);
     return std::nullopt;
-}
-
-template <NamedEnum E>
-std::string EnumTypeName() {
-    return TypeNameOf<E>();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "refdata/CellText.h"
+#include "frame/TypeName.h"
 #include "refdata/EnumCell.h"
 #include "refdata/TableInfo.h"
 
@@ -67,7 +68,7 @@ private:
 template <typename T>
 std::string RefBase::ValueTypeName() {
     if constexpr (std::is_enum_v<T>) {
-        return EnumTypeName<T>();
+        return TypeNameOf<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {
         return "String";
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -122,7 +123,7 @@ E RefBase::GetEnum(std::string_view key) const {
     std::string_view text = cell ? std::string_view(*cell) : std::string_view();
     if (cell && text.empty()) return E{};
     if (std::optional<E> value = ParseEnumCell<E>(text)) return *value;
-    LogEnumFailure(key, EnumTypeName<E>(), text);
+    LogEnumFailure(key, TypeNameOf<E>(), text);
     return E{};
 }
 
