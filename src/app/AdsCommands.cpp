@@ -29,16 +29,14 @@ constexpr const char* kNoAdvertShowing = "error: no advert is showing";
 // it opens when the time away is long enough and pays what the window's buttons pay.
 class AdsConsole {
 public:
-    explicit AdsConsole(engine::HeadlessPlatform& platform)
-        : loop_(platform.loop), network(platform.adNetwork) {
-        // The bus is rebuilt by a restart, so the listener is put back every frame (a no-op
-        // while it is there), ahead of the start-up that offers the reward.
-        listenId_ = loop_.Add(engine::FramePhase::Input, [this] {
+    explicit AdsConsole(GameHost& host) : network(host.Platform().adNetwork) {
+        // Every boot, ahead of the start-up that offers the reward.
+        host.OnBoot([this] {
             Send::RegisterMsg(SendType::OfflineTimeGain, this, [this](const MsgArgs&) { OnOfflineTimeGain(); });
         });
     }
     ~AdsConsole() {
-        loop_.Remove(listenId_);
+        if (Send::Exists()) Send::UnregisterMsg(SendType::OfflineTimeGain, this);
     }
     AdsConsole(const AdsConsole&) = delete;
     AdsConsole& operator=(const AdsConsole&) = delete;
@@ -50,9 +48,7 @@ private:
     void OnOfflineTimeGain();
     void Collect(double mul);
 
-    engine::FrameLoop& loop_;
     engine::SimulatedAdNetwork& network;
-    int listenId_ = 0;
     bool offerOpen_ = false;
     double reward_ = 0;
 };
@@ -123,7 +119,7 @@ std::optional<std::string> AdsQuery(const std::string& rest) {
 }  // namespace
 
 void AdsCommands::Register(Console& console, GameHost& host) {
-    auto state = std::make_shared<AdsConsole>(host.Platform());
+    auto state = std::make_shared<AdsConsole>(host);
     console.AddCommand("ads", [state](const Args& args) { return state->Ads(args); });
     console.AddCommand("offline", [state](const Args& args) { return state->Offline(args); });
     console.AddQuery("ads", AdsQuery);

@@ -53,6 +53,7 @@ void GameHost::Boot() {
     CreateInterfaceRoot();
     UiPort::Set(&WindowMgr::Instance());
     Launch::Create(*platform_->scene, GameSetup::Steps());
+    for (auto& hook : bootHooks_) hook();
 }
 
 void GameHost::Restart() {

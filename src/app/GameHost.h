@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -16,6 +17,9 @@ public:
     // Fresh process state on the same store: every singleton and scene object is dropped.
     void Restart();
     void Advance(double seconds, double fps = 0) { platform_->Advance(seconds, fps); }
+    // Runs after every boot, before its first frame: the place to listen on the bus again,
+    // since a restart rebuilds it. The hook must live as long as the host boots.
+    void OnBoot(std::function<void()> hook) { bootHooks_.push_back(std::move(hook)); }
 
     engine::HeadlessPlatform& Platform() { return *platform_; }
     // The content folder: --resources, $BARNSTACK_RESOURCES, next to the program, or the source tree.
@@ -25,4 +29,5 @@ private:
     void CreateInterfaceRoot();
 
     std::unique_ptr<engine::HeadlessPlatform> platform_;
+    std::vector<std::function<void()>> bootHooks_;
 };
