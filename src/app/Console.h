@@ -28,8 +28,6 @@ public:
     int Run(std::istream& in, std::ostream& out);
 
     std::optional<std::string> Get(const std::string& query) const;
-    int Failures() const { return failures_; }
-    bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
     // Multi-line commands (log N, analytics N) hand their extra lines back through this.
     void SetExtraLines(std::vector<std::string> lines) { extra_ = std::move(lines); }

@@ -3,7 +3,6 @@
 namespace engine {
 
 void AppLifecycle::NotifyFocus(bool focus) {
-    focused_ = focus;
     auto handlers = focus_;
     for (auto& h : handlers) h(focus);
 }
@@ -16,7 +15,6 @@ void AppLifecycle::NotifyQuit() {
 void AppLifecycle::Clear() {
     focus_.clear();
     quit_.clear();
-    focused_ = true;
 }
 
 }  // namespace engine

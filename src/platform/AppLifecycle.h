@@ -13,12 +13,10 @@ public:
     void NotifyFocus(bool focus);
     void NotifyQuit();
     void Clear();
-    bool Focused() const { return focused_; }
 
 private:
     std::vector<std::function<void(bool)>> focus_;
     std::vector<std::function<void()>> quit_;
-    bool focused_ = true;
 };
 
 }  // namespace engine

@@ -102,13 +102,6 @@ void GameObject::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Vec3 GameObject::LossyScale() const {
-    Vec3 s = localScale_;
-    for (const GameObject* p = parent_; p; p = p->parent_)
-        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
-    return s;
-}
-
 void GameObject::DetachFromParent() {
     if (parent_) {
         std::erase(parent_->children_, this);

@@ -43,7 +43,6 @@ public:
     void SetLocalScale(Vec3 s) { localScale_ = s; }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
-    Vec3 LossyScale() const;
     // Maps a point of this object's local space to world space.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
