@@ -10,9 +10,9 @@
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/SingletonRegistry.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/Services.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 
 namespace {

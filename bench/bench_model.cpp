@@ -11,7 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
 #include "frame/BattleMgr.h"
-#include "platform/ISettingsStore.h"
+#include "platform/store/ISettingsStore.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "progression/BoostMgr.h"
 #include "refdata/RefFloor.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemorySettingsStore.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateLibrary.h"
 
 namespace {
 

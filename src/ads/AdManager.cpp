@@ -5,8 +5,8 @@
 #include "ads/SDKBundle.h"
 #include "frame/CoDelegator.h"
 #include "frame/LocalSave.h"
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/IAdNetwork.h"
+#include "platform/ads/IAdNetwork.h"
 
 // Hands the advert network's notifications over to the main thread: the network may push
 // from any thread; the loader takes them all once per frame.

@@ -2,8 +2,8 @@
 
 #include "ads/SDKBundle.h"
 #include "frame/CoDelegator.h"
-#include "platform/IAdNetwork.h"
-#include "platform/Log.h"
+#include "platform/ads/IAdNetwork.h"
+#include "platform/core/Log.h"
 
 namespace {
 

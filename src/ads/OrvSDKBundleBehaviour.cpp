@@ -4,10 +4,10 @@
 #include "ads/OrvSDKTime.h"
 #include "ads/SDKBundle.h"
 #include "frame/NumberFormat.h"
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/uikit/RectTransform.h"
+#include "platform/uikit/Text.h"
 
 OrvSDKBundleBehaviour& OrvSDKBundleBehaviour::Create(engine::Scene& scene) {
     if (Exists()) return Instance();

@@ -4,11 +4,11 @@
 
 #include "ads/SDKBundle.h"
 #include "frame/LocalSave.h"
-#include "platform/Device.h"
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/IWallClock.h"
-#include "platform/Services.h"
+#include "platform/core/Device.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/IWallClock.h"
+#include "platform/core/Services.h"
 
 void OrvSDKTime::Awake() {
     engine::Services& services = engine::Services::Get();

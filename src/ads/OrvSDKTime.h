@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Play-time milestones for analytics: a "minutes_thousand" event for each minute of play up to
 // 300, and a "minutes" event for the first 50 while the player is still on the first UTC day.

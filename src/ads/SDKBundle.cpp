@@ -1,8 +1,8 @@
 #include "ads/SDKBundle.h"
 
-#include "platform/IAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/analytics/IAnalytics.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 const SDKBundleSettings* SDKBundle::SDKSettings() {
     SDKBundle& self = Instance();

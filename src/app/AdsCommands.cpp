@@ -12,7 +12,7 @@
 #include "economy/OfflineMgr.h"
 #include "frame/MessageTip.h"
 #include "frame/Send.h"
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "refdata/EconomyEnums.h"
 

@@ -13,8 +13,8 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
-#include "platform/IAnalytics.h"
-#include "platform/Services.h"
+#include "platform/analytics/IAnalytics.h"
+#include "platform/core/Services.h"
 #include "refdata/RefFloor.h"
 
 namespace {

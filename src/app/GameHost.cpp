@@ -6,8 +6,8 @@
 #include "frame/Launch.h"
 #include "frame/SingletonRegistry.h"
 #include "frame/UiPort.h"
-#include "platform/Log.h"
-#include "platform/SavePath.h"
+#include "platform/core/Log.h"
+#include "platform/store/SavePath.h"
 #include "ui/UiComponents.h"
 #include "ui/WindowMgr.h"
 

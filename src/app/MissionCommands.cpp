@@ -7,7 +7,7 @@
 #include "app/ConsoleFormat.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
 #include "progression/AchievementData.h"
 #include "progression/AchievementMgr.h"
 #include "progression/MissionInfo.h"

@@ -10,7 +10,7 @@
 #include "frame/MessageTip.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
 #include "progression/CEOMgr.h"
 #include "progression/ShopMgr.h"
 #include "progression/UpgradeMgr.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/RingLogSink.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/core/RingLogSink.h"
 #include "refdata/CellText.h"
 #include "refdata/D2TableMgr.h"
 #include "refdata/RefAchievement.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/IAnalytics.h"
-#include "platform/Services.h"
+#include "platform/analytics/IAnalytics.h"
+#include "platform/core/Services.h"
 
 void DesignEvent::Record(std::string_view name) {
     if (engine::IAnalytics* analytics = engine::Services::Get().analytics) analytics->Record("design", name);

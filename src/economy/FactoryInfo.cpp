@@ -15,7 +15,7 @@
 #include "frame/LocalSave.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefMap.h"
 

@@ -7,7 +7,7 @@
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "frame/UiPort.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void OfflineMgr::Init() {
     m_offlineDate = LocalSave::GetTimeStamp(OFFLINE_DATE_KEY);

@@ -2,8 +2,8 @@
 
 #include "economy/FloorInfo.h"
 #include "frame/Send.h"
-#include "platform/FrameClock.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Services.h"
 #include "refdata/RefFloor.h"
 
 void ProductInfo::SetData(::FloorInfo* floor) {

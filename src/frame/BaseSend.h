@@ -10,7 +10,7 @@
 #include "frame/EnumNames.h"
 #include "frame/MsgArgs.h"
 #include "frame/Singleton.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 // A publish/subscribe bus keyed by the enumeration T. A post calls every handler of its id,
 // synchronously and in registration order, over a snapshot of the list taken when the post

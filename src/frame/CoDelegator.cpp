@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 CoDelegator::~CoDelegator() { StopAll(); }
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "frame/TypeName.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 // Member names of an enumeration, for store keys, table cells and log lines.
 //

@@ -4,7 +4,7 @@
 
 #include "frame/BattleMgr.h"
 #include "frame/UiPort.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void GameStateMgr::SwitchState(GameState state) {
     if (state == curState) engine::Log::Error("The Same State, Please Check Code");

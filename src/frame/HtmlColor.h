@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 // The HTML colour texts of the layout files: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" and
 // the basic colour names ("red", "grey", ...), in any letter case.

@@ -6,14 +6,14 @@
 #include "frame/Send.h"
 #include "frame/SoundMgr.h"
 #include "frame/TimeMgr.h"
-#include "platform/AppLifecycle.h"
-#include "platform/Device.h"
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/core/AppLifecycle.h"
+#include "platform/core/Device.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
 
 namespace {
 // While playing, the values written only on SaveGame are flushed this often (real seconds).

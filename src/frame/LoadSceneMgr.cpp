@@ -3,8 +3,8 @@
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
 #include "frame/Send.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
 
 void LoadSceneMgr::LoadScene(const std::string& sceneName, GameState nextState, bool syn) {
     GameStateMgr::Instance().SwitchState(GameState::Loading);

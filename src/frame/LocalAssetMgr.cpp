@@ -1,10 +1,10 @@
 #include "frame/LocalAssetMgr.h"
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/scene/TemplateLibrary.h"
 
 using engine::Log;
 using engine::Services;

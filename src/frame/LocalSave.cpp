@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "platform/ISettingsStore.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/store/ISettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 engine::ISettingsStore* LocalSave::Store(std::string_view operation, std::string_view key) {
     engine::ISettingsStore* store = engine::Services::Get().store;

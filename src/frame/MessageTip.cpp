@@ -1,7 +1,7 @@
 #include "frame/MessageTip.h"
 
 #include "frame/IMessageTipPort.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 void MessageTip::Show(const std::string& text) {
     engine::Log::Info("Message tip: " + text);

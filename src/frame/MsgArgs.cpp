@@ -1,6 +1,6 @@
 #include "frame/MsgArgs.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

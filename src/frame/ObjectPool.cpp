@@ -1,10 +1,10 @@
 #include "frame/ObjectPool.h"
 
 #include "frame/LocalAssetMgr.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
 
 using engine::GameObject;
 

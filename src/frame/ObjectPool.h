@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/Singleton.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "platform/FrameClock.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 // JSON wrappers for stored collections.
 //   Serialization<T>          {"target":[...]}                    a list

@@ -1,8 +1,8 @@
 #include "frame/SettingsMgr.h"
 
 #include "frame/LocalSave.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 void SettingsMgr::Init() {
     m_OpenVirate = LocalSave::GetBool(VIRATE_KEY, true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Singleton.h"
-#include "platform/IHaptics.h"
+#include "platform/audio/IHaptics.h"
 
 // The player's music and vibration switches, kept in the store, and the haptic feedback
 // that obeys the vibration switch.

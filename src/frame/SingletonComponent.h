@@ -4,12 +4,12 @@
 
 #include "frame/SingletonRegistry.h"
 #include "frame/TypeName.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
 
 // A manager that lives as a component in the scene. Instance() finds the existing one or
 // creates an object named after the type with a new T. A second component of the same

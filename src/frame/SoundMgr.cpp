@@ -1,10 +1,10 @@
 #include "frame/SoundMgr.h"
 
 #include "frame/LocalAssetMgr.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/FrameClock.h"
-#include "platform/Log.h"
+#include "platform/scene/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
 
 namespace {
 

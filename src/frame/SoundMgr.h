@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/SingletonComponent.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace engine {
 class AudioSource;

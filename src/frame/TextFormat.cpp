@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "frame/NumberFormat.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 void TimeDelayCtrl::OnSingletonAwake() {
     loop_ = engine::Services::Get().loop;

@@ -5,10 +5,10 @@
 
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
-#include "platform/FrameClock.h"
-#include "platform/IWallClock.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/IWallClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 namespace {
 

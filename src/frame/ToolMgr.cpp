@@ -7,10 +7,10 @@
 #include "frame/CoDelegator.h"
 #include "frame/HtmlColor.h"
 #include "frame/NumberFormat.h"
-#include "platform/Animator.h"
-#include "platform/Device.h"
-#include "platform/IRatingPrompt.h"
-#include "platform/Services.h"
+#include "platform/scene/Animator.h"
+#include "platform/core/Device.h"
+#include "platform/audio/IRatingPrompt.h"
+#include "platform/core/Services.h"
 
 namespace {
 

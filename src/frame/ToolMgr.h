@@ -9,10 +9,10 @@
 
 #include "frame/GameRandom.h"
 #include "frame/Singleton.h"
-#include "platform/Color.h"
-#include "platform/Log.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/core/Color.h"
+#include "platform/core/Log.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
 
 namespace engine {
 class Animator;

@@ -6,10 +6,10 @@
 
 #include "frame/LocalAssetMgr.h"
 #include "frame/NumberFormat.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/uikit/Image.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/uikit/Text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "frame/TextFormat.h"
-#include "platform/Color.h"
-#include "platform/EventTrigger.h"
-#include "platform/GameObject.h"
+#include "platform/core/Color.h"
+#include "platform/uikit/EventTrigger.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 class Image;

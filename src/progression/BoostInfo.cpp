@@ -4,7 +4,7 @@
 
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progression/BoostMgr.h"
 #include "refdata/RefBoost.h"
 

@@ -5,8 +5,8 @@
 
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
-#include "platform/FrameClock.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Services.h"
 #include "refdata/RefBoost.h"
 
 void BoostMgr::Init() {

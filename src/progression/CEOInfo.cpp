@@ -6,7 +6,7 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/RefCEO.h"
 #include "refdata/RefCEOSkill.h"
 

@@ -8,7 +8,7 @@
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
 #include "frame/ToolMgr.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progression/MissionData.h"
 #include "progression/MissionMgr.h"
 #include "refdata/RefMission.h"

@@ -6,7 +6,7 @@
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
 #include "frame/ToolMgr.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progression/BoostMgr.h"
 #include "frame/MessageTip.h"
 #include "progression/ShopMgr.h"

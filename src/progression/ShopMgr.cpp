@@ -3,7 +3,7 @@
 #include "frame/LocalSave.h"
 #include "frame/MsgArgs.h"
 #include "frame/Send.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/RefShop.h"
 
 void ShopMgr::Init() {

@@ -3,7 +3,7 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progression/SignDate.h"
 #include "refdata/ProgressionEnums.h"
 #include "refdata/RefSign.h"

@@ -2,7 +2,7 @@
 
 #include "frame/MsgArgs.h"
 #include "frame/Send.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/RefTask.h"
 
 void TaskMgr::Init() {

@@ -1,8 +1,8 @@
 #include "progression/TipMgr.h"
 
 #include "frame/Send.h"
-#include "platform/FrameClock.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Services.h"
 #include "progression/TipGift.h"
 #include "progression/TipGuide.h"
 

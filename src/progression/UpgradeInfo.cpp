@@ -12,7 +12,7 @@
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progression/UpgradeMgr.h"
 #include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/CellText.h"
 
 using engine::Log;

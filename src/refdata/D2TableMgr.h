@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "frame/TypeName.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/CellText.h"
 #include "refdata/EnumCell.h"
 #include "refdata/OrderedMap.h"

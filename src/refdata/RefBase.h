@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/CellText.h"
 #include "frame/TypeName.h"
 #include "refdata/EnumCell.h"

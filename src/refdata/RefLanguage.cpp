@@ -1,8 +1,8 @@
 #include "refdata/RefLanguage.h"
 
 #include "frame/Send.h"
-#include "platform/Device.h"
-#include "platform/Services.h"
+#include "platform/core/Device.h"
+#include "platform/core/Services.h"
 
 using engine::Log;
 

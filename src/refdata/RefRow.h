@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "frame/TypeName.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/TweenHandle.h"
-#include "platform/WindowInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/uikit/WindowInfo.h"
 
 namespace engine {
 class AlphaGroup;

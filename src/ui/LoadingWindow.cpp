@@ -3,10 +3,10 @@
 #include "frame/GameStateMgr.h"
 #include "frame/Launch.h"
 #include "frame/Send.h"
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
 
 void LoadingWindow::Awake() {
     BaseWindowWrapper<LoadingWindow>::Awake();

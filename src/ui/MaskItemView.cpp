@@ -1,6 +1,6 @@
 #include "ui/MaskItemView.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void MaskItemView::SetData(engine::GameObject* winTR) {
     engine::GameObject* go = ItemGO.get();

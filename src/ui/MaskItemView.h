@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 #include "ui/UIMaskState.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/Util.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/Text.h"
 #include "progression/TipInfo.h"
 #include "ui/BaseWindowWrapper.h"
 

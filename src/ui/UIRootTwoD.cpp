@@ -1,9 +1,9 @@
 #include "ui/UIRootTwoD.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
 
 void UIRootTwoD::Awake() {
     engine::Scene* scene = engine::Services::Get().scene;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/WindowTypes.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/uikit/WindowTypes.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "ui/UiComponents.h"
 
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "ui/LoadingWindow.h"
 #include "ui/UIRootTwoD.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "frame/LocalAssetMgr.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
 #include "ui/BaseWindow.h"
 #include "ui/MaskItemView.h"
 #include "ui/UIRootTwoD.h"

@@ -8,7 +8,7 @@
 #include "frame/IUiPort.h"
 #include "frame/Singleton.h"
 #include "frame/TypeName.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/SqliteAnalyticsSink.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/analytics/SqliteAnalyticsSink.h"
+#include "platform/store/SqliteSettingsStore.h"
 #include "platform/StoreTempDir.h"
 #include "platform/headless/SimulatedWallClock.h"
 

@@ -1,7 +1,7 @@
 #include "EconomyWorld.h"
 #include "economy/FloorInfo.h"
 #include "frame/TimeMgr.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "../refdata/LogCapture.h"
 
 namespace {

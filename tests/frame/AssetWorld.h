@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "frame/SingletonRegistry.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/RingLogSink.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/core/RingLogSink.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
+#include "platform/scene/TemplateLibrary.h"
 
 // A scratch resources folder with a scene, resources and templates set into Services.
 class AssetWorld : public ::testing::Test {

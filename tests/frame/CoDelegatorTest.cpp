@@ -5,7 +5,7 @@
 
 #include "FrameWorld.h"
 #include "frame/CoDelegator.h"
-#include "platform/FramePhase.h"
+#include "platform/core/FramePhase.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/SingletonRegistry.h"
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/Scene.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
 
 // A scene, a clock and a frame loop set into Services, torn down with every singleton.

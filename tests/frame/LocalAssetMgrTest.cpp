@@ -2,8 +2,8 @@
 
 #include "AssetWorld.h"
 #include "frame/LocalAssetMgr.h"
-#include "platform/AudioClip.h"
-#include "platform/Sprite.h"
+#include "platform/scene/AudioClip.h"
+#include "platform/scene/Sprite.h"
 
 using engine::LogLevel;
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/LocalSave.h"
-#include "platform/Log.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RingLogSink.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/RingLogSink.h"
+#include "platform/core/Services.h"
 
 enum class SaveTaskType : int { Nothing = 0, SignInDay = 1, GradeNum = 2 };
 BS_ENUM_NAMES(SaveTaskType, Nothing, SignInDay, GradeNum);

@@ -2,7 +2,7 @@
 
 #include "AssetWorld.h"
 #include "frame/ObjectPool.h"
-#include "platform/Text.h"
+#include "platform/uikit/Text.h"
 
 using engine::GameObject;
 using engine::LogLevel;

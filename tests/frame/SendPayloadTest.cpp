@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/MsgArgs.h"
-#include "platform/Log.h"
-#include "platform/RingLogSink.h"
-#include "platform/Vec3.h"
+#include "platform/core/Log.h"
+#include "platform/core/RingLogSink.h"
+#include "platform/core/Vec3.h"
 
 enum class PayloadColor : int { Red = 0, Green = 1, Blue = 2 };
 BS_ENUM_NAMES(PayloadColor, Red, Green, Blue);

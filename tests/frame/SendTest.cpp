@@ -6,8 +6,8 @@
 
 #include "frame/Send.h"
 #include "frame/SingletonRegistry.h"
-#include "platform/Log.h"
-#include "platform/RingLogSink.h"
+#include "platform/core/Log.h"
+#include "platform/core/RingLogSink.h"
 
 namespace {
 

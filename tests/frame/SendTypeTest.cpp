@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/SendType.h"
-#include "platform/Log.h"
-#include "platform/RingLogSink.h"
+#include "platform/core/Log.h"
+#include "platform/core/RingLogSink.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "FrameWorld.h"
 #include "frame/LocalSave.h"
 #include "frame/SettingsMgr.h"
-#include "platform/Log.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RingLogSink.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/RingLogSink.h"
 #include "platform/headless/RecordingHaptics.h"
 
 using namespace engine;

@@ -3,10 +3,10 @@
 
 #include "FrameWorld.h"
 #include "frame/SoundMgr.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/RingLogSink.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/core/RingLogSink.h"
 #include "platform/StoreTempDir.h"
 #include "platform/headless/RecordingAudio.h"
 

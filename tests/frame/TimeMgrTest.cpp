@@ -8,8 +8,8 @@
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
-#include "platform/FramePhase.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/core/FramePhase.h"
+#include "platform/store/MemorySettingsStore.h"
 
 namespace {
 

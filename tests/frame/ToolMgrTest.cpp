@@ -7,8 +7,8 @@
 #include "FrameWorld.h"
 #include "frame/GameRandom.h"
 #include "frame/ToolMgr.h"
-#include "platform/Device.h"
-#include "platform/RingLogSink.h"
+#include "platform/core/Device.h"
+#include "platform/core/RingLogSink.h"
 #include "platform/headless/RecordingRatingPrompt.h"
 
 namespace {

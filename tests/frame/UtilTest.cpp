@@ -7,13 +7,13 @@
 
 #include "FrameWorld.h"
 #include "frame/Util.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/RingLogSink.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/uikit/Image.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/core/RingLogSink.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/uikit/Text.h"
 
 namespace {
 

@@ -2,4 +2,4 @@ barnstack_test(frame_sound_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SoundMgrTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsMgrTest.cpp
-  LIBS bs_frame_sound bs_platform_store)
+  LIBS bs_frame_sound bs_platform_headless)

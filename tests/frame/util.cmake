@@ -3,4 +3,4 @@ barnstack_test(frame_util_tests
     ${CMAKE_CURRENT_LIST_DIR}/NumberFormatTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolMgrTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UtilTest.cpp
-  LIBS bs_frame_util)
+  LIBS bs_frame_util bs_platform_headless)

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "HitTestScene.h"
-#include "platform/AlphaGroup.h"
-#include "platform/Button.h"
-#include "platform/EventSystem.h"
-#include "platform/EventTrigger.h"
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/UiHitTester.h"
+#include "platform/uikit/AlphaGroup.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/EventSystem.h"
+#include "platform/uikit/EventTrigger.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/uikit/UiHitTester.h"
 #include "platform/headless/ScriptedPointerInput.h"
 #include "platform/headless/SimulatedWallClock.h"
 

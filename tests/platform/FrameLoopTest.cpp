@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/headless/SimulatedWallClock.h"
 
 using namespace engine;

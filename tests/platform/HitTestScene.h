@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Device.h"
-#include "platform/Image.h"
-#include "platform/Rect.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "platform/uikit/Canvas.h"
+#include "platform/core/Device.h"
+#include "platform/uikit/Image.h"
+#include "platform/core/Rect.h"
+#include "platform/uikit/RectTransform.h"
+#include "platform/scene/Scene.h"
 
 // A 1000 x 1000 screen with helpers that place canvases and boxes by their screen rectangle.
 struct HitTestScene {

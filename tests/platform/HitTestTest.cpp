@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "HitTestScene.h"
-#include "platform/AlphaGroup.h"
-#include "platform/Text.h"
-#include "platform/UiHitTester.h"
+#include "platform/uikit/AlphaGroup.h"
+#include "platform/uikit/Text.h"
+#include "platform/uikit/UiHitTester.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/headless/ScriptedPointerInput.h"
 #include "platform/headless/SimulatedWallClock.h"
 

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/RingLogSink.h"
-#include "platform/Sprite.h"
+#include "platform/scene/AudioClip.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/core/RingLogSink.h"
+#include "platform/scene/Sprite.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Ref.h"
-#include "platform/Scene.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/RingLogSink.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/RingLogSink.h"
+#include "platform/store/SqliteSettingsStore.h"
 #include "platform/StoreTempDir.h"
 
 using namespace engine;

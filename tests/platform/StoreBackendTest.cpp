@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemorySettingsStore.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/store/SqliteSettingsStore.h"
 #include "platform/StoreTempDir.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/SaveFileQuarantine.h"
+#include "platform/store/SaveFileQuarantine.h"
 #include "platform/StoreTempDir.h"
 
 using namespace engine;

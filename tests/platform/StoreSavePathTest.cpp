@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/SavePath.h"
+#include "platform/store/SavePath.h"
 
 using namespace engine;
 

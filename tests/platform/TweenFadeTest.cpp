@@ -1,7 +1,7 @@
 #include "TweenFixture.h"
-#include "platform/AlphaGroup.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/uikit/AlphaGroup.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/Text.h"
 
 using namespace engine;
 

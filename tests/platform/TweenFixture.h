@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
-#include "platform/Scene.h"
-#include "platform/TweenRunner.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/headless/SimulatedWallClock.h"
 
 // A frame loop with a tween runner, stepped in frames of a quarter second so that the

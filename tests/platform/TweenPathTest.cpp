@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "platform/TweenPath.h"
+#include "platform/tween/TweenPath.h"
 
 using namespace engine;
 

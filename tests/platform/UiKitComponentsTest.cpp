@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/AlphaGroup.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/EventTrigger.h"
-#include "platform/Image.h"
-#include "platform/LayoutGrid.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/uikit/AlphaGroup.h"
+#include "platform/scene/Animator.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/EventTrigger.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/LayoutGrid.h"
+#include "platform/uikit/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 
 using namespace engine;
 

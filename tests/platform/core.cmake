@@ -2,4 +2,4 @@ barnstack_test(platform_core_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SceneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameLoopTest.cpp
-  LIBS bs_platform_core)
+  LIBS bs_platform_scene bs_platform_headless)

@@ -3,4 +3,4 @@ barnstack_test(platform_input_tests
     ${CMAKE_CURRENT_LIST_DIR}/PointerInputTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HitTestTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EventSystemTest.cpp
-  LIBS bs_platform_input)
+  LIBS bs_platform_headless)

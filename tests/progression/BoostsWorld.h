@@ -10,7 +10,7 @@
 
 #include "frame/Send.h"
 #include "frame/UiPort.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "platform/headless/RecordingRatingPrompt.h"
 #include "support/PostListener.h"
 #include "support/RecordingUiPort.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/RingLogSink.h"
+#include "platform/core/Log.h"
+#include "platform/core/RingLogSink.h"
 
 // Collects the log lines written while it lives.
 class LogCapture {

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "frame/SingletonRegistry.h"
-#include "platform/FrameClock.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
+#include "platform/core/FrameClock.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/Services.h"
 #include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/SimulatedWallClock.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "ui/TipInfoWindow.h"
 #include "ui/WindowTestBed.h"
 

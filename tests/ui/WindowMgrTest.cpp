@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/AlphaGroup.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
+#include "platform/uikit/AlphaGroup.h"
+#include "platform/uikit/Button.h"
+#include "platform/scene/GameObject.h"
 #include "ui/MaskItemView.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/WindowMgr.h"

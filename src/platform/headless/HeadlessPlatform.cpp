@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Services.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/core/Services.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 namespace engine {
 namespace {

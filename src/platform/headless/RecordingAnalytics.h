@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/IAnalytics.h"
+#include "platform/analytics/IAnalytics.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/AudioClip.h"
+#include "platform/scene/AudioClip.h"
 
 namespace engine {
 

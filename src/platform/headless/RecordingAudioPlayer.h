@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/IAudio.h"
+#include "platform/audio/IAudio.h"
 #include "platform/headless/RecordingAudio.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/IHaptics.h"
+#include "platform/audio/IHaptics.h"
 
 namespace engine {
 

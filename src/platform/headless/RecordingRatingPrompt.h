@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/IRatingPrompt.h"
+#include "platform/audio/IRatingPrompt.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/headless/ScriptedPointerInput.h"
 
-#include "platform/FrameLoop.h"
+#include "platform/core/FrameLoop.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "platform/IPointerInput.h"
+#include "platform/input/IPointerInput.h"
 
 namespace engine {
 

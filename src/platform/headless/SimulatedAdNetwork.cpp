@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/FrameClock.h"
-#include "platform/FrameLoop.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
 
 namespace engine {
 

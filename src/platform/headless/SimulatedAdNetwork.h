@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/IAdNetwork.h"
+#include "platform/ads/IAdNetwork.h"
 
 namespace engine {
 

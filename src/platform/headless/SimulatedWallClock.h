@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IWallClock.h"
+#include "platform/core/IWallClock.h"
 
 namespace engine {
 

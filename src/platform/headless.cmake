@@ -1,5 +1,0 @@
-add_library(bs_platform_headless STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/headless/HeadlessPlatform.cpp
-)
-target_link_libraries(bs_platform_headless PUBLIC bs_platform_store bs_platform_uikit bs_platform_input bs_platform_tween bs_platform_analytics)
-target_link_libraries(barnstack_core INTERFACE bs_platform_headless)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class Resources;
+
+// A small animation state machine. States play one clip each; the first state is the entry
+// state. Firing a trigger that names a state switches to it; a state that does not loop goes
+// on to its `next` state (the entry state when empty) when its clip ends. A trigger that names
+// no state stays set until ResetTrigger or Rebind, as the model code only fires and reads it.
+class Animator : public ComponentOf<Animator> {
+public:
+    static constexpr const char* kType = "animator";
+    std::string TypeName() const override { return kType; }
+    void Read(const nlohmann::json& j, Resources& resources);
+    void Awake() override { Rebind(); }
+
+    struct State {
+        std::string name;
+        std::string clip;
+        float length = 0;  // seconds at speed 1
+        bool loop = true;
+        std::string next;
+    };
+
+    bool enabled = true;
+    float speed = 1;
+    std::vector<State> states;
+
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+    bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name) const;
+
+    // Back to the entry state at time 0 with every parameter cleared.
+    void Rebind();
+    // Advances the current state by dt × speed seconds (nothing while disabled).
+    void Update(float dt);
+    // The current state, or null without states.
+    const State* CurrentState() const;
+    float StateTime() const { return stateTime_; }
+    // Summed clip lengths of the states playing `clipName`, or of every state when empty.
+    float ClipLength(const std::string& clipName = "") const;
+
+private:
+    void Play(int index);
+    int IndexOf(const std::string& name) const;
+
+    int current_ = 0;
+    float stateTime_ = 0;
+    std::set<std::string> triggers_;
+    std::map<std::string, bool> bools_;
+    std::map<std::string, float> floats_;
+};
+
+}  // namespace engine

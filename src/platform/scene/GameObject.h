@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/core/Vec3.h"
+
+namespace engine {
+
+class Scene;
+
+// A node of the scene: name, active flag, layer, tag, transform, components and children.
+// The transform lives on the object itself (local position, euler rotation in degrees,
+// scale); world values are derived through the parents.
+class GameObject {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active) { active_ = active; }
+
+    // Transform.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    // Maps a point of this object's local space to world space.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Hierarchy. SetParent keeps local values by default (worldPositionStays = false).
+    GameObject* Parent() const { return parent_; }
+    void SetParent(GameObject* parent, bool worldPositionStays = false);
+    const std::vector<GameObject*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Slash-separated path of child names below this object ("Root/BG/btnClose").
+    GameObject* Find(std::string_view path) const;
+    GameObject* Root();
+
+    // Components. AddComponent awakens the new component at once; AttachComponent does not
+    // (template loading awakens whole trees when they are instantiated).
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        raw->Awake();
+        return raw;
+    }
+    Component* AttachComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // This object first, then its children depth first.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (GameObject* child : children_)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (GameObject* child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    void RemoveComponent(Component* component);
+
+    // Deep copy of this object and its subtree, not parented and not awake yet.
+    std::unique_ptr<GameObject> CloneTree() const;
+    // Calls Awake on every component of the subtree, parents first.
+    void AwakeTree();
+
+    std::weak_ptr<void> LifeToken() const { return life_; }
+    bool IsDestroyPending() const { return destroyPending_; }
+    bool KeepOnLoad() const { return keepOnLoad_; }
+
+private:
+    friend class Scene;
+    Component* Attach(std::unique_ptr<Component> component);
+    void DetachFromParent();
+    void LocalMatrix(float m[9]) const;
+    void WorldMatrix(float m[9]) const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool active_ = true;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_ = Vec3::One();
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;  // owned: freed with this object
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;  // set on scene roots
+    bool destroyPending_ = false;
+    bool keepOnLoad_ = false;
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
+};
+
+}  // namespace engine

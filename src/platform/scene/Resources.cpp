@@ -1,0 +1,130 @@
+#include "platform/scene/Resources.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/scene/AudioClip.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kExtensions[] = {".json", ".txt"};
+
+bool AllowedChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' || c == ' ';
+}
+
+// The name as it may appear in a log line: control and non-ASCII bytes become '?'.
+std::string Printable(std::string_view name) {
+    std::string out(name.substr(0, 200));
+    for (char& c : out)
+        if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
+    return out;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string s = std::move(text).str();
+    if (s.starts_with("\xEF\xBB\xBF")) s.erase(0, 3);
+    return s;
+}
+
+std::optional<nlohmann::json> ParseJson(const std::string& text, std::string_view name) {
+    try {
+        return nlohmann::json::parse(text, nullptr, true, true);
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Resources: " + std::string(name) + " is not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+template <typename T>
+std::shared_ptr<const T> LoadDefinition(Resources& resources, std::string_view name,
+                                        std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache) {
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    auto text = resources.LoadText(name);
+    if (!text) return nullptr;
+    auto json = ParseJson(*text, name);
+    if (!json) return nullptr;
+    std::string error;
+    auto value = T::FromJson(std::string(name), *json, error);
+    if (!value) {
+        Log::Error("Resources: " + std::string(name) + ": " + error);
+        return nullptr;
+    }
+    cache.emplace(std::string(name), value);
+    return value;
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path Resources::DefaultRoot(const std::filesystem::path& executable) {
+    const char* env = std::getenv("BARNSTACK_RESOURCES");
+    if (env && *env) return env;
+    return executable.parent_path() / "resources";
+}
+
+bool Resources::IsValidName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!AllowedChar(c)) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = std::min(name.find('/', start), name.size());
+        std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
+    if (!IsValidName(name)) {
+        Log::Error("Resources: refused resource name \"" + Printable(name) + "\"");
+        return std::nullopt;
+    }
+    for (const char* ext : kExtensions) {
+        std::filesystem::path path = root_ / (std::string(name) + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return std::nullopt;
+}
+
+const std::string* Resources::CachedText(std::string_view name) {
+    if (auto it = texts_.find(name); it != texts_.end()) return &it->second;
+    auto path = Locate(name);
+    if (!path) return nullptr;
+    auto text = ReadFile(*path);
+    if (!text) {
+        Log::Error("Resources: cannot read " + path->string());
+        return nullptr;
+    }
+    return &texts_.emplace(std::string(name), std::move(*text)).first->second;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    const std::string* text = CachedText(name);
+    if (!text) return std::nullopt;
+    return *text;
+}
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view name) {
+    return LoadDefinition<Sprite>(*this, name, sprites_);
+}
+
+std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view name) {
+    return LoadDefinition<AudioClip>(*this, name, clips_);
+}
+
+}  // namespace engine

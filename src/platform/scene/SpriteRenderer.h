@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class Resources;
+class Sprite;
+
+// A sprite drawn in the world at the object's transform, one world unit per 100 sprite pixels.
+class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+public:
+    static constexpr const char* kType = "spriteRenderer";
+    std::string TypeName() const override { return kType; }
+    // "sprite": "Atlas/Sprite", as for Image.
+    void Read(const nlohmann::json& j, Resources& resources);
+
+    std::shared_ptr<const Sprite> sprite;
+    Color color{};
+    int sortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/tween/Tween.h"
+
+namespace engine {
+
+class GameObject;
+
+// A caller's grip on a tween. It never owns the tween: once the tween has ended, been
+// killed or lost its target, the handle reads inactive and every call is a no-op.
+// Settings are chained: runner.DoMove(go, to, 1).SetEase(Ease::Linear).OnComplete(f).
+class TweenHandle {
+public:
+    TweenHandle() = default;
+    explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
+
+    bool IsActive() const;
+    // True once the delay is over and the tween has read its start value.
+    bool IsPlaying() const;
+    // Stops the tween; with `complete` it jumps to the final value and runs the completion.
+    void Kill(bool complete = false);
+
+    TweenHandle& SetDelay(float seconds);
+    TweenHandle& SetEase(Ease ease);
+    TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // Real time: the tween ignores the time scale (windows animate while the game is paused).
+    TweenHandle& SetUnscaledTime(bool unscaled = true);
+    TweenHandle& SetRelative(bool relative = true);
+    // Ties the tween to an object: it stops quietly when the object is destroyed, and
+    // TweenRunner::KillTweensOf(object) finds it.
+    TweenHandle& SetLink(const GameObject* object);
+    TweenHandle& OnComplete(std::function<void()> callback);
+    TweenHandle& OnStepComplete(std::function<void()> callback);
+
+private:
+    template <typename F>
+    TweenHandle& With(F f) {
+        if (auto t = tween_.lock(); t && t->IsActive()) f(*t);
+        return *this;
+    }
+
+    std::weak_ptr<Tween> tween_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace engine {
+
+class FrameLoop;
+class IPointerInput;
+class UiHitTester;
+
+// Turns the pointer of each frame into interface events. Once per frame, in the Input
+// phase, it hit-tests the pointer and delivers to the receiver under it, the hit element
+// or its nearest parent that has a Button or an EventTrigger:
+//  - pointer enter, when the receiver under the pointer changes;
+//  - pointer down, when the pointer goes down;
+//  - pointer up, to the receiver that got the down, wherever the pointer is released;
+//  - click, when the release lands on the receiver that got the down: its trigger's click
+//    listeners and its button's Click() (not when the button or an alpha group above it is
+//    not interactable).
+// Receivers are held weakly, so objects destroyed between frames, or by their own
+// listeners, are simply skipped.
+//
+// Construct it after the pointer backend: both run in the Input phase in the order they
+// were added, and the events must see this frame's pointer.
+class EventSystem {
+public:
+    EventSystem(FrameLoop& loop, const IPointerInput& pointer, const UiHitTester& hitTester);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The pointer lay over an interface element at this frame's Input phase; world input
+    // (camera, merge drag) leaves such presses to the interface.
+    bool IsPointerOverUI() const { return overUI_; }
+
+    // Runs one frame's hit test and events; the frame loop calls it.
+    void Process();
+
+private:
+    void Enter(GameObject* receiver);
+    void Down(GameObject* receiver);
+    void Up(const Ref<GameObject>& receiver);
+    void Click(GameObject& receiver);
+
+    FrameLoop& loop_;
+    const IPointerInput& pointer_;
+    const UiHitTester& hitTester_;
+    int handlerId_ = 0;
+    bool overUI_ = false;
+    Ref<GameObject> hovered_;
+    Ref<GameObject> pressed_;
+};
+
+}  // namespace engine

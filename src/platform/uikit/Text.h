@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/uikit/TextAlignment.h"
+
+namespace engine {
+
+class Resources;
+
+// A line or block of interface text drawn inside the object's RectTransform.
+class Text : public ComponentOf<Text> {
+public:
+    static constexpr const char* kType = "text";
+    std::string TypeName() const override { return kType; }
+    void Read(const nlohmann::json& j, Resources& resources);
+
+    std::string text;
+    Color color{0, 0, 0, 1};
+    int fontSize = 24;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Vec2.h"
+
+namespace engine {
+
+class Canvas;
+class Device;
+class GameObject;
+class Scene;
+
+// Finds the interface element under a screen point (pixels, origin at the lower-left
+// corner, y up, as RectTransform::ScreenRect and IPointerInput).
+//
+// Canvases are tried from the top: higher sortingOrder first, and among equal orders the
+// one later in the scene. Inside a canvas the top-most element is the last one drawn:
+// later siblings above earlier ones, children above their parent. A nested canvas is a
+// layer of its own. The first canvas with a hit decides; each reports at most one hit.
+//
+// An element is hit when it is active, not being destroyed, carries a raycast-target
+// Image, its rectangle contains the point, and no alpha group on it or above it lets
+// raycasts through. Transparent images still catch the pointer (full-screen close areas
+// rely on that).
+class UiHitTester {
+public:
+    UiHitTester(const Scene& scene, const Device& device) : scene_(scene), device_(device) {}
+
+    // The top-most hit element, or null (also for points outside the screen).
+    GameObject* Raycast(Vec2 screenPoint) const;
+
+private:
+    const std::vector<Canvas*>& CanvasesTopFirst() const;
+    GameObject* RaycastCanvas(const Canvas& canvas, Vec2 point, Vec2 screen) const;
+    GameObject* TopmostIn(GameObject& node, const GameObject& canvasRoot, Vec2 point, Vec2 screen) const;
+
+    const Scene& scene_;
+    const Device& device_;
+    mutable std::vector<Canvas*> canvases_;  // scratch of CanvasesTopFirst
+};
+
+}  // namespace engine
