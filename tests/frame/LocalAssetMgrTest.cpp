@@ -62,12 +62,12 @@ TEST_F(LocalAssetMgrTest, MissingResourcesLogTheirErrorTextWithTheFullPath) {
 }
 
 TEST_F(LocalAssetMgrTest, SpritesAndClipsLoadAndOtherKindsAreRefused) {
-    Write("Atlas/UI/coin_02.json", R"({"size": [64, 64]})");
+    Write("Atlas/UI/coin_02.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"/>)");
     Write("Sound/click.json", R"({"length": 0.1})");
     Write("Sound/notaclip.json", R"({"name": "Panel"})");
     auto sprite = assets.Load_UISprite("UI", "coin_02");
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->size.x, 64);
+    EXPECT_EQ(sprite->size, (engine::Vec2{64, 48}));
     auto clip = assets.Load_Music("click");
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length, 0.1f);

@@ -87,35 +87,71 @@ TEST_F(ResourcesTest, TextIsCachedAndByteOrderMarkDropped) {
     EXPECT_EQ(res.LoadText("refdata/t"), "key\tvalue");
 }
 
-TEST_F(ResourcesTest, LoadsSpritesAndRejectsOtherKinds) {
-    Write("Atlas/UI/coin.json",
-          R"({"size": [64, 32], "shapes": [
-                {"type": "rect", "min": [0, 0], "size": [64, 32], "color": "#FF000080"},
-                {"type": "circle", "center": [32, 16], "radius": 10, "color": [0, 1, 0]},
-                {"type": "polygon", "points": [[0, 0], [10, 0], [5, 8]]}]})");
-    Write("Atlas/UI/template.json", R"({"name": "Panel", "components": []})");
-    Write("Atlas/UI/badshape.json", R"({"size": [1, 1], "shapes": [{"type": "star"}]})");
-    Write("Atlas/UI/broken.json", R"({"size": [1, )");
+TEST_F(ResourcesTest, SpriteIsTheSvgFileWithItsRootAttributes) {
+    Write("Atlas/UI/panel.svg", R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- a frame -->
+<svg xmlns="http://www.w3.org/2000/svg" width="96px" height="64" viewBox="0 0 96 64"
+     data-pivot="0.25, 1" data-border="10 12 14 16">
+  <rect x="0" y="0" width="96" height="64" rx="12" fill="#F5C542"/>
+</svg>
+)");
+    Write("Atlas/UI/plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"/>)");
+    Write("Atlas/UI/json.json", R"({"size": [64, 64]})");
     Resources res(root_);
-    auto coin = res.LoadSprite("Atlas/UI/coin");
-    ASSERT_TRUE(coin);
-    EXPECT_EQ(coin->name, "Atlas/UI/coin");
-    EXPECT_EQ(coin->size, (Vec2{64, 32}));
-    ASSERT_EQ(coin->shapes.size(), 3u);
-    EXPECT_EQ(coin->shapes[0].kind, Sprite::ShapeKind::Rect);
-    EXPECT_NEAR(coin->shapes[0].color.a, 128.0f / 255.0f, 1e-6);
-    EXPECT_EQ(coin->shapes[1].color, (Color{0, 1, 0, 1}));
-    EXPECT_EQ(coin->shapes[2].points.size(), 3u);
-    EXPECT_EQ(res.LoadSprite("Atlas/UI/coin"), coin);  // cached
+    auto panel = res.LoadSprite("Atlas/UI/panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->name, "Atlas/UI/panel");
+    EXPECT_EQ(panel->svgPath, root_ / "Atlas/UI/panel.svg");
+    EXPECT_EQ(panel->size, (Vec2{96, 64}));
+    EXPECT_EQ(panel->pivot, (Vec2{0.25f, 1}));
+    EXPECT_EQ(panel->border, (Sprite::Border{10, 12, 14, 16}));
+    EXPECT_EQ(res.LoadSprite("Atlas/UI/panel"), panel);  // cached
 
-    for (const char* name : {"Atlas/UI/template", "Atlas/UI/badshape", "Atlas/UI/broken"}) {
-        log_.Clear();
-        EXPECT_FALSE(res.LoadSprite(name)) << name;
-        EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 1u) << name;
-    }
-    log_.Clear();
+    auto plain = res.LoadSprite("Atlas/UI/plain");  // size from the view box, default pivot, no border
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->size, (Vec2{40, 20}));
+    EXPECT_EQ(plain->pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_TRUE(plain->border.IsZero());
+
+    EXPECT_FALSE(res.LoadSprite("Atlas/UI/json"));  // the old format is not a sprite any more
     EXPECT_FALSE(res.LoadSprite("Atlas/UI/missing"));
-    EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 0u);  // the caller reports what it was looking for
+    EXPECT_FALSE(res.LoadSprite("Atlas/../../etc/passwd"));
+    EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 1u);  // only the refused name; the caller reports a miss
+}
+
+TEST_F(ResourcesTest, MalformedSvgSpritesAreLoggedOnceAndReadAsMissing) {
+    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    const std::pair<const char*, std::string> cases[] = {
+        {"truncated", std::string(svg) + R"(width="8" height="8"><rect width="8")"},
+        {"not_xml", "size: 64"},
+        {"empty", ""},
+        {"other_root", R"(<html width="8" height="8"></html>)"},
+        {"no_size", std::string(svg) + "/>"},
+        {"zero_width", std::string(svg) + R"(width="0" height="8"/>)"},
+        {"huge", std::string(svg) + R"(width="100000" height="8"/>)"},
+        {"unit", std::string(svg) + R"(width="8mm" height="8"/>)"},
+        {"nan", std::string(svg) + R"(width="nan" height="8"/>)"},
+        {"pivot_one", std::string(svg) + R"(width="8" height="8" data-pivot="0.5"/>)"},
+        {"pivot_text", std::string(svg) + R"(width="8" height="8" data-pivot="left bottom"/>)"},
+        {"border_three", std::string(svg) + R"(width="8" height="8" data-border="1 1 1"/>)"},
+        {"border_negative", std::string(svg) + R"(width="8" height="8" data-border="-1 0 0 0"/>)"},
+        {"border_too_wide", std::string(svg) + R"(width="8" height="8" data-border="5 0 5 0"/>)"},
+        {"entity_bomb", R"(<!DOCTYPE s [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">
+          <!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;"><!ENTITY d "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;">
+          <!ENTITY e "&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;"><!ENTITY f "&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;">
+          <!ENTITY g "&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;"><!ENTITY h "&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;">]>
+          <svg width="8" height="8" data-pivot="&h;"/>)"},
+    };
+    for (const auto& [name, text] : cases) Write(std::string("Atlas/UI/") + name + ".svg", text);
+    Resources res(root_);
+    for (const auto& [name, text] : cases) {
+        std::string resource = std::string("Atlas/UI/") + name;
+        log_.Clear();
+        EXPECT_FALSE(res.LoadSprite(resource)) << name;
+        EXPECT_FALSE(res.LoadSprite(resource)) << name;
+        EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 1u) << name;
+        EXPECT_TRUE(log_.Contains(resource + ".svg", LogLevel::Error)) << name;
+    }
 }
 
 TEST_F(ResourcesTest, LoadsAudioClips) {

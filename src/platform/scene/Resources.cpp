@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kExtensions[] = {".json", ".txt"};
-
 bool AllowedChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' || c == ' ';
 }
@@ -89,12 +87,21 @@ bool Resources::IsValidName(std::string_view name) {
 }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view name) const {
+    return LocateAs(name, {".json", ".txt"});
+}
+
+std::optional<std::filesystem::path> Resources::LocateSprite(std::string_view name) const {
+    return LocateAs(name, {".svg"});
+}
+
+std::optional<std::filesystem::path> Resources::LocateAs(std::string_view name,
+                                                         std::initializer_list<std::string_view> extensions) const {
     if (!IsValidName(name)) {
         Log::Error("Resources: refused resource name \"" + Printable(name) + "\"");
         return std::nullopt;
     }
-    for (const char* ext : kExtensions) {
-        std::filesystem::path path = root_ / (std::string(name) + ext);
+    for (std::string_view ext : extensions) {
+        std::filesystem::path path = root_ / (std::string(name) + std::string(ext));
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) return path;
     }
@@ -120,7 +127,15 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 }
 
 std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view name) {
-    return LoadDefinition<Sprite>(*this, name, sprites_);
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    auto path = LocateSprite(name);
+    if (!path) return nullptr;
+    auto text = ReadFile(*path);
+    std::string error = "cannot read " + path->string();
+    auto sprite = text ? Sprite::FromSvg(std::string(name), *text, *path, error) : nullptr;
+    if (!sprite) Log::Error("Resources: " + std::string(name) + ".svg: " + error);
+    sprites_.emplace(std::string(name), sprite);  // a broken file is reported once
+    return sprite;
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view name) {

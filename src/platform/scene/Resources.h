@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,7 +15,7 @@ class Sprite;
 
 // The game's content folder. A resource name ("refdata/floor", "ui/Win_MainWindow",
 // "Atlas/UI/coin_02") is a relative path under the root without its extension; the file is the
-// first of name.json and name.txt that exists. Names that could reach outside the root or
+// first of name.json and name.txt that exists, and for a sprite name.svg. Names that could reach outside the root or
 // that use other characters than letters, digits, "_ - . /" and space are refused with an
 // error line and read as missing.
 class Resources {
@@ -29,14 +30,18 @@ public:
     // The file a name maps to, or none when refused (logged) or missing.
     std::optional<std::filesystem::path> Locate(std::string_view name) const;
     bool Exists(std::string_view name) const { return Locate(name).has_value(); }
+    std::optional<std::filesystem::path> LocateSprite(std::string_view name) const;
 
     // Text resources are cached after the first read.
     std::optional<std::string> LoadText(std::string_view name);
-    // Sprite and audio definitions are cached; a missing or malformed one logs and gives null.
+    // Sprites and audio definitions are cached; a missing one gives null (the caller says what
+    // it was looking for), a malformed one logs the fault and gives null.
     std::shared_ptr<const Sprite> LoadSprite(std::string_view name);
     std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name);
 
 private:
+    std::optional<std::filesystem::path> LocateAs(std::string_view name,
+                                                  std::initializer_list<std::string_view> extensions) const;
     const std::string* CachedText(std::string_view name);
 
     std::filesystem::path root_;
