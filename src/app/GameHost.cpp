@@ -2,6 +2,7 @@
 
 #include "ads/AdsHandler.h"
 #include "app/GameSetup.h"
+#include "app/ResourceFolder.h"
 #include "frame/GameRandom.h"
 #include "frame/Launch.h"
 #include "frame/SingletonRegistry.h"
@@ -15,21 +16,12 @@ namespace {
 
 engine::HeadlessOptions MakeOptions(const AppOptions& o) {
     engine::HeadlessOptions h;
-    h.resources = GameHost::ResourcesFolder(o);
+    h.resources = ResourceFolder::Resolve(o.resources);
     if (!o.memoryStore) h.savePath = engine::SavePath::Resolve(o.savePath);
     return h;
 }
 
 }  // namespace
-
-std::filesystem::path GameHost::ResourcesFolder(const AppOptions& options) {
-    if (!options.resources.empty()) return options.resources;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::filesystem::path beside = engine::Resources::DefaultRoot(exe);
-    if (std::filesystem::is_directory(beside, ec)) return beside;
-    return BARNSTACK_SOURCE_RESOURCES;
-}
 
 GameHost::GameHost(const AppOptions& options)
     : platform_(std::make_unique<engine::HeadlessPlatform>(MakeOptions(options))) {

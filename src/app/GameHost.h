@@ -22,8 +22,6 @@ public:
     void OnBoot(std::function<void()> hook) { bootHooks_.push_back(std::move(hook)); }
 
     engine::HeadlessPlatform& Platform() { return *platform_; }
-    // The content folder: --resources, $BARNSTACK_RESOURCES, next to the program, or the source tree.
-    static std::filesystem::path ResourcesFolder(const AppOptions& options);
 
 private:
     void CreateInterfaceRoot();

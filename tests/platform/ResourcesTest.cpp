@@ -169,14 +169,4 @@ TEST_F(ResourcesTest, LoadsAudioClips) {
     EXPECT_TRUE(log_.Contains("Sound/negative", LogLevel::Error));
 }
 
-TEST_F(ResourcesTest, DefaultRootFollowsTheEnvironment) {
-    const char* old = std::getenv("BARNSTACK_RESOURCES");
-    std::string saved = old ? old : "";
-    ::setenv("BARNSTACK_RESOURCES", root_.c_str(), 1);
-    EXPECT_EQ(Resources::DefaultRoot("/opt/game/barnstack"), root_);
-    ::unsetenv("BARNSTACK_RESOURCES");
-    EXPECT_EQ(Resources::DefaultRoot("/opt/game/barnstack"), fs::path("/opt/game/resources"));
-    if (old) ::setenv("BARNSTACK_RESOURCES", saved.c_str(), 1);
-}
-
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/scene/Resources.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -65,12 +64,6 @@ std::shared_ptr<const T> LoadDefinition(Resources& resources, std::string_view n
 }  // namespace
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
-
-std::filesystem::path Resources::DefaultRoot(const std::filesystem::path& executable) {
-    const char* env = std::getenv("BARNSTACK_RESOURCES");
-    if (env && *env) return env;
-    return executable.parent_path() / "resources";
-}
 
 bool Resources::IsValidName(std::string_view name) {
     if (name.empty()) return false;

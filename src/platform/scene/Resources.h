@@ -23,8 +23,6 @@ public:
     explicit Resources(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return root_; }
-    // The folder the game should use: $BARNSTACK_RESOURCES, else "resources" next to the executable.
-    static std::filesystem::path DefaultRoot(const std::filesystem::path& executable);
 
     static bool IsValidName(std::string_view name);
     // The file a name maps to, or none when refused (logged) or missing.
