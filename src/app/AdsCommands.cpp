@@ -28,11 +28,12 @@ constexpr const char* kNoAdvertShowing = "error: no advert is showing";
 // The console's hold on the advert network, and the offline window's offer while the window is not built:
 // it opens when the time away is long enough and pays what the window's buttons pay.
 class AdsConsole {
-public:
+  public:
     explicit AdsConsole(GameHost& host) : network(host.Platform().adNetwork) {
         // Every boot, ahead of the start-up that offers the reward.
         host.OnBoot([this] {
-            Send::RegisterMsg(SendType::OfflineTimeGain, this, [this](const MsgArgs&) { OnOfflineTimeGain(); });
+            Send::RegisterMsg(SendType::OfflineTimeGain, this,
+                              [this](const MsgArgs&) { OnOfflineTimeGain(); });
         });
     }
     ~AdsConsole() {
@@ -44,7 +45,7 @@ public:
     std::string Ads(const Args& args);
     std::string Offline(const Args& args);
 
-private:
+  private:
     void OnOfflineTimeGain();
     void Collect(double mul);
 
@@ -103,7 +104,9 @@ std::string AdsConsole::Offline(const Args& args) {
         return "ok";
     }
     // The window stays open while the advert plays; the payout closes it.
-    if (!AdManager::Instance().TryShowRewardAD("Offline", [this] { if (offerOpen_) Collect(2); }))
+    if (!AdManager::Instance().TryShowRewardAD("Offline", [this] {
+            if (offerOpen_) Collect(2);
+        }))
         return AdManager::AD_NOT_READY_TIP;
     return "ok";
 }
@@ -120,7 +123,11 @@ std::optional<std::string> AdsQuery(const std::string& rest) {
 
 void AdsCommands::Register(Console& console, GameHost& host) {
     auto state = std::make_shared<AdsConsole>(host);
-    console.AddCommand("ads", [state](const Args& args) { return state->Ads(args); });
-    console.AddCommand("offline", [state](const Args& args) { return state->Offline(args); });
-    console.AddQuery("ads", AdsQuery);
+    console.AddCommand("ads", "fill RATE|fail-next|close-early|complete",
+                       "steer the simulated advert network",
+                       [state](const Args& args) { return state->Ads(args); });
+    console.AddCommand("offline", "ad|diamond|close", "answer the offline-earnings offer",
+                       [state](const Args& args) { return state->Offline(args); });
+    console.AddQuery("ads", ".rewardcount|intercount|ready",
+                     "advert counters and whether a rewarded advert is ready", AdsQuery);
 }

@@ -7,10 +7,10 @@
 // What the command line chose (see CommandLine): the subcommand and its settings.
 struct AppOptions {
     std::string mode = "play";
-    std::string savePath;            // empty: the default save file
-    bool memoryStore = false;        // the demo and the tests keep nothing on disk
+    std::string savePath;      // empty: the default save file
+    bool memoryStore = false;  // the demo and the tests keep nothing on disk
     std::optional<std::uint32_t> seed;
-    std::string script;              // console input; empty reads standard input
-    std::string resources;           // empty: the default content folder (ResourceFolder)
+    std::string script;     // console input; empty reads standard input
+    std::string resources;  // empty: the default content folder (ResourceFolder)
     bool headless = false;
 };

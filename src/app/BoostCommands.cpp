@@ -130,7 +130,9 @@ Answer BoostQuery(const std::string& rest) {
     if (field == "left") {
         auto type = TryParseEnum<BoostType>(head);
         BoostTimer* timer = type ? mgr.GetTimer(*type) : nullptr;
-        if (timer) return std::to_string(std::max<std::int64_t>(0, timer->TotalTime() - TimeMgr::Instance().GetTimeStamp(true)));
+        if (timer)
+            return std::to_string(
+                std::max<std::int64_t>(0, timer->TotalTime() - TimeMgr::Instance().GetTimeStamp(true)));
     }
     return std::nullopt;
 }
@@ -147,22 +149,28 @@ Answer SignQuery(const std::string& rest) {
 }  // namespace
 
 void BoostCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("boost-add", BoostAdd);
-    console.AddCommand("boost-use", BoostUse);
-    console.AddCommand("spin", Spin);
-    console.AddCommand("fly", Fly);
-    console.AddCommand("sign", Sign);
-    console.AddQuery("boost", BoostQuery);
-    console.AddQuery("sign", SignQuery);
-    console.AddQuery("spin", [](const std::string& rest) -> Answer {
-        if (rest == "last") return std::to_string(lastSpin);
-        return std::nullopt;
-    });
-    console.AddQuery("fly", [](const std::string& rest) -> Answer {
-        if (rest == "show") return ConsoleFormat::Bool(BoostMgr::Instance().IsShowFly);
-        // What the auto-collect and speed-boost rewards switch on.
-        if (rest == "autocollect") return ConsoleFormat::Bool(FactoryMgr::Instance().AutoCollect);
-        if (rest == "speedboost") return ConsoleFormat::Bool(FactoryMgr::Instance().BoostOpen);
-        return std::nullopt;
-    });
+    console.AddCommand("boost-add", "INDEX", "put one boost of the boost table's row INDEX in the backpack",
+                       BoostAdd);
+    console.AddCommand("boost-use", "INDEX", "use one boost of row INDEX from the backpack", BoostUse);
+    console.AddCommand("spin", "", "spin the wheel (after an advert)", Spin);
+    console.AddCommand("fly", "coin|auto|boost", "take the flying reward (after an advert)", Fly);
+    console.AddCommand("sign", "DAY", "sign in for DAY", Sign);
+    console.AddQuery("boost", ".totalmul|des|INDEX.backpack|TYPE.left",
+                     "the boost multiplier, backpack counts, seconds left", BoostQuery);
+    console.AddQuery("sign", ".day|DAY.state", "the sign-in day and each day's state", SignQuery);
+    console.AddQuery("spin", ".last", "the wheel segment of the last spin",
+                     [](const std::string& rest) -> Answer {
+                         if (rest == "last") return std::to_string(lastSpin);
+                         return std::nullopt;
+                     });
+    console.AddQuery("fly", ".show|autocollect|speedboost", "the flying reward and what it switched on",
+                     [](const std::string& rest) -> Answer {
+                         if (rest == "show") return ConsoleFormat::Bool(BoostMgr::Instance().IsShowFly);
+                         // What the auto-collect and speed-boost rewards switch on.
+                         if (rest == "autocollect")
+                             return ConsoleFormat::Bool(FactoryMgr::Instance().AutoCollect);
+                         if (rest == "speedboost")
+                             return ConsoleFormat::Bool(FactoryMgr::Instance().BoostOpen);
+                         return std::nullopt;
+                     });
 }

@@ -8,7 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/StderrLogSink.h"
 
-CommandLine::CommandLine() : app_(std::make_unique<CLI::App>("Barnstack, an idle and merge game.", "barnstack")) {
+CommandLine::CommandLine()
+    : app_(std::make_unique<CLI::App>("Barnstack, an idle and merge game.", "barnstack")) {
     app_->set_version_flag("--version", "barnstack " BARNSTACK_VERSION);
     app_->require_subcommand(0, 1);
     app_->allow_extras();  // named below, as unknown options or stray words
@@ -27,12 +28,14 @@ CLI::App& CommandLine::Add(const std::string& name, const std::string& descripti
 }
 
 void CommandLine::AddGameOptions(CLI::App& command) {
-    command.add_option("--save", options_.savePath, "the save file (default: $XDG_DATA_HOME/barnstack/save.db)")
+    command
+        .add_option("--save", options_.savePath, "the save file (default: $XDG_DATA_HOME/barnstack/save.db)")
         ->type_name("PATH");
     command.add_flag("--memory", options_.memoryStore, "keep the save in memory only");
     command
         .add_option_function<std::uint32_t>(
-            "--seed", [this](std::uint32_t seed) { options_.seed = seed; }, "make every random pick repeatable")
+            "--seed", [this](std::uint32_t seed) { options_.seed = seed; },
+            "make every random pick repeatable")
         ->type_name("N");
     AddResourcesOption(command);
 }
@@ -53,8 +56,8 @@ int CommandLine::Parse(int argc, char** argv) {
     }
     std::vector<std::string> extras = app_->remaining(true);
     for (const std::string& word : extras)
-        std::fprintf(stderr, "error: %s %s\n", word.starts_with('-') ? "unknown option" : "unexpected argument",
-                     word.c_str());
+        std::fprintf(stderr, "error: %s %s\n",
+                     word.starts_with('-') ? "unknown option" : "unexpected argument", word.c_str());
     if (extras.empty()) return -1;
     std::fprintf(stderr, "Run `barnstack --help` for usage.\n");
     return 2;

@@ -1,12 +1,63 @@
 #include "app/Console.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/ConsoleFormat.h"
 
-void Console::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+namespace {
 
-void Console::AddQuery(const std::string& prefix, Query query) { queries_[prefix] = std::move(query); }
+// The commands the console itself answers, listed in `help` with the registered ones.
+const std::map<std::string, std::pair<std::string, std::string>>& BuiltIns() {
+    static const std::map<std::string, std::pair<std::string, std::string>> builtIns = {
+        {"get", {"QUERY", "print a reading (the get lines below)"}},
+        {"expect",
+         {"QUERY ==|!=|<|<=|>|>=|~= VALUE", "check a reading; a failure prints FAIL and fails the run"}},
+        {"help", {"[NAME]", "list every command and reading, or explain one"}},
+    };
+    return builtIns;
+}
+
+std::string HelpLine(const std::string& usage, const std::string& description) {
+    constexpr std::size_t kColumn = 40;
+    std::string line = usage;
+    line.resize(std::max(kColumn, usage.size() + 2), ' ');
+    return line + description;
+}
+
+std::string Joined(const std::string& name, const std::string& usage) {
+    return usage.empty() ? name : name + " " + usage;
+}
+
+}  // namespace
+
+void Console::AddCommand(const std::string& name, const std::string& usage, const std::string& description,
+                         Command command) {
+    commands_[name] = {std::move(command), usage, description};
+}
+
+void Console::AddQuery(const std::string& prefix, const std::string& usage, const std::string& description,
+                       Query query) {
+    queries_[prefix] = {std::move(query), usage, description};
+}
+
+std::string Console::Help(const Args& args) {
+    if (args.size() > 1) return "error: usage: help [NAME]";
+    const std::string* only = args.empty() ? nullptr : &args[0];
+    std::vector<std::string> lines;
+    auto wanted = [only](const std::string& name) { return !only || *only == name; };
+    for (const auto& [name, entry] : BuiltIns())
+        if (wanted(name)) lines.push_back(HelpLine(Joined(name, entry.first), entry.second));
+    for (const auto& [name, entry] : commands_)
+        if (wanted(name)) lines.push_back(HelpLine(Joined(name, entry.usage), entry.description));
+    for (const auto& [prefix, entry] : queries_)
+        if (wanted(prefix)) lines.push_back(HelpLine("get " + prefix + entry.usage, entry.description));
+    if (lines.empty()) return "error: no command or reading " + *only;
+    std::string last = std::move(lines.back());
+    lines.pop_back();
+    extra_ = std::move(lines);
+    return last;
+}
 
 Console::Args Console::Split(const std::string& line) {
     Args args;
@@ -23,7 +74,7 @@ std::optional<std::string> Console::Get(const std::string& query) const {
         auto it = queries_.find(query.substr(0, cut));
         if (it != queries_.end()) {
             std::string rest = cut < query.size() ? query.substr(cut + 1) : std::string();
-            if (auto value = it->second(rest)) return value;
+            if (auto value = it->second.run(rest)) return value;
         }
         if (cut == 0) return std::nullopt;
         std::size_t dot = query.rfind('.', cut - 1);
@@ -46,10 +97,12 @@ std::vector<std::string> Console::Execute(const std::string& line) {
         out = value ? *value : "error: unknown query " + args[0];
     } else if (name == "expect") {
         out = Expect(args);
+    } else if (name == "help") {
+        out = Help(args);
     } else {
         auto it = commands_.find(name);
         if (it == commands_.end()) return {"error: unknown command " + name};
-        out = it->second(args);
+        out = it->second.run(args);
     }
     std::vector<std::string> lines = std::move(extra_);
     extra_.clear();

@@ -11,16 +11,21 @@
 // The debug console: one command per line, one line of output per command. Commands and
 // `get` queries are registered by the areas of the game, so each area keeps its own.
 class Console {
-public:
+  public:
     using Args = std::vector<std::string>;
     // Returns the output line (an action prints "ok" or the player's refusal text).
     using Command = std::function<std::string(const Args& args)>;
     // Answers `get PREFIX.rest`; nullopt means "no such query".
     using Query = std::function<std::optional<std::string>(const std::string& rest)>;
 
-    void AddCommand(const std::string& name, Command command);
-    // A query answers every name equal to `prefix` or starting with `prefix` + ".".
-    void AddQuery(const std::string& prefix, Query query);
+    // `usage` follows the name in `help` ("SECONDS [FPS]"), `description` is one short line;
+    // `help` is built from these, so every registration carries them.
+    void AddCommand(const std::string& name, const std::string& usage, const std::string& description,
+                    Command command);
+    // A query answers every name equal to `prefix` or starting with `prefix` + "."; its usage
+    // is what may follow the prefix (".ID.level|state").
+    void AddQuery(const std::string& prefix, const std::string& usage, const std::string& description,
+                  Query query);
 
     // Runs one line and returns its output lines (none for blank and comment lines).
     std::vector<std::string> Execute(const std::string& line);
@@ -34,11 +39,19 @@ public:
 
     static Args Split(const std::string& line);
 
-private:
-    std::string Expect(const Args& args);
+  private:
+    template <typename F>
+    struct Entry {
+        F run;
+        std::string usage;
+        std::string description;
+    };
 
-    std::map<std::string, Command> commands_;
-    std::map<std::string, Query> queries_;
+    std::string Expect(const Args& args);
+    std::string Help(const Args& args);
+
+    std::map<std::string, Entry<Command>> commands_;
+    std::map<std::string, Entry<Query>> queries_;
     std::vector<std::string> extra_;
     int failures_ = 0;
     bool quit_ = false;

@@ -103,44 +103,57 @@ std::string Fmt(const Args& args) {
 }  // namespace
 
 void CoreCommands::Register(Console& console, GameHost& host) {
-    console.AddCommand("advance", [&host](const Args& a) { return Advance(host, a); });
-    console.AddCommand("clock", [&host](const Args& a) { return Clock(host, a); });
-    console.AddCommand("focus", [&host](const Args& a) {
+    console.AddCommand("advance", "SECONDS [FPS]",
+                       "run SECONDS of game time (FPS frames a second, default 60)",
+                       [&host](const Args& a) { return Advance(host, a); });
+    console.AddCommand("clock", "+SECONDS|-SECONDS", "move the wall clock, as time away or a clock set back",
+                       [&host](const Args& a) { return Clock(host, a); });
+    console.AddCommand("focus", "0|1", "the app loses (0) or regains (1) the focus", [&host](const Args& a) {
         if (a.size() != 1 || (a[0] != "0" && a[0] != "1")) return std::string("error: usage: focus 0|1");
         host.Platform().lifecycle.NotifyFocus(a[0] == "1");
         return std::string("ok");
     });
-    console.AddCommand("quit", [&host, &console](const Args&) {
-        host.Platform().lifecycle.NotifyQuit();
-        console.RequestQuit();
-        return std::string("ok");
-    });
-    console.AddCommand("restart", [&host](const Args&) {
+    console.AddCommand("quit", "", "quit as the player does, then stop reading commands",
+                       [&host, &console](const Args&) {
+                           host.Platform().lifecycle.NotifyQuit();
+                           console.RequestQuit();
+                           return std::string("ok");
+                       });
+    console.AddCommand("restart", "", "start the process afresh on the same save", [&host](const Args&) {
         host.Restart();
         return std::string("ok");
     });
-    console.AddCommand("store-set", [&host](const Args& a) { return StoreSet(host, a); });
-    console.AddCommand("log", [&host, &console](const Args& a) { return Log(console, host, a); });
-    console.AddCommand("windows", [](const Args&) { return Windows(); });
-    console.AddCommand("open", [](const Args& a) {
+    console.AddCommand("store-set", "KEY int|float|string VALUE", "write one value straight into the save",
+                       [&host](const Args& a) { return StoreSet(host, a); });
+    console.AddCommand("log", "[N]", "print the newest N log lines (default 10), newest last",
+                       [&host, &console](const Args& a) { return Log(console, host, a); });
+    console.AddCommand("windows", "", "list the open windows in the order they opened",
+                       [](const Args&) { return Windows(); });
+    console.AddCommand("open", "NAME", "open the window NAME (template ui/Win_NAME)", [](const Args& a) {
         if (a.size() != 1) return std::string("error: usage: open NAME");
+        if (!WindowMgr::Instance().GetWindow(a[0])) return "error: no window " + a[0];
         WindowMgr::Instance().OpenWindow(a[0]);
         return std::string("ok");
     });
-    console.AddCommand("close", [](const Args& a) {
+    console.AddCommand("close", "NAME", "close the window NAME", [](const Args& a) {
         if (a.size() != 1) return std::string("error: usage: close NAME");
+        if (!WindowMgr::Instance().GetWindow(a[0])) return "error: no window " + a[0];
         WindowMgr::Instance().CloseWindow(a[0]);
         return std::string("ok");
     });
-    console.AddCommand("fmt", [](const Args& a) { return Fmt(a); });
-    console.AddQuery("windows", [](const std::string& rest) -> std::optional<std::string> {
-        if (!rest.empty()) return std::nullopt;
-        return Windows();
-    });
-    console.AddQuery("store", [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
-    console.AddQuery("state", [](const std::string& rest) -> std::optional<std::string> {
-        if (!rest.empty()) return std::nullopt;
-        return std::string(GameStateName(GameStateMgr::Instance().curState)) + " " +
-               BattleStateName(BattleMgr::Instance().state);
-    });
+    console.AddCommand("fmt", "acnum|acnumround|time NUMBER [FLAG] [UNITS]",
+                       "print a number as the game writes it", [](const Args& a) { return Fmt(a); });
+    console.AddQuery("windows", "", "the open windows",
+                     [](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return Windows();
+                     });
+    console.AddQuery("store", ".KEY", "one value of the save, as stored",
+                     [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
+    console.AddQuery("state", "", "the game state and the battle state",
+                     [](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return std::string(GameStateName(GameStateMgr::Instance().curState)) + " " +
+                                BattleStateName(BattleMgr::Instance().state);
+                     });
 }

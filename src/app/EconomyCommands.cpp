@@ -101,7 +101,8 @@ std::string EnterWorld() {
     if (!mgr.IsCanPortal()) return "no next world";
     int count = mgr.GetPointCount();
     for (int i = 0; i < count; ++i)
-        if (!mgr.IsFactoryInfoComplete(i)) return "COMPLETE " + std::to_string(count) + " FACTORIES TO ENTER NEW FARM!";
+        if (!mgr.IsFactoryInfoComplete(i))
+            return "COMPLETE " + std::to_string(count) + " FACTORIES TO ENTER NEW FARM!";
     Send::SendMsg(SendType::HidePortal);
     mgr.EnterNextWorld();
     return "ok";
@@ -151,18 +152,29 @@ Console::Query Plain(F read) {
 }  // namespace
 
 void EconomyCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("collect", [](const Args&) { return Collect(); });
-    console.AddCommand("next", [](const Args&) { return Move(true); });
-    console.AddCommand("prev", [](const Args&) { return Move(false); });
-    console.AddCommand("enter-world", [](const Args&) { return EnterWorld(); });
-    console.AddCommand("merge", [](const Args& a) { return Merge(a); });
-    console.AddCommand("spawn-progress", [](const Args& a) { return SpawnProgress(a); });
-    console.AddQuery("gold", Plain([] { return ConsoleFormat::Number(CurrencyMgr::Instance().Gold()); }));
-    console.AddQuery("diamond", Plain([] { return ConsoleFormat::Number(CurrencyMgr::Instance().Diamond()); }));
-    console.AddQuery("grade", Plain([] { return std::to_string(GradeMgr::Instance().CurGrade()); }));
-    console.AddQuery("world", Plain([] { return std::to_string(FactoryMgr::Instance().CurWorldID()); }));
-    console.AddQuery("income",
-                     Plain([] { return ConsoleFormat::Number(FactoryMgr::Instance().FactorysPerSecondIncome); }));
-    console.AddQuery("factory", FactoryQuery);
-    console.AddQuery("nest", NestQuery);
+    console.AddCommand("collect", "", "collect the current factory's coin into cash",
+                       [](const Args&) { return Collect(); });
+    console.AddCommand("next", "", "move to the next factory", [](const Args&) { return Move(true); });
+    console.AddCommand("prev", "", "move to the previous factory", [](const Args&) { return Move(false); });
+    console.AddCommand("enter-world", "", "go through the portal into the next world",
+                       [](const Args&) { return EnterWorld(); });
+    console.AddCommand("merge", "SLOT SLOT", "drop an animal on another slot (floor:ID or nest:INDEX)",
+                       [](const Args& a) { return Merge(a); });
+    console.AddCommand("spawn-progress", "N", "feed N finished goods to the current factory's nests",
+                       [](const Args& a) { return SpawnProgress(a); });
+    console.AddQuery("gold", "", "cash",
+                     Plain([] { return ConsoleFormat::Number(CurrencyMgr::Instance().Gold()); }));
+    console.AddQuery("diamond", "", "diamonds",
+                     Plain([] { return ConsoleFormat::Number(CurrencyMgr::Instance().Diamond()); }));
+    console.AddQuery("grade", "", "the player's grade",
+                     Plain([] { return std::to_string(GradeMgr::Instance().CurGrade()); }));
+    console.AddQuery("world", "", "the current world id",
+                     Plain([] { return std::to_string(FactoryMgr::Instance().CurWorldID()); }));
+    console.AddQuery("income", "", "income a second of every factory together", Plain([] {
+                         return ConsoleFormat::Number(FactoryMgr::Instance().FactorysPerSecondIncome);
+                     }));
+    console.AddQuery("factory", "[.ID.coin|income|newanimal]",
+                     "the current factory id, or one factory's readings", FactoryQuery);
+    console.AddQuery("nest", ".FACTORY.INDEX.card|progress", "a spawn nest's animal card and hatch progress",
+                     NestQuery);
 }

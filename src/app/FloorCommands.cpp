@@ -73,7 +73,8 @@ std::string Skip(const Args& args) {
     if (!floor) return NoFloor(args);
     if (floor->State != FloorState::WaitCutDown) return "error: floor " + args[0] + " is not counting down";
     if (args[1] == "ad")
-        return AfterAdvert("skip_unlock_time", args[0], [](FloorInfo& f) { f.TrySkipUnlockTime(UnLockType::AD); });
+        return AfterAdvert("skip_unlock_time", args[0],
+                           [](FloorInfo& f) { f.TrySkipUnlockTime(UnLockType::AD); });
     if (!floor->CanSkipUnlockTime()) return "Not much diamonds";
     floor->TrySkipUnlockTime(UnLockType::Diamond);
     return "ok";
@@ -123,7 +124,8 @@ std::string Analytics(Console& console, const Args& args) {
     auto count = args.empty() ? std::optional<int>(10) : ConsoleFormat::ParseInt(args[0]);
     if (args.size() > 1 || !count || *count < 1) return "error: usage: analytics [N]";
     engine::IAnalytics* analytics = engine::Services::Get().analytics;
-    auto events = analytics ? analytics->Last(static_cast<std::size_t>(*count)) : std::vector<engine::AnalyticsRecord>{};
+    auto events = analytics ? analytics->Last(static_cast<std::size_t>(*count))
+                            : std::vector<engine::AnalyticsRecord>{};
     if (events.empty()) return "(no events)";
     std::vector<std::string> lines;
     for (const auto& e : events) lines.push_back(e.kind + " " + e.name);
@@ -134,10 +136,15 @@ std::string Analytics(Console& console, const Args& args) {
 }  // namespace
 
 void FloorCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("unlock", Unlock);
-    console.AddCommand("upgrade", Upgrade);
-    console.AddCommand("skip", Skip);
-    console.AddCommand("prestige", Prestige);
-    console.AddCommand("analytics", [&console](const Args& a) { return Analytics(console, a); });
-    console.AddQuery("floor", FloorQuery);
+    console.AddCommand("unlock", "FLOORID", "tap a floor's unlock button", Unlock);
+    console.AddCommand("upgrade", "FLOORID", "tap a floor's upgrade button", Upgrade);
+    console.AddCommand("skip", "FLOORID diamond|ad", "skip a floor's unlock wait with diamonds or an advert",
+                       Skip);
+    console.AddCommand("prestige", "FLOORID", "prestige a floor", Prestige);
+    console.AddCommand("analytics", "[N]", "print the newest N analytics events (default 10)",
+                       [&console](const Args& a) { return Analytics(console, a); });
+    console.AddQuery(
+        "floor",
+        ".ID.level|state|card|prestige|gain|producttime|income|unlockcost|upgradecost|unlocktime|skipcost",
+        "one reading of a floor", FloorQuery);
 }

@@ -86,9 +86,11 @@ std::optional<std::string> ProfitQuery(const std::string& rest) {
 }  // namespace
 
 void MissionCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("mission-claim", MissionClaim);
-    console.AddCommand("achievement-claim", AchievementClaim);
-    console.AddQuery("mission", MissionQuery);
-    console.AddQuery("achievement", AchievementQuery);
-    console.AddQuery("achprofit", ProfitQuery);
+    console.AddCommand("mission-claim", "SLOT", "claim the mission in SLOT", MissionClaim);
+    console.AddCommand("achievement-claim", "INDEX", "claim the achievement INDEX", AchievementClaim);
+    console.AddQuery("mission", ".SLOT.type|target|cur|reward|desc", "one reading of a mission slot",
+                     MissionQuery);
+    console.AddQuery("achievement", ".INDEX.cur|state|goal", "one reading of an achievement",
+                     AchievementQuery);
+    console.AddQuery("achprofit", ".WORLD", "the achievement bonus of a world", ProfitQuery);
 }

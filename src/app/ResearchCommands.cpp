@@ -150,13 +150,15 @@ Answer ShopQuery(const std::string& rest) {
 }  // namespace
 
 void ResearchCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("hire", Hire);
-    console.AddCommand("ceo-upgrade", CEOUpgrade);
-    console.AddCommand("research", Research);
-    console.AddCommand("shop-buy", ShopBuy);
-    console.AddQuery("profit", ProfitQuery);
-    console.AddQuery("ceoadd", AdditionQuery);
-    console.AddQuery("ceo", CEOQuery);
-    console.AddQuery("upgrade", UpgradeQuery);
-    console.AddQuery("shop", ShopQuery);
+    console.AddCommand("hire", "", "hire a CEO", Hire);
+    console.AddCommand("ceo-upgrade", "INDEX", "upgrade the CEO INDEX", CEOUpgrade);
+    console.AddCommand("research", "INDEX [free]", "buy a level of research INDEX (free: for an advert)",
+                       Research);
+    console.AddCommand("shop-buy", "ITEMID", "buy a shop item", ShopBuy);
+    console.AddQuery("profit", ".TYPE", "the research bonus of a ProfitType", ProfitQuery);
+    console.AddQuery("ceoadd", ".TYPE", "the CEO bonus of a CEOSkillType", AdditionQuery);
+    console.AddQuery("ceo", ".hirecount|hirecost|hired|INDEX.lv|INDEX.cost", "CEO hiring and levels",
+                     CEOQuery);
+    console.AddQuery("upgrade", ".INDEX.lv|cost", "a research row's level and cost", UpgradeQuery);
+    console.AddQuery("shop", ".ITEMID.state", "a shop item's state", ShopQuery);
 }

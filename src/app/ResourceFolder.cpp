@@ -35,7 +35,8 @@ std::optional<std::string> ResourceFolder::Problem(const std::filesystem::path& 
     if (!IsFolder(folder)) return "no such folder";
     for (const char* marker : kMarkers) {
         std::ifstream in(folder / marker);
-        if (!in || in.peek() == std::ifstream::traits_type::eof()) return std::string("cannot read ") + marker;
+        if (!in || in.peek() == std::ifstream::traits_type::eof())
+            return std::string("cannot read ") + marker;
     }
     return std::nullopt;
 }

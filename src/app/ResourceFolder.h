@@ -8,7 +8,7 @@
 // "resources" next to the program, the installed share folder (../share/barnstack from the
 // program), the source tree the program was built from.
 class ResourceFolder {
-public:
+  public:
     struct Candidates {
         std::string flag;
         std::string environment;

@@ -37,12 +37,14 @@ std::string Tips() {
 }  // namespace
 
 void TipCommands::Register(Console& console, GameHost&) {
-    console.AddQuery("guide", [](const std::string& rest) -> std::optional<std::string> {
-        if (!rest.empty()) return std::nullopt;
-        return EnumKey(static_cast<GuideType>(GuideMgr::Instance().GuideID()));
-    });
-    console.AddQuery("tips", [](const std::string& rest) -> std::optional<std::string> {
-        if (!rest.empty()) return std::nullopt;
-        return Tips();
-    });
+    console.AddQuery("guide", "", "the tutorial's current step",
+                     [](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return EnumKey(static_cast<GuideType>(GuideMgr::Instance().GuideID()));
+                     });
+    console.AddQuery("tips", "", "the tips on show as kind:index",
+                     [](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return Tips();
+                     });
 }

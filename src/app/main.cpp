@@ -27,9 +27,11 @@ int main(int argc, char** argv) {
     CLI::App& console = cli.Add("console", "run the game headless, driven by debug-console commands",
                                 C::NeedingResources(RunConsole));
     cli.AddGameOptions(console);
-    console.add_option("--script", o.script, "read commands from FILE instead of standard input")->type_name("FILE");
+    console.add_option("--script", o.script, "read commands from FILE instead of standard input")
+        ->type_name("FILE");
 
-    CLI::App& lint = cli.Add("lint", "check the design tables and print each finding", C::NeedingResources(Lint));
+    CLI::App& lint =
+        cli.Add("lint", "check the design tables and print each finding", C::NeedingResources(Lint));
     cli.AddResourcesOption(lint);
 
     return cli.Run(argc, argv);

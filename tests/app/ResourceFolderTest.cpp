@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -13,7 +12,7 @@ namespace {
 
 // A prefix laid out like an install: bin/barnstack, maybe bin/resources, maybe share/barnstack.
 class ResourceFolderTest : public ::testing::Test {
-protected:
+  protected:
     ResourceFolderTest() {
         std::string pattern = (fs::temp_directory_path() / "barnstack-res-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
