@@ -240,3 +240,34 @@ TEST_F(TemplateLibraryTest, InstancesAreIndependentDeepCopiesWithChildrenInOrder
 }
 
 }  // namespace
+
+// Shared interface pieces are written once and reused: a node starting from a prefab keeps
+// what it does not override, merges components by type and children by name.
+TEST_F(TemplateLibraryTest, APrefabNodeMergesItsOwnKeysOverThePrefab) {
+    auto o = library_.Parse(R"({"name": "Win", "children": [
+        {"prefab": "ui/Prefab/KitButtonGreen", "name": "btnOK",
+         "components": [{"type": "rectTransform", "anchoredPosition": [5, 6]}],
+         "children": [{"name": "Text", "components": [{"type": "text", "text": "OK"}]}, {"name": "txtCount"}]},
+        {"prefab": "ui/Prefab/NoSuchPiece", "name": "kept"}]})",
+                            "prefab test");
+    ASSERT_TRUE(o);
+    GameObject* button = o->Find("btnOK");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->GetComponent<Button>());
+    auto* rect = button->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->anchoredPosition, (Vec2{5, 6}));
+    EXPECT_EQ(rect->sizeDelta, (Vec2{380, 140}));
+    auto* label = o->Find("btnOK/Text")->GetComponent<Text>();
+    EXPECT_EQ(label->text, "OK");
+    EXPECT_EQ(label->fontSize, 48);
+    EXPECT_TRUE(o->Find("btnOK/txtCount"));
+    EXPECT_EQ(button->ChildCount(), 2);
+    // A missing prefab is reported and the node loads with its own keys.
+    EXPECT_TRUE(o->Find("kept"));
+    EXPECT_GE(log_.CountAtLevel(LogLevel::Error), 1u);
+}
+
+TEST_F(TemplateLibraryTest, APrefabThatIsNotANameIsRefused) {
+    auto o = library_.Parse(R"({"name": "Win", "children": [{"prefab": 3}]})", "bad prefab");
+    EXPECT_FALSE(o);
+}

@@ -22,6 +22,8 @@ public:
     void Press(Vec2 at);
     void Move(Vec2 to);
     void Release(Vec2 at);
+    // Turns the wheel by `notches` where the pointer is.
+    void Scroll(Vec2 notches);
     // True while queued events have not reached the game yet.
     bool HasPending() const { return !queue_.empty(); }
 
@@ -30,9 +32,10 @@ public:
     bool GetPointerDown() const override { return down_; }
     bool GetPointer() const override { return held_; }
     bool GetPointerUp() const override { return up_; }
+    Vec2 Wheel() const override { return wheel_; }
 
 private:
-    enum class Kind { Press, Move, Release };
+    enum class Kind { Press, Move, Release, Wheel };
     struct Event {
         Kind kind;
         Vec2 at;
@@ -46,6 +49,7 @@ private:
     std::deque<Event> queue_;
     Vec2 position_{};
     Vec2 delta_{};
+    Vec2 wheel_{};
     bool down_ = false;
     bool held_ = false;
     bool up_ = false;

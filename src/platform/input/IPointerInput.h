@@ -24,6 +24,8 @@ public:
     virtual bool GetPointer() const = 0;
     // Went up in this frame.
     virtual bool GetPointerUp() const = 0;
+    // Wheel notches turned in this frame (y up = away from the player); none by default.
+    virtual Vec2 Wheel() const { return {}; }
 };
 
 }  // namespace engine

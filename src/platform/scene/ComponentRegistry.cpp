@@ -11,7 +11,9 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/LayoutGrid.h"
 #include "platform/core/Log.h"
+#include "platform/uikit/RecyclingList.h"
 #include "platform/uikit/RectTransform.h"
+#include "platform/uikit/ScrollRect.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/uikit/Text.h"
 #include "platform/uikit/WindowInfo.h"
@@ -32,6 +34,8 @@ ComponentRegistry::ComponentRegistry() {
     Register<Animator>(Animator::kType);
     Register<WorldText>(WorldText::kType);
     Register<SpriteRenderer>(SpriteRenderer::kType);
+    Register<ScrollRect>(ScrollRect::kType);
+    Register<RecyclingList>(RecyclingList::kType);
 }
 
 void ComponentRegistry::Register(const std::string& type, Reader reader) { readers_[type] = std::move(reader); }

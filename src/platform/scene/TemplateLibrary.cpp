@@ -12,6 +12,41 @@ namespace {
 
 // Deeper trees are refused rather than risking the stack on a broken file.
 constexpr int kMaxDepth = 64;
+// Prefabs naming prefabs deeper than this are taken for a cycle.
+constexpr int kMaxPrefabDepth = 8;
+
+nlohmann::json* FindByKey(nlohmann::json& list, const char* key, const nlohmann::json& value) {
+    for (auto& item : list)
+        if (item.is_object() && item.contains(key) && item[key] == value) return &item;
+    return nullptr;
+}
+
+// `over` laid on `base`: plain keys replace, the transform merges by key, components merge by
+// type (fields replace) and children by name (recursively), new ones are appended.
+void MergeNode(nlohmann::json& base, const nlohmann::json& over) {
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "prefab") continue;
+        if (key == "transform" && base.contains(key) && base[key].is_object() && it->is_object()) {
+            base[key].update(*it);
+        } else if ((key == "components" || key == "children") && base.contains(key) && base[key].is_array() &&
+                   it->is_array()) {
+            const char* id = key == "components" ? "type" : "name";
+            for (const auto& entry : *it) {
+                nlohmann::json* same = entry.is_object() && entry.contains(id) ? FindByKey(base[key], id, entry[id]) : nullptr;
+                if (!same) {
+                    base[key].push_back(entry);
+                } else if (key == "components") {
+                    same->update(entry);
+                } else {
+                    MergeNode(*same, entry);
+                }
+            }
+        } else {
+            base[key] = *it;
+        }
+    }
+}
 
 }  // namespace
 
@@ -32,11 +67,37 @@ const GameObject* TemplateLibrary::Load(std::string_view name) {
 std::unique_ptr<GameObject> TemplateLibrary::Parse(std::string_view text, const std::string& where) {
     try {
         auto json = nlohmann::json::parse(text, nullptr, true, true);
+        ExpandPrefabs(json, where, 0);
         return ReadNode(json, where, 0);
     } catch (const std::exception& e) {
         Log::Error("TemplateLibrary: " + where + " is malformed: " + e.what());
         return nullptr;
     }
+}
+
+void TemplateLibrary::ExpandPrefabs(nlohmann::json& node, const std::string& where, int depth) {
+    if (!node.is_object()) return;
+    if (depth > kMaxDepth) throw std::invalid_argument("nodes nested deeper than " + std::to_string(kMaxDepth));
+    for (int level = 0; node.contains("prefab"); ++level) {
+        if (level > kMaxPrefabDepth || !node["prefab"].is_string())
+            throw std::invalid_argument("bad or cyclic \"prefab\" in " + where);
+        std::string name = node["prefab"].get<std::string>();
+        auto text = resources_.LoadText(name);
+        if (!text) {
+            // The node still loads with its own keys.
+            Log::Error("TemplateLibrary: " + where + " names a missing prefab " + name);
+            node.erase("prefab");
+            break;
+        }
+        nlohmann::json merged = nlohmann::json::parse(*text, nullptr, true, true);
+        if (!merged.is_object()) throw std::invalid_argument("prefab " + name + " is not a node");
+        nlohmann::json over = std::move(node);
+        over.erase("prefab");
+        MergeNode(merged, over);
+        node = std::move(merged);
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (auto& child : *children) ExpandPrefabs(child, where, depth + 1);
 }
 
 std::unique_ptr<GameObject> TemplateLibrary::ReadNode(const nlohmann::json& node, const std::string& where, int depth) {

@@ -14,7 +14,9 @@ namespace engine {
 class Resources;
 
 // Templates are JSON node trees read once into prototype objects that the library keeps
-// outside any scene; Scene::Instantiate(*prototype, parent) makes the live copies.
+// outside any scene; Scene::Instantiate(*prototype, parent) makes the live copies. A node may
+// start from another template ("prefab": "ui/Prefab/BtnGreen") and override its keys: shared
+// pieces of the interface are written once.
 class TemplateLibrary {
 public:
     explicit TemplateLibrary(Resources& resources);
@@ -27,6 +29,8 @@ public:
     std::unique_ptr<GameObject> Parse(std::string_view text, const std::string& where);
 
 private:
+    // Replaces every node naming a "prefab" by that template merged with the node's own keys.
+    void ExpandPrefabs(nlohmann::json& node, const std::string& where, int depth);
     std::unique_ptr<GameObject> ReadNode(const nlohmann::json& node, const std::string& where, int depth);
     void ReadTransform(GameObject& object, const nlohmann::json& transform);
     void ReadComponents(GameObject& object, const nlohmann::json& list, const std::string& where);

@@ -38,6 +38,7 @@ EventSystem::~EventSystem() { loop_.Remove(handlerId_); }
 void EventSystem::Process() {
     GameObject* hit = hitTester_.Raycast(pointer_.Position());
     overUI_ = hit != nullptr;
+    hit_ = hit;
     // Listeners below may destroy anything, the receiver included: hold it weakly.
     Ref<GameObject> receiver(ReceiverOf(hit));
     if (receiver.get() != hovered_.get()) Enter(receiver.get());

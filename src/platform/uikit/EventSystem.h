@@ -33,6 +33,10 @@ public:
     // The pointer lay over an interface element at this frame's Input phase; world input
     // (camera, merge drag) leaves such presses to the interface.
     bool IsPointerOverUI() const { return overUI_; }
+    // The element the pointer lay over at this frame's Input phase, or null.
+    GameObject* HitObject() const { return hit_.get(); }
+    // Forgets the press in progress: its release clicks nothing (a scroll area took the drag).
+    void CancelPress() { pressed_ = {}; }
 
     // Runs one frame's hit test and events; the frame loop calls it.
     void Process();
@@ -48,6 +52,7 @@ private:
     const UiHitTester& hitTester_;
     int handlerId_ = 0;
     bool overUI_ = false;
+    Ref<GameObject> hit_;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
 };
