@@ -1,5 +1,6 @@
 #include "ads/SDKBundle.h"
 
+#include "frame/SettingsMgr.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -48,6 +49,7 @@ void SDKBundle::InitAnalytics() {
 }
 
 void SDKBundle::Send(std::string_view kind, std::string_view name) {
+    if (!SettingsMgr::Instance().AnalyticsOn()) return;  // the player said no
     if (engine::IAnalytics* analytics = engine::Services::Get().analytics) analytics->Record(kind, name);
 }
 

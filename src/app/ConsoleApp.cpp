@@ -10,6 +10,7 @@
 #include "app/AdsCommands.h"
 #include "app/BoostCommands.h"
 #include "app/MissionCommands.h"
+#include "app/PlayerCommands.h"
 #include "app/ResearchCommands.h"
 #include "app/TipCommands.h"
 #include "app/GameHost.h"
@@ -23,6 +24,7 @@ void RegisterAllCommands(Console& console, GameHost& host) {
     MissionCommands::Register(console, host);
     ResearchCommands::Register(console, host);
     TipCommands::Register(console, host);
+    PlayerCommands::Register(console, host);
 }
 
 int RunConsole(const AppOptions& options) {

@@ -17,6 +17,7 @@
 #include "progression/RateMgr.h"
 #include "progression/ShopMgr.h"
 #include "progression/SpinMgr.h"
+#include "progression/StatsMgr.h"
 #include "progression/TipMgr.h"
 #include "progression/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
@@ -46,11 +47,13 @@ LaunchSteps GameSetup::Steps() {
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
+        {"StatsMgr", [] { StatsMgr::Instance().Init(); }},
     };
     s.gameTick = {
         [] { FactoryMgr::Instance().Update(); },
         [] { BoostMgr::Instance().Update(); },
         [] { TipMgr::Instance().Update(); },
+        [] { StatsMgr::Instance().Update(); },
     };
     // The offline reward comes first; the tutorial step follows it.
     s.startBattle = [] {

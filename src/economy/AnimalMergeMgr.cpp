@@ -1,5 +1,6 @@
 #include "economy/AnimalMergeMgr.h"
 
+#include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "frame/Send.h"
@@ -26,6 +27,7 @@ void AnimalMergeMgr::MergeAnimal(int cardID_1, int cardID_2, const SlotWriter& c
     if (CanMerge(cardID_1, cardID_2, canChange)) {
         Write(callback_1, 0, false);
         Write(callback_2, cardID_1 + 1, true);
+        EconomyEvents::Merged(cardID_1 + 1);
         if (factory) factory->CheckNewAnimal(cardID_1 + 1);
     } else if (canChange) {
         Write(callback_1, cardID_2, false);

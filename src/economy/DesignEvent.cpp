@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "frame/SettingsMgr.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/core/Services.h"
 
 void DesignEvent::Record(std::string_view name) {
+    if (!SettingsMgr::Instance().AnalyticsOn()) return;  // the player said no
     if (engine::IAnalytics* analytics = engine::Services::Get().analytics) analytics->Record("design", name);
 }
 

@@ -1,5 +1,6 @@
 #include "economy/SpawnNestInfo.h"
 
+#include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
 #include "frame/LocalSave.h"
 
@@ -29,6 +30,7 @@ void SpawnNestInfo::AddProgress() {
     if (curTime < maxTime) return;
     curTime = 0;
     SetCardID(factoryInfo->GetCurMinID());
+    EconomyEvents::Hatched(m_cardID);
     factoryInfo->CheckSpawnNest();
 }
 

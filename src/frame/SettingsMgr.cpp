@@ -1,22 +1,78 @@
 #include "frame/SettingsMgr.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "frame/LocalSave.h"
+#include "frame/NotationText.h"
+#include "frame/SoundMgr.h"
+#include "frame/ToolMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
+
+namespace {
+
+float Volume(float value) { return std::isnan(value) ? 1.0f : std::clamp(value, 0.0f, 1.0f); }
+
+NumberNotation StoredNotation() {
+    std::string name = LocalSave::GetString(SettingsMgr::NOTATION_KEY, NotationText::Name(NumberNotation::Suffix));
+    if (auto notation = NotationText::Parse(name)) return *notation;
+    engine::Log::Error("unknown number notation \"" + name + "\", using suffix");
+    return NumberNotation::Suffix;
+}
+
+}  // namespace
 
 void SettingsMgr::Init() {
     m_OpenVirate = LocalSave::GetBool(VIRATE_KEY, true);
     m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
+    m_musicVolume = Volume(LocalSave::GetFloat(MUSIC_VOLUME_KEY, 1));
+    m_soundVolume = Volume(LocalSave::GetFloat(SOUND_VOLUME_KEY, 1));
+    m_notation = StoredNotation();
+    m_analyticsOn = LocalSave::GetBool(ANALYTICS_KEY, true);
+    ToolMgr::Instance().SetNotation(m_notation);
+    ApplyAudio();
 }
 
 void SettingsMgr::SetOpenMusic(bool value) {
     m_openMusic = value;
     LocalSave::SetBool(MUSIC_KEY, value);
+    ApplyAudio();
 }
 
 void SettingsMgr::SetOpenVirate(bool value) {
     m_OpenVirate = value;
     LocalSave::SetBool(VIRATE_KEY, value);
+}
+
+void SettingsMgr::SetMusicVolume(float value) {
+    m_musicVolume = Volume(value);
+    LocalSave::SetFloat(MUSIC_VOLUME_KEY, m_musicVolume);
+    ApplyAudio();
+}
+
+void SettingsMgr::SetSoundVolume(float value) {
+    m_soundVolume = Volume(value);
+    LocalSave::SetFloat(SOUND_VOLUME_KEY, m_soundVolume);
+    ApplyAudio();
+}
+
+void SettingsMgr::SetNotation(NumberNotation value) {
+    m_notation = value;
+    LocalSave::SetString(NOTATION_KEY, NotationText::Name(value));
+    ToolMgr::Instance().SetNotation(value);
+}
+
+void SettingsMgr::SetAnalyticsOn(bool value) {
+    m_analyticsOn = value;
+    LocalSave::SetBool(ANALYTICS_KEY, value);
+}
+
+void SettingsMgr::ApplyAudio() const {
+    if (!SoundMgr::Exists()) return;
+    SoundMgr::Instance().SetMusicVol(m_musicVolume, !m_openMusic);
+    SoundMgr::Instance().SetSoundVo(m_soundVolume, false);
 }
 
 void SettingsMgr::PlayVibrate(engine::HapticTypes hapticTypes) {

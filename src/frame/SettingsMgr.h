@@ -1,16 +1,23 @@
 #pragma once
 
+#include "frame/NumberNotation.h"
 #include "frame/Singleton.h"
 #include "platform/audio/IHaptics.h"
 
-// The player's music and vibration switches, kept in the store, and the haptic feedback
-// that obeys the vibration switch.
+// The player's choices, kept in the store and applied at once: the music and vibration
+// switches, the music and sound volumes, how big numbers read and whether analytics events
+// are kept; and the haptic feedback that obeys the vibration switch.
 class SettingsMgr : public Singleton<SettingsMgr> {
 public:
     static constexpr const char* MUSIC_KEY = "OpenMusic";
     static constexpr const char* VIRATE_KEY = "OpenVirate";
+    static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";
+    static constexpr const char* SOUND_VOLUME_KEY = "SoundVolume";
+    static constexpr const char* NOTATION_KEY = "NumberNotation";
+    static constexpr const char* ANALYTICS_KEY = "AnalyticsOn";
 
-    // Reads both switches; each is on unless stored off.
+    // Reads every choice (switches on unless stored off, volumes full, suffix notation,
+    // analytics on) and applies them.
     void Init();
     void InitMsg() {}
     void Clear() {}
@@ -21,6 +28,20 @@ public:
     bool OpenVirate() const { return m_OpenVirate; }
     void SetOpenVirate(bool value);
 
+    // Volumes from 0 to 1; other values are clamped, NaN reads as full.
+    float MusicVolume() const { return m_musicVolume; }
+    void SetMusicVolume(float value);
+    float SoundVolume() const { return m_soundVolume; }
+    void SetSoundVolume(float value);
+    NumberNotation Notation() const { return m_notation; }
+    void SetNotation(NumberNotation value);
+    // Off keeps events out of the analytics table and away from the network.
+    bool AnalyticsOn() const { return m_analyticsOn; }
+    void SetAnalyticsOn(bool value);
+
+    // Pushes the switches and volumes to the sound players, when they exist.
+    void ApplyAudio() const;
+
     // One haptic pattern of the given kind, only while vibration is on.
     void PlayVibrate(engine::HapticTypes hapticTypes);
 
@@ -30,4 +51,8 @@ private:
 
     bool m_openMusic = true;
     bool m_OpenVirate = true;
+    float m_musicVolume = 1;
+    float m_soundVolume = 1;
+    NumberNotation m_notation = NumberNotation::Suffix;
+    bool m_analyticsOn = true;
 };

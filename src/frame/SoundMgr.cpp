@@ -1,6 +1,7 @@
 #include "frame/SoundMgr.h"
 
 #include "frame/LocalAssetMgr.h"
+#include "frame/SettingsMgr.h"
 #include "platform/scene/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FrameClock.h"
@@ -19,6 +20,7 @@ void SoundMgr::OnSingletonAwake() {
     if (!engine::Services::Get().audio) engine::Log::Warning("SoundMgr has no audio output, the game is silent");
     bgSource = CreatePlayer("musicBg", true);
     soundSource = CreatePlayer("soundGo", false);
+    SettingsMgr::Instance().ApplyAudio();
 }
 
 engine::AudioSource* SoundMgr::CreatePlayer(const char* childName, bool loop) {

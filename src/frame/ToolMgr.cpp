@@ -6,6 +6,7 @@
 
 #include "frame/CoDelegator.h"
 #include "frame/HtmlColor.h"
+#include "frame/NotationText.h"
 #include "frame/NumberFormat.h"
 #include "platform/scene/Animator.h"
 #include "platform/core/Device.h"
@@ -40,6 +41,13 @@ void StripZeros(std::string& s) {
     s.resize(end);
 }
 
+// NaN has no size to show; an infinity shows as the largest amount there is.
+double Sane(double num) {
+    if (std::isnan(num)) return 0;
+    constexpr double kMax = std::numeric_limits<double>::max();
+    return std::clamp(num, -kMax, kMax);
+}
+
 Routine Co_DelayCallBack(std::function<void()> callBack, float delayTime) {
     co_await WaitSeconds{delayTime};
     if (callBack) callBack();
@@ -64,9 +72,11 @@ ToolMgr::ToolMgr() {
 }
 
 std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
-    if (!std::isfinite(num)) return NumberFormat::Format(num, "#0");
+    num = Sane(num);
     double limit = Limit(unitCount);
+    if (num <= -limit) return "-" + ACNum(-num, getFloat, unitCount);
     if (num < limit) return NumberFormat::Format(num, getFloat ? "#0.0" : "#0");
+    if (notation_ == NumberNotation::Scientific) return NotationText::Scientific(num, false);
     int n = 0;
     do {
         num /= 1000;
@@ -84,8 +94,10 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
 }
 
 std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
-    if (!std::isfinite(num)) return NumberFormat::Format(num, "0");
+    num = Sane(num);
     double limit = Limit(unitCount);
+    if (num <= -limit) return "-" + ACNumToRound(-num, unitCount);
+    if (num >= limit && notation_ == NumberNotation::Scientific) return NotationText::Scientific(num, true);
     int n = 0;
     while (num >= limit) {
         num /= 1000;
@@ -95,8 +107,20 @@ std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
 }
 
 std::string ToolMgr::WithUnit(std::string text, int units) const {
-    text += GetUnit(units);
+    text += UnitText(units);
     return text;
+}
+
+std::string ToolMgr::UnitText(int units) const {
+    if (units <= 0) return {};
+    switch (notation_) {
+        case NumberNotation::Letters: return NotationText::Letters(units);
+        case NumberNotation::Engineering: return NotationText::Exponent(units);
+        default: break;
+    }
+    // Past the end of the units table the exponent keeps the amount readable.
+    const std::string& unit = GetUnit(units);
+    return unit.empty() ? NotationText::Exponent(units) : unit;
 }
 
 const std::string& ToolMgr::GetUnit(int Units) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/GameRandom.h"
+#include "frame/NumberNotation.h"
 #include "frame/Singleton.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
@@ -30,7 +31,13 @@ public:
     // loader. Without them every amount is shown without suffix.
     void SetUnitSuffixes(std::vector<std::string> suffixes) { unitSuffixes_ = std::move(suffixes); }
 
-    // "1.5K": divided by 1000 while at or above 10^unitCount, with up to two decimals.
+    // How every amount reads; the settings apply the player's choice.
+    NumberNotation Notation() const { return notation_; }
+    void SetNotation(NumberNotation notation) { notation_ = notation; }
+
+    // "1.5K": divided by 1000 while at or above 10^unitCount, with up to two decimals, in the
+    // chosen notation. NaN reads as 0 and infinities as the largest double, so no amount ever
+    // shows raw digits or "Infinity"; large negatives read as their size with a minus sign.
     std::string ACNum(double num, bool getFloat = false, int unitCount = 3) const;
     // As ACNum, rounded to a whole number: "1000K".
     std::string ACNumToRound(double num, int unitCount = 3) const;
@@ -85,6 +92,9 @@ private:
     ToolMgr();
 
     std::string WithUnit(std::string text, int units) const;
+    std::string UnitText(int units) const;
+
+    NumberNotation notation_ = NumberNotation::Suffix;
 
     std::vector<std::string> unitSuffixes_;
 };

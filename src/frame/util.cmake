@@ -3,6 +3,7 @@ add_library(bs_frame_util STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TextFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlColor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRandom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotationText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Util.cpp
 )

@@ -6,6 +6,7 @@
 
 #include "FrameWorld.h"
 #include "frame/GameRandom.h"
+#include "frame/NotationText.h"
 #include "frame/ToolMgr.h"
 #include "platform/core/Device.h"
 #include "platform/core/RingLogSink.h"
@@ -37,7 +38,8 @@ TEST_F(ToolMgrTest, ACNumTable) {
         {0, "0"},           {999, "999"},         {999.5, "1000"},     {1000, "1K"},        {1500, "1.5K"},
         {12340, "12.34K"},  {100000, "100K"},     {123456, "123.5K"},  {999999, "1000K"},   {1000000, "1M"},
         {1050000, "1.05M"}, {100050000, "100M"},  {100150000, "100.2M"}, {2.5e9, "2.5B"},  {-5, "-5"},
-        {2.5e12, "2.5"},  // past what the table names: divided, without suffix
+        {2.5e12, "2.5e12"},  // past what the table names: the exponent instead of a suffix
+        {-5000, "-5K"},
     };
     for (const NumCase& c : cases) EXPECT_EQ(tool().ACNum(c.num), c.text) << c.num;
     EXPECT_EQ(tool().ACNum(5, true), "5.0");
@@ -47,12 +49,54 @@ TEST_F(ToolMgrTest, ACNumTable) {
 }
 
 TEST_F(ToolMgrTest, ACNumOfNonFiniteAndWithoutTableDoesNotHang) {
-    EXPECT_EQ(tool().ACNum(std::numeric_limits<double>::infinity()), "Infinity");
-    EXPECT_EQ(tool().ACNum(std::nan("")), "NaN");
-    EXPECT_EQ(tool().ACNumToRound(-std::numeric_limits<double>::infinity()), "-Infinity");
+    EXPECT_EQ(tool().ACNum(std::numeric_limits<double>::infinity()), "179.8e306");
+    EXPECT_EQ(tool().ACNum(std::nan("")), "0");
+    EXPECT_EQ(tool().ACNumToRound(-std::numeric_limits<double>::infinity()), "-180e306");
     EXPECT_EQ(tool().GetNumToUnit(std::numeric_limits<double>::infinity()), "");
     tool().SetUnitSuffixes({});
-    EXPECT_EQ(tool().ACNum(1500), "1.5");
+    EXPECT_EQ(tool().ACNum(1500), "1.5e3");
+}
+
+struct NotationCase {
+    NumberNotation notation;
+    double num;
+    const char* text;
+};
+
+// Every notation on its edges: below the limit, the limit, rounding up, the end of the
+// units table and one past it, the largest double, zero and negatives.
+TEST_F(ToolMgrTest, NotationsOnTheirBoundaries) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const NotationCase cases[] = {
+        {NumberNotation::Suffix, 999.95, "1000"},        {NumberNotation::Suffix, 1000, "1K"},
+        {NumberNotation::Suffix, 1.5e9, "1.5B"},         {NumberNotation::Suffix, 1.5e12, "1.5e12"},
+        {NumberNotation::Suffix, kMax, "179.8e306"},    {NumberNotation::Suffix, 0, "0"},
+        {NumberNotation::Scientific, 999.95, "1000"},    {NumberNotation::Scientific, 1000, "1e3"},
+        {NumberNotation::Scientific, 1.234e45, "1.23e45"}, {NumberNotation::Scientific, 9.999e5, "1e6"},
+        {NumberNotation::Scientific, kMax, "1.8e308"},   {NumberNotation::Scientific, -2.5e7, "-2.5e7"},
+        {NumberNotation::Scientific, -5, "-5"},          {NumberNotation::Engineering, 1000, "1e3"},
+        {NumberNotation::Engineering, 123.4e42, "123.4e42"}, {NumberNotation::Engineering, kMax, "179.8e306"},
+        {NumberNotation::Engineering, 0, "0"},           {NumberNotation::Letters, 1.5e12, "1.5T"},
+        {NumberNotation::Letters, 1.5e15, "1.5aa"},      {NumberNotation::Letters, 2e18, "2ab"},
+        {NumberNotation::Letters, kMax, "179.8dt"},     {NumberNotation::Letters, -1e6, "-1M"},
+    };
+    for (const NotationCase& c : cases) {
+        tool().SetNotation(c.notation);
+        EXPECT_EQ(tool().ACNum(c.num), c.text) << static_cast<int>(c.notation) << " " << c.num;
+    }
+    tool().SetNotation(NumberNotation::Scientific);
+    EXPECT_EQ(tool().ACNumToRound(1.5e9), "2e9");
+    tool().SetNotation(NumberNotation::Suffix);
+}
+
+TEST(NotationTextTest, LettersRunOnPastTwoLetters) {
+    EXPECT_EQ(NotationText::Letters(5), "aa");
+    EXPECT_EQ(NotationText::Letters(30), "az");
+    EXPECT_EQ(NotationText::Letters(31), "ba");
+    EXPECT_EQ(NotationText::Letters(5 + 676), "aaa");
+    EXPECT_EQ(NotationText::Parse("engineering"), NumberNotation::Engineering);
+    EXPECT_EQ(NotationText::Parse("Engineering"), std::nullopt);
+    EXPECT_EQ(NotationText::Name(NumberNotation::Letters), "letters");
 }
 
 TEST_F(ToolMgrTest, RoundedUnitsAndSuffixLookups) {

@@ -1,0 +1,94 @@
+#include "app/PlayerCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "app/Console.h"
+#include "app/ConsoleFormat.h"
+#include "frame/NotationText.h"
+#include "frame/SettingsMgr.h"
+#include "progression/StatsMgr.h"
+
+namespace {
+
+using Args = Console::Args;
+
+std::optional<bool> OnOff(const std::string& text) {
+    if (text == "on" || text == "1" || text == "true") return true;
+    if (text == "off" || text == "0" || text == "false") return false;
+    return std::nullopt;
+}
+
+std::optional<float> Volume(const std::string& text) {
+    auto value = ConsoleFormat::ParseNumber(text);
+    if (!value || *value < 0 || *value > 1) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+std::string SetSwitch(const std::string& value, void (SettingsMgr::*setter)(bool)) {
+    auto on = OnOff(value);
+    if (!on) return "error: expected on or off, got " + value;
+    (SettingsMgr::Instance().*setter)(*on);
+    return "ok";
+}
+
+std::string SetVolume(const std::string& value, void (SettingsMgr::*setter)(float)) {
+    auto volume = Volume(value);
+    if (!volume) return "error: expected a volume from 0 to 1, got " + value;
+    (SettingsMgr::Instance().*setter)(*volume);
+    return "ok";
+}
+
+std::string Setting(const Args& args) {
+    if (args.size() != 2) return "error: usage: setting music|sound|musicvolume|soundvolume|vibration|notation|analytics VALUE";
+    const std::string& name = args[0];
+    const std::string& value = args[1];
+    if (name == "music") return SetSwitch(value, &SettingsMgr::SetOpenMusic);
+    if (name == "vibration") return SetSwitch(value, &SettingsMgr::SetOpenVirate);
+    if (name == "analytics") return SetSwitch(value, &SettingsMgr::SetAnalyticsOn);
+    if (name == "musicvolume") return SetVolume(value, &SettingsMgr::SetMusicVolume);
+    if (name == "soundvolume") return SetVolume(value, &SettingsMgr::SetSoundVolume);
+    if (name == "notation") {
+        auto notation = NotationText::Parse(value);
+        if (!notation) return "error: expected suffix, scientific, engineering or letters, got " + value;
+        SettingsMgr::Instance().SetNotation(*notation);
+        return "ok";
+    }
+    return "error: unknown setting " + name;
+}
+
+std::optional<std::string> GetSetting(const std::string& name) {
+    const SettingsMgr& s = SettingsMgr::Instance();
+    auto word = [](bool on) { return std::string(on ? "on" : "off"); };
+    if (name == "music") return word(s.OpenMusic());
+    if (name == "vibration") return word(s.OpenVirate());
+    if (name == "analytics") return word(s.AnalyticsOn());
+    if (name == "musicvolume") return ConsoleFormat::Number(s.MusicVolume());
+    if (name == "soundvolume") return ConsoleFormat::Number(s.SoundVolume());
+    if (name == "notation") return std::string(NotationText::Name(s.Notation()));
+    return std::nullopt;
+}
+
+// "cashEarned" or "cashEarned.101"; "income" is the figure of the moment.
+std::optional<std::string> GetStat(const std::string& rest) {
+    if (rest == "income") return ConsoleFormat::Number(StatsMgr::Instance().CurrentIncome());
+    std::string name = rest;
+    int world = 0;
+    if (auto dot = rest.find('.'); dot != std::string::npos) {
+        name = rest.substr(0, dot);
+        auto id = ConsoleFormat::ParseNumber(rest.substr(dot + 1));
+        if (!id || *id < 1 || *id > 1e9 || *id != static_cast<int>(*id)) return std::nullopt;
+        world = static_cast<int>(*id);
+    }
+    auto kind = TryParseEnum<StatKind>(name);
+    if (!kind || EnumName(*kind) != name) return std::nullopt;  // names only, not numbers
+    return ConsoleFormat::Number(StatsMgr::Instance().Get(*kind, world));
+}
+
+}  // namespace
+
+void PlayerCommands::Register(Console& console, GameHost&) {
+    console.AddCommand("setting", [](const Args& a) { return Setting(a); });
+    console.AddQuery("setting", [](const std::string& rest) { return GetSetting(rest); });
+    console.AddQuery("stats", [](const std::string& rest) { return GetStat(rest); });
+}

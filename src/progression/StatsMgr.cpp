@@ -1,0 +1,188 @@
+#include "progression/StatsMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "ads/AdManager.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/EconomyEvents.h"
+#include "economy/FactoryMgr.h"
+#include "economy/Money.h"
+#include "frame/LocalSave.h"
+#include "frame/Send.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Services.h"
+
+namespace {
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+// Counters only grow; a bad amount adds nothing and a sum stops at the largest double.
+double SafeSum(double a, double b) {
+    if (!std::isfinite(b) || b <= 0) return a;
+    return std::min(a + b, kMax);
+}
+
+int CurrentWorld() { return FactoryMgr::Instance().CurWorldID(); }
+
+int AdvertCount() { return AdManager::Instance().RewardAdCount() + AdManager::Instance().InterstitialAdCount(); }
+
+}  // namespace
+
+void StatsMgr::Init() {
+    total_ = Counters{Load(0), {}};
+    worlds_.clear();
+    lastDiamond_ = CurrencyMgr::Instance().Diamond();
+    lastAdverts_ = AdvertCount();
+    playSeconds_ = 0;
+    EconomyEvents::SetHatchListener([this](int card) {
+        Add(StatKind::animalsHatched, 1);
+        Raise(StatKind::highestCard, card);
+    });
+    EconomyEvents::SetMergeListener([this](int card) {
+        Add(StatKind::animalsMerged, 1);
+        Raise(StatKind::highestCard, card);
+    });
+    InitMsg();
+}
+
+void StatsMgr::InitMsg() {
+    Send::RegisterMsg(SendType::GoldChange, this, &StatsMgr::OnGoldChange);
+    Send::RegisterMsg(SendType::DiamondChange, this, &StatsMgr::OnDiamondChange);
+    Send::RegisterMsg(SendType::ProductMoveComplete, this, &StatsMgr::OnProductMoveComplete);
+    Send::RegisterMsg(SendType::UnlockFloorSuccess, this, &StatsMgr::OnUnlockFloorSuccess);
+    Send::RegisterMsg(SendType::FloorPrestigeUpgrade, this, &StatsMgr::OnFloorPrestigeUpgrade);
+    Send::RegisterMsg(SendType::OfflineTimeGain, this, &StatsMgr::OnOfflineTimeGain);
+    Send::RegisterMsg(SendType::SaveGame, this, &StatsMgr::OnSaveGame);
+}
+
+void StatsMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::GoldChange, this, &StatsMgr::OnGoldChange);
+    Send::UnregisterMsg(SendType::DiamondChange, this, &StatsMgr::OnDiamondChange);
+    Send::UnregisterMsg(SendType::ProductMoveComplete, this, &StatsMgr::OnProductMoveComplete);
+    Send::UnregisterMsg(SendType::UnlockFloorSuccess, this, &StatsMgr::OnUnlockFloorSuccess);
+    Send::UnregisterMsg(SendType::FloorPrestigeUpgrade, this, &StatsMgr::OnFloorPrestigeUpgrade);
+    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &StatsMgr::OnOfflineTimeGain);
+    Send::UnregisterMsg(SendType::SaveGame, this, &StatsMgr::OnSaveGame);
+}
+
+void StatsMgr::Update() {
+    const engine::FrameClock* clock = engine::Services::Get().clock;
+    float delta = clock ? clock->UnscaledDeltaTime() : 0;
+    if (std::isfinite(delta) && delta > 0) playSeconds_ += delta;
+    // Whole seconds reach the store; the rest waits for the next frame.
+    if (playSeconds_ >= 1) {
+        double whole = std::floor(playSeconds_);
+        playSeconds_ -= whole;
+        Add(StatKind::playTime, whole);
+    }
+    int adverts = AdvertCount();
+    if (adverts > lastAdverts_) Add(StatKind::adverts, adverts - lastAdverts_);
+    lastAdverts_ = adverts;
+    Raise(StatKind::bestIncome, CurrentIncome());
+}
+
+double StatsMgr::Get(StatKind kind, int world) const {
+    auto index = static_cast<std::size_t>(kind);
+    if (index >= total_.values.size()) return 0;
+    if (world == 0) return total_.values[index];
+    auto it = worlds_.find(world);
+    return it != worlds_.end() ? it->second.values[index] : Load(world)[index];
+}
+
+double StatsMgr::CurrentIncome() const {
+    double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+    return std::isfinite(income) && income > 0 ? income : 0;
+}
+
+void StatsMgr::Add(StatKind kind, double amount) {
+    auto index = static_cast<std::size_t>(kind);
+    Counters& perWorld = WorldCounters(CurrentWorld());
+    Change(total_, kind, SafeSum(total_.values[index], amount));
+    Change(perWorld, kind, SafeSum(perWorld.values[index], amount));
+}
+
+void StatsMgr::Raise(StatKind kind, double value) {
+    auto index = static_cast<std::size_t>(kind);
+    if (!std::isfinite(value)) return;
+    Counters& perWorld = WorldCounters(CurrentWorld());
+    if (value > total_.values[index]) Change(total_, kind, value);
+    if (value > perWorld.values[index]) Change(perWorld, kind, value);
+}
+
+void StatsMgr::Change(Counters& counters, StatKind kind, double value) {
+    auto index = static_cast<std::size_t>(kind);
+    if (counters.values[index] == value) return;
+    counters.values[index] = value;
+    counters.dirty[index] = true;
+}
+
+void StatsMgr::Write(const Counters& counters, int world) const {
+    for (int i = 0; i < kKinds; ++i) {
+        auto index = static_cast<std::size_t>(i);
+        if (!counters.dirty[index]) continue;
+        auto kind = static_cast<StatKind>(i);
+        double value = counters.values[index];
+        // Income keeps its cents; counts and amounts are whole.
+        LocalSave::SetString(Key(kind, world), kind == StatKind::bestIncome ? std::to_string(value) : Money::ToText(value));
+    }
+}
+
+StatsMgr::Counters& StatsMgr::WorldCounters(int world) {
+    auto it = worlds_.find(world);
+    if (it == worlds_.end()) it = worlds_.emplace(world, Counters{Load(world), {}}).first;
+    return it->second;
+}
+
+std::string StatsMgr::Key(StatKind kind, int world) {
+    std::string key = std::string(KEY_PREFIX) + std::string(EnumName(kind));
+    if (world != 0) key += "_" + std::to_string(world);
+    return key;
+}
+
+StatsMgr::Totals StatsMgr::Load(int world) {
+    Totals totals{};
+    for (int i = 0; i < kKinds; ++i) {
+        std::string text = LocalSave::GetString(Key(static_cast<StatKind>(i), world));
+        double value = text.empty() ? 0 : std::strtod(text.c_str(), nullptr);
+        // A damaged counter restarts from zero rather than showing nonsense.
+        totals[static_cast<std::size_t>(i)] = std::isfinite(value) && value > 0 ? std::min(value, kMax) : 0;
+    }
+    return totals;
+}
+
+void StatsMgr::OnGoldChange(const MsgArgs& objs) {
+    double change = objs.Get<double>(0);
+    if (change > 0) Add(StatKind::cashEarned, change);
+    else if (change < 0) Add(StatKind::cashSpent, -change);
+}
+
+void StatsMgr::OnDiamondChange(const MsgArgs&) {
+    double now = CurrencyMgr::Instance().Diamond();
+    double change = now - lastDiamond_;
+    lastDiamond_ = now;
+    if (change > 0) Add(StatKind::diamondsEarned, change);
+    else if (change < 0) Add(StatKind::diamondsSpent, -change);
+}
+
+void StatsMgr::OnProductMoveComplete(const MsgArgs&) { Add(StatKind::goodsMade, 1); }
+
+void StatsMgr::OnUnlockFloorSuccess(const MsgArgs&) { Add(StatKind::floorsUnlocked, 1); }
+
+void StatsMgr::OnFloorPrestigeUpgrade(const MsgArgs&) { Add(StatKind::prestiges, 1); }
+
+void StatsMgr::OnOfflineTimeGain(const MsgArgs& objs) {
+    std::int64_t seconds = objs.Get<std::int64_t>(0);
+    if (seconds > 0) Add(StatKind::timeAway, static_cast<double>(seconds));
+}
+
+void StatsMgr::OnSaveGame(const MsgArgs&) {
+    Write(total_, 0);
+    total_.dirty = {};
+    for (auto& [world, counters] : worlds_) {
+        Write(counters, world);
+        counters.dirty = {};
+    }
+}

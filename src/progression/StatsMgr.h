@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "frame/MsgArgs.h"
+#include "frame/Singleton.h"
+#include "progression/StatKind.h"
+
+// How far the player has come: totals over the whole game and per world, counted from what
+// the model reports and kept in store keys of their own ("Stats_cashEarned",
+// "Stats_cashEarned_101"), written with the autosave. Nothing else reads these keys.
+class StatsMgr : public Singleton<StatsMgr> {
+public:
+    static constexpr const char* KEY_PREFIX = "Stats_";
+    static constexpr int kKinds = 14;
+
+    void Init();
+    void InitMsg();
+    void ClearMsg();
+    void Clear() {}
+
+    // Play time, adverts and the best income; runs every frame of play.
+    void Update();
+
+    // The whole game's figure, or one world's (world 0 means the whole game).
+    double Get(StatKind kind, int world = 0) const;
+    double CurrentIncome() const;
+
+private:
+    friend class Singleton<StatsMgr>;
+    StatsMgr() = default;
+
+    using Totals = std::array<double, kKinds>;
+    struct Counters {
+        Totals values{};
+        std::array<bool, kKinds> dirty{};
+    };
+
+    void Add(StatKind kind, double amount);
+    void Raise(StatKind kind, double value);
+    void Change(Counters& counters, StatKind kind, double value);
+    void Write(const Counters& counters, int world) const;
+    Counters& WorldCounters(int world);
+    static std::string Key(StatKind kind, int world);
+    static Totals Load(int world);
+
+    void OnGoldChange(const MsgArgs& objs);
+    void OnDiamondChange(const MsgArgs& objs);
+    void OnProductMoveComplete(const MsgArgs& objs);
+    void OnUnlockFloorSuccess(const MsgArgs& objs);
+    void OnFloorPrestigeUpgrade(const MsgArgs& objs);
+    void OnOfflineTimeGain(const MsgArgs& objs);
+    void OnSaveGame(const MsgArgs& objs);
+
+    Counters total_;
+    std::map<int, Counters> worlds_;
+    double lastDiamond_ = 0;
+    int lastAdverts_ = 0;
+    double playSeconds_ = 0;  // the part of a second not stored yet
+};
