@@ -88,7 +88,13 @@ std::optional<std::string> GetStat(const std::string& rest) {
 }  // namespace
 
 void PlayerCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("setting", [](const Args& a) { return Setting(a); });
-    console.AddQuery("setting", [](const std::string& rest) { return GetSetting(rest); });
-    console.AddQuery("stats", [](const std::string& rest) { return GetStat(rest); });
+    console.AddCommand("setting", "music|vibration|analytics on|off, musicvolume|soundvolume 0..1, notation NAME",
+                       "changes one of the player's settings at once",
+                       [](const Args& a) { return Setting(a); });
+    console.AddQuery("setting", ".NAME", "a setting: music, vibration, analytics, musicvolume, soundvolume, notation",
+                     [](const std::string& rest) { return GetSetting(rest); });
+    console.AddQuery("stats", ".NAME[.WORLD]",
+                     "a statistic (playTime, cashEarned, goodsMade, animalsHatched, income, bestIncome, ...), "
+                     "over the game or for one world",
+                     [](const std::string& rest) { return GetStat(rest); });
 }
