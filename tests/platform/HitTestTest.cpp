@@ -4,6 +4,7 @@
 
 #include "HitTestScene.h"
 #include "platform/uikit/AlphaGroup.h"
+#include "platform/uikit/RectMask.h"
 #include "platform/uikit/Text.h"
 #include "platform/uikit/UiHitTester.h"
 
@@ -66,6 +67,14 @@ const HitCase kCases[] = {
          l.right->AddComponent<Text>();
      },
      {240, 240}, "Icon"},
+    {"a child outside its parent still catches",
+     [](Layout& l) { l.icon->GetComponent<RectTransform>()->anchoredPosition = {250, 250}; }, {420, 420}, "Icon"},
+    {"a rect mask clips its children to its rect",
+     [](Layout& l) {
+         l.icon->GetComponent<RectTransform>()->anchoredPosition = {250, 250};
+         l.left->AddComponent<RectMask>();
+     },
+     {420, 420}, "Panel"},
     {"off screen hits nothing", nullptr, {-1, 50}, "none"},
     {"above the screen hits nothing", nullptr, {50, 1001}, "none"},
 };

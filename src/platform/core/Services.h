@@ -19,6 +19,7 @@ class IHaptics;
 class IRatingPrompt;
 class RingLogSink;
 class IAnalytics;
+class AnimationRunner;
 
 // The one place where the chosen backends meet. The game reads them from here; a backend
 // (headless or window) fills every field before the game starts.
@@ -40,6 +41,7 @@ struct Services {
     IRatingPrompt* rating = nullptr;
     RingLogSink* logRing = nullptr;
     IAnalytics* analytics = nullptr;
+    AnimationRunner* animations = nullptr;
 
     static Services& Get();
 };

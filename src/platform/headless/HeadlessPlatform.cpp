@@ -32,6 +32,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       templates(resources),
       pointer(loop),
       tweens(loop, clock),
+      animations(loop, clock),
       scene(std::make_unique<Scene>()),
       hitTester(*scene, device),
       events(loop, pointer, hitTester),
@@ -67,6 +68,7 @@ void HeadlessPlatform::Publish() {
     s.input = &pointer;
     s.events = &events;
     s.tweens = &tweens;
+    s.animations = &animations;
     s.audio = &audio;
     s.haptics = &haptics;
     s.rating = &rating;

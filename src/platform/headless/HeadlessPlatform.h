@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/scene/AnimationRunner.h"
 #include "platform/uikit/UiHitTester.h"
 #include "platform/analytics/SqliteAnalyticsSink.h"
 #include "platform/headless/RecordingAnalytics.h"
@@ -69,6 +70,7 @@ public:
     TemplateLibrary templates;
     ScriptedPointerInput pointer;
     TweenRunner tweens;
+    AnimationRunner animations;  // before the scene: its components enlist here
     RecordingAudio audio;
     RecordingHaptics haptics;
     RecordingRatingPrompt rating;

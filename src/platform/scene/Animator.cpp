@@ -1,14 +1,21 @@
 #include "platform/scene/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/AnimationClip.h"
+#include "platform/scene/AnimationRunner.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/JsonConvert.h"
 
 namespace engine {
 
-void Animator::Read(const nlohmann::json& j, Resources&) {
+void Animator::Read(const nlohmann::json& j, Resources& resources) {
     ReadField(j, "enabled", enabled);
     ReadField(j, "speed", speed);
+    if (auto c = j.find("clips"); c != j.end())
+        for (const auto& [name, clip] : c->items()) clips[name] = AnimationClip::FromJson(clip, resources);
     auto list = j.find("states");
     if (list == j.end()) return;
     for (const auto& s : list->get<std::vector<nlohmann::json>>()) {
@@ -16,11 +23,18 @@ void Animator::Read(const nlohmann::json& j, Resources&) {
         state.name = s.at("name").get<std::string>();
         state.clip = state.name;
         ReadField(s, "clip", state.clip);
+        auto clip = clips.find(state.clip);
+        if (clip != clips.end()) state.length = clip->second->Length();
         ReadField(s, "length", state.length);
         ReadField(s, "loop", state.loop);
         ReadField(s, "next", state.next);
         states.push_back(std::move(state));
     }
+}
+
+void Animator::Awake() {
+    Rebind();
+    AnimationRunner::Enlist(this);
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -54,6 +68,11 @@ void Animator::Update(float dt) {
     const State* state = CurrentState();
     if (!enabled || !state) return;
     stateTime_ += dt * speed;
+    if (const AnimationClip* clip = CurrentClip(); clip && gameObject()) {
+        float t = stateTime_;
+        if (state->loop && state->length > 0) t = std::fmod(t, state->length);
+        clip->Apply(*gameObject(), std::min(t, state->length));
+    }
     if (state->loop || stateTime_ < state->length) return;
     int next = state->next.empty() ? 0 : IndexOf(state->next);
     Play(next < 0 ? 0 : next);
@@ -62,6 +81,13 @@ void Animator::Update(float dt) {
 const Animator::State* Animator::CurrentState() const {
     if (current_ < 0 || current_ >= static_cast<int>(states.size())) return nullptr;
     return &states[current_];
+}
+
+const AnimationClip* Animator::CurrentClip() const {
+    const State* state = CurrentState();
+    if (!state) return nullptr;
+    auto it = clips.find(state->clip);
+    return it == clips.end() ? nullptr : it->second.get();
 }
 
 float Animator::ClipLength(const std::string& clipName) const {

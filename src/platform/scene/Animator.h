@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
@@ -10,18 +11,22 @@
 
 namespace engine {
 
+class AnimationClip;
 class Resources;
 
 // A small animation state machine. States play one clip each; the first state is the entry
 // state. Firing a trigger that names a state switches to it; a state that does not loop goes
 // on to its `next` state (the entry state when empty) when its clip ends. A trigger that names
 // no state stays set until ResetTrigger or Rebind, as the model code only fires and reads it.
+// A state whose clip is defined in `clips` applies it to the object as it plays (looping
+// clips wrap, others hold their last pose); the runner of the platform advances every
+// awake animator once per frame on game time, headless too.
 class Animator : public ComponentOf<Animator> {
 public:
     static constexpr const char* kType = "animator";
     std::string TypeName() const override { return kType; }
     void Read(const nlohmann::json& j, Resources& resources);
-    void Awake() override { Rebind(); }
+    void Awake() override;
 
     struct State {
         std::string name;
@@ -34,6 +39,7 @@ public:
     bool enabled = true;
     float speed = 1;
     std::vector<State> states;
+    std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
@@ -47,6 +53,8 @@ public:
     void Rebind();
     // Advances the current state by dt × speed seconds (nothing while disabled).
     void Update(float dt);
+    // The clip the current state plays, or null when it has none defined.
+    const AnimationClip* CurrentClip() const;
     // The current state, or null without states.
     const State* CurrentState() const;
     float StateTime() const { return stateTime_; }

@@ -6,12 +6,14 @@
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/scene/Animator.h"
 #include "platform/uikit/Button.h"
+#include "platform/scene/ParticleBurst.h"
 #include "platform/uikit/Canvas.h"
 #include "platform/uikit/EventTrigger.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/LayoutGrid.h"
 #include "platform/core/Log.h"
 #include "platform/uikit/RecyclingList.h"
+#include "platform/uikit/RectMask.h"
 #include "platform/uikit/RectTransform.h"
 #include "platform/uikit/ScrollRect.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -36,6 +38,8 @@ ComponentRegistry::ComponentRegistry() {
     Register<SpriteRenderer>(SpriteRenderer::kType);
     Register<ScrollRect>(ScrollRect::kType);
     Register<RecyclingList>(RecyclingList::kType);
+    Register<RectMask>(RectMask::kType);
+    Register<ParticleBurst>(ParticleBurst::kType);
 }
 
 void ComponentRegistry::Register(const std::string& type, Reader reader) { readers_[type] = std::move(reader); }

@@ -19,7 +19,12 @@ void Image::Read(const nlohmann::json& j, Resources& resources) {
         if (!sprite) Log::Error("Image: no sprite Atlas/" + spriteName);
     }
     ReadField(j, "color", color);
+    ReadEnumField(j, "imageType", type, {"Simple", "Sliced", "Filled"});
+    ReadEnumField(j, "fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial360"});
+    ReadField(j, "fillOrigin", fillOrigin);
+    ReadField(j, "fillClockwise", fillClockwise);
     ReadField(j, "fillAmount", fillAmount);
+    ReadField(j, "preserveAspect", preserveAspect);
     ReadField(j, "raycastTarget", raycastTarget);
 }
 

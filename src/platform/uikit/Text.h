@@ -11,7 +11,8 @@ namespace engine {
 
 class Resources;
 
-// A line or block of interface text drawn inside the object's RectTransform.
+// A line or block of interface text drawn inside the object's RectTransform: wrapped at the
+// rect's width unless wrap is off, with an outline of outlineWidth pixels when above 0.
 class Text : public ComponentOf<Text> {
 public:
     static constexpr const char* kType = "text";
@@ -22,6 +23,10 @@ public:
     Color color{0, 0, 0, 1};
     int fontSize = 24;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    bool wrap = true;
+    bool bold = false;
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
 };
 
 }  // namespace engine

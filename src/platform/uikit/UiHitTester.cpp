@@ -8,6 +8,7 @@
 #include "platform/core/Device.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Image.h"
+#include "platform/uikit/RectMask.h"
 #include "platform/uikit/RectTransform.h"
 #include "platform/scene/Scene.h"
 
@@ -62,6 +63,7 @@ GameObject* UiHitTester::RaycastCanvas(const Canvas& canvas, Vec2 point, Vec2 sc
 GameObject* UiHitTester::TopmostIn(GameObject& node, const GameObject& canvasRoot, Vec2 point, Vec2 screen) const {
     if (&node != &canvasRoot && (!Usable(node) || LetsRaycastsThrough(node) || node.GetComponent<Canvas>()))
         return nullptr;
+    if (RectMask::Clips(node, point, screen)) return nullptr;
     const auto& children = node.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (GameObject* hit = TopmostIn(**it, canvasRoot, point, screen)) return hit;

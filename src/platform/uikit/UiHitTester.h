@@ -20,9 +20,9 @@ class Scene;
 // layer of its own. The first canvas with a hit decides; each reports at most one hit.
 //
 // An element is hit when it is active, not being destroyed, carries a raycast-target
-// Image, its rectangle contains the point, and no alpha group on it or above it lets
-// raycasts through. Transparent images still catch the pointer (full-screen close areas
-// rely on that).
+// Image, its rectangle contains the point, no alpha group on it or above it lets raycasts
+// through, and no rect mask on it or above it leaves the point outside the mask's rect.
+// Transparent images still catch the pointer (full-screen close areas rely on that).
 class UiHitTester {
 public:
     UiHitTester(const Scene& scene, const Device& device) : scene_(scene), device_(device) {}
