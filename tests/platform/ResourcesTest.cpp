@@ -68,7 +68,7 @@ TEST_F(ResourcesTest, RefusesNamesThatCouldLeaveTheRootAndTreatsThemAsMissing) {
         EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 1u) << name;
         EXPECT_TRUE(log_.Contains("refused resource name", LogLevel::Error)) << name;
     }
-    for (const char* name : {"a", "Atlas/UI/coin_02", "Prefab/Floor/Floor_Chicken_1", "x.y-z_w", "with space/a.b"})
+    for (const char* name : {"a", "Atlas/UI/coin_02", "Prefab/Floor/Floor_Chicken_1", "x.y-z_w", "with space/a.b", "Atlas/UI/tip!03"})
         EXPECT_TRUE(Resources::IsValidName(name)) << name;
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 bool AllowedChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' || c == ' ';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' || c == ' ' ||
+           c == '!';  // the tip button's sprite is "tip!03"
 }
 
 // The name as it may appear in a log line: control and non-ASCII bytes become '?'.
