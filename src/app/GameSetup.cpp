@@ -17,10 +17,12 @@
 #include "progression/RateMgr.h"
 #include "progression/ShopMgr.h"
 #include "progression/SpinMgr.h"
+#include "progression/SignMgr.h"
 #include "progression/StatsMgr.h"
 #include "progression/TipMgr.h"
 #include "progression/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
+#include "refdata/RefSign.h"
 
 LaunchSteps GameSetup::Steps() {
     LaunchSteps s;
@@ -47,6 +49,11 @@ LaunchSteps GameSetup::Steps() {
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
+        // The daily sign-in joins the game with a table of its own, after the tables of play.
+        {"SignMgr", [] {
+             RefDataMgr::Instance().LoadGeneric(RefSign::cacheMap);
+             SignMgr::Instance().Init();
+         }},
         {"StatsMgr", [] { StatsMgr::Instance().Init(); }},
     };
     s.gameTick = {
@@ -54,11 +61,13 @@ LaunchSteps GameSetup::Steps() {
         [] { BoostMgr::Instance().Update(); },
         [] { TipMgr::Instance().Update(); },
         [] { StatsMgr::Instance().Update(); },
+        [] { SignMgr::Instance().Update(); },
     };
     // The offline reward comes first; the tutorial step follows it.
     s.startBattle = [] {
         OfflineMgr::Instance().OnPause(false);
         GuideMgr::Instance().CheckCurGuide();
+        SignMgr::Instance().OfferToday();
     };
     s.onPause = [](bool pause) { OfflineMgr::Instance().OnPause(pause); };
     return s;

@@ -2,8 +2,11 @@
 
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/IUiPort.h"
 #include "frame/Send.h"
+#include "frame/UiPort.h"
 #include "platform/core/Log.h"
+#include "progression/GuideMgr.h"
 #include "progression/SignDate.h"
 #include "refdata/ProgressionEnums.h"
 #include "refdata/RefSign.h"
@@ -65,4 +68,24 @@ void SignMgr::CountDayInterval() {
         last = today - SignDate::Day;
     }
     dayInterval = SignDate::DaysBetween(*last, today);
+}
+
+bool SignMgr::CanSignToday() const {
+    for (const auto& info : signInfoList)
+        if (info->signState == SignState::CanSign) return true;
+    return false;
+}
+
+void SignMgr::OfferToday() {
+    offerDue_ = CanSignToday() && LocalSave::GetString(OFFERED_DATE) != SignDate::Text(SignDate::Today());
+}
+
+void SignMgr::Update() {
+    if (!offerDue_) return;
+    IUiPort* ui = UiPort::Get();
+    // Never over the offline reward, another window or a tutorial step.
+    if (!ui || ui->HasOtherWindow() || GuideMgr::Instance().GuideID() < GuideMgr::FINISHED) return;
+    offerDue_ = false;
+    LocalSave::SetString(OFFERED_DATE, SignDate::Text(SignDate::Today()));
+    ui->OpenWindow("SignWindow");
 }

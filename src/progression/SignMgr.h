@@ -11,6 +11,8 @@
 class SignMgr : public Singleton<SignMgr> {
 public:
     static constexpr const char* LAST_SIGNED_TIME = "LastSignedTime";
+    // The local date on which the sign-in window last opened by itself.
+    static constexpr const char* OFFERED_DATE = "SignOfferedDate";
 
     void Init();
     void InitList();
@@ -24,6 +26,13 @@ public:
     std::string LastSignedTime() const;
     void SetLastSignedTime(const std::string& value);
 
+    // Whether some day can be claimed now (the main screen's badge).
+    bool CanSignToday() const;
+    // At the start of play: the window is due once a day while a day can be claimed.
+    void OfferToday();
+    // Opens the due window once nothing else is on screen and the tutorial is over.
+    void Update();
+
     std::vector<std::unique_ptr<SignInfo>> signInfoList;
     int dayInterval = 0;
 
@@ -32,4 +41,6 @@ private:
     SignMgr() = default;
 
     void CountDayInterval();
+
+    bool offerDue_ = false;
 };

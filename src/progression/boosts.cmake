@@ -10,5 +10,5 @@ add_library(bs_prog_boosts STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SignMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RateMgr.cpp
 )
-target_link_libraries(bs_prog_boosts PUBLIC bs_economy)
+target_link_libraries(bs_prog_boosts PUBLIC bs_economy bs_prog_tips)
 target_link_libraries(barnstack_core INTERFACE bs_prog_boosts)

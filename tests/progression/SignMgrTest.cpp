@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -7,6 +8,8 @@
 
 #include "BoostsWorld.h"
 #include "economy/CurrencyMgr.h"
+#include "frame/LocalSave.h"
+#include "progression/GuideMgr.h"
 #include "progression/SignDate.h"
 #include "progression/SignMgr.h"
 
@@ -143,3 +146,50 @@ TEST_F(SignMgrTest, ClaimOfADayWithoutRowChangesNothing) {
 }
 
 }  // namespace
+
+class SignOfferTest : public SignMgrTest {
+protected:
+    void StartPlaying(int guideID = GuideMgr::FINISHED) {
+        LocalSave::SetInt(GuideMgr::GUIDE_ID, guideID);
+        GuideMgr::Instance().Init();
+        Start();
+        Mgr().OfferToday();
+    }
+    int SignWindows() const { return static_cast<int>(std::count(ui.opened.begin(), ui.opened.end(), "SignWindow")); }
+};
+
+TEST_F(SignOfferTest, OpensOnceADayWhenNothingElseIsOnScreen) {
+    StartPlaying();
+    ui.otherWindow = true;  // the offline reward is showing
+    Mgr().Update();
+    EXPECT_EQ(SignWindows(), 0);
+    ui.otherWindow = false;
+    Mgr().Update();
+    Mgr().Update();
+    EXPECT_EQ(SignWindows(), 1);
+    // A later start on the same day does not offer it again, even unclaimed.
+    NextStart(3600);
+    GuideMgr::Instance().Init();
+    Mgr().OfferToday();
+    Mgr().Update();
+    EXPECT_EQ(SignWindows(), 1);
+    NextStart(SignDate::Day);
+    GuideMgr::Instance().Init();
+    Mgr().OfferToday();
+    Mgr().Update();
+    EXPECT_EQ(SignWindows(), 2);
+}
+
+TEST_F(SignOfferTest, WaitsForTheTutorialAndForADayToClaim) {
+    StartPlaying(1);
+    Mgr().Update();
+    EXPECT_EQ(SignWindows(), 0);
+    Mgr().TrySign(1);
+    NextStart(3600);
+    LocalSave::SetInt(GuideMgr::GUIDE_ID, GuideMgr::FINISHED);
+    GuideMgr::Instance().Init();
+    Mgr().OfferToday();
+    Mgr().Update();
+    EXPECT_FALSE(Mgr().CanSignToday());
+    EXPECT_EQ(SignWindows(), 0);
+}

@@ -11,6 +11,7 @@ public:
     void OpenWindow(const std::string& name) override { opened.push_back(name); }
     void CloseWindow(const std::string&) override {}
     void CloseGroupWindow(int) override {}
-    bool HasOtherWindow() const override { return false; }
+    bool HasOtherWindow() const override { return otherWindow; }
     std::vector<std::string> opened;
+    bool otherWindow = false;  // a feature window is on screen
 };
