@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs. As root it installs them;
 # otherwise it prints the exact command and stops.
 set -eu
-packages=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexpat1-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexpat1-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libglm-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

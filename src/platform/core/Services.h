@@ -20,6 +20,7 @@ class IRatingPrompt;
 class RingLogSink;
 class IAnalytics;
 class AnimationRunner;
+class IPhysics;
 
 // The one place where the chosen backends meet. The game reads them from here; a backend
 // (headless or window) fills every field before the game starts.
@@ -42,6 +43,7 @@ struct Services {
     RingLogSink* logRing = nullptr;
     IAnalytics* analytics = nullptr;
     AnimationRunner* animations = nullptr;
+    IPhysics* physics = nullptr;
 
     static Services& Get();
 };

@@ -33,6 +33,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       pointer(loop),
       tweens(loop, clock),
       animations(loop, clock),
+      physics(loop, clock),
       scene(std::make_unique<Scene>()),
       hitTester(*scene, device),
       events(loop, pointer, hitTester),
@@ -69,6 +70,7 @@ void HeadlessPlatform::Publish() {
     s.events = &events;
     s.tweens = &tweens;
     s.animations = &animations;
+    s.physics = &physics;
     s.audio = &audio;
     s.haptics = &haptics;
     s.rating = &rating;

@@ -13,6 +13,7 @@
 #include "platform/store/ISettingsStore.h"
 #include "platform/scene/Resources.h"
 #include "platform/core/RingLogSink.h"
+#include "platform/physics/BulletPhysics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/tween/TweenRunner.h"
@@ -71,6 +72,7 @@ public:
     ScriptedPointerInput pointer;
     TweenRunner tweens;
     AnimationRunner animations;  // before the scene: its components enlist here
+    BulletPhysics physics;
     RecordingAudio audio;
     RecordingHaptics haptics;
     RecordingRatingPrompt rating;

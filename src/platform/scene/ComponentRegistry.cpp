@@ -5,6 +5,9 @@
 
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Camera.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/uikit/Button.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/uikit/Canvas.h"
@@ -40,6 +43,9 @@ ComponentRegistry::ComponentRegistry() {
     Register<RecyclingList>(RecyclingList::kType);
     Register<RectMask>(RectMask::kType);
     Register<ParticleBurst>(ParticleBurst::kType);
+    Register<Camera>(Camera::kType);
+    Register<Collider>(Collider::kType);
+    Register<Body>(Body::kType);
 }
 
 void ComponentRegistry::Register(const std::string& type, Reader reader) { readers_[type] = std::move(reader); }

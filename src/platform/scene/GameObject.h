@@ -46,6 +46,8 @@ public:
     // Maps a point of this object's local space to world space.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // Rotation and scale of the world transform, row-major (no translation).
+    void WorldMatrix(float m[9]) const;
 
     // Hierarchy. SetParent keeps local values by default (worldPositionStays = false).
     GameObject* Parent() const { return parent_; }
@@ -111,7 +113,6 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     void DetachFromParent();
     void LocalMatrix(float m[9]) const;
-    void WorldMatrix(float m[9]) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -3,6 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/LayerMask.h"
 #include "platform/scene/JsonConvert.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
@@ -46,6 +47,16 @@ void MergeNode(nlohmann::json& base, const nlohmann::json& over) {
             base[key] = *it;
         }
     }
+}
+
+// A layer number, or a layer name ("Ray"); an unknown name is logged and reads as 0.
+int ReadLayer(const nlohmann::json& node, const std::string& where) {
+    auto it = node.find("layer");
+    if (it == node.end()) return 0;
+    if (!it->is_string()) return it->get<int>();
+    int layer = LayerMask::NameToLayer(it->get<std::string>());
+    if (layer < 0) Log::Error(where + ": unknown layer \"" + it->get<std::string>() + "\"");
+    return layer < 0 ? 0 : layer;
 }
 
 }  // namespace
@@ -106,7 +117,7 @@ std::unique_ptr<GameObject> TemplateLibrary::ReadNode(const nlohmann::json& node
     auto object = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
     std::string path = depth == 0 ? where : where + " > " + object->Name();
     object->SetActive(node.value("active", true));
-    object->SetLayer(node.value("layer", 0));
+    object->SetLayer(ReadLayer(node, path));
     object->SetTag(node.value("tag", std::string("Untagged")));
     if (auto t = node.find("transform"); t != node.end()) ReadTransform(*object, *t);
     if (auto c = node.find("components"); c != node.end()) ReadComponents(*object, *c, path);
