@@ -83,6 +83,16 @@ std::optional<std::string> Console::Get(const std::string& query) const {
     }
 }
 
+void Console::AddTapRoute(const std::string& prefix, Command handler) {
+    tapRoutes_.emplace_back(prefix, std::move(handler));
+}
+
+const Console::Command* Console::FindTapRoute(const std::string& arg) const {
+    for (const auto& [prefix, handler] : tapRoutes_)
+        if (arg.starts_with(prefix)) return &handler;
+    return nullptr;
+}
+
 std::vector<std::string> Console::Execute(const std::string& line) {
     std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') return {};

@@ -27,6 +27,12 @@ class Console {
     void AddQuery(const std::string& prefix, const std::string& usage, const std::string& description,
                   Query query);
 
+    // `tap ARG` for an ARG starting with `prefix` runs `handler` with ARG instead of the
+    // interface's own tap (the world view routes "floor:" and "factory/" here).
+    void AddTapRoute(const std::string& prefix, Command handler);
+    // The route ARG starts with, or null.
+    const Command* FindTapRoute(const std::string& arg) const;
+
     // Runs one line and returns its output lines (none for blank and comment lines).
     std::vector<std::string> Execute(const std::string& line);
     // Reads commands until the end of `in`; returns the exit status (1 after a failed expect).
@@ -52,6 +58,7 @@ class Console {
 
     std::map<std::string, Entry<Command>> commands_;
     std::map<std::string, Entry<Query>> queries_;
+    std::vector<std::pair<std::string, Command>> tapRoutes_;
     std::vector<std::string> extra_;
     int failures_ = 0;
     bool quit_ = false;

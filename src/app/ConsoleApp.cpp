@@ -13,6 +13,7 @@
 #include "app/PlayerCommands.h"
 #include "app/ResearchCommands.h"
 #include "app/TipCommands.h"
+#include "app/UiCommands.h"
 #include "app/GameHost.h"
 
 void RegisterAllCommands(Console& console, GameHost& host) {
@@ -25,6 +26,7 @@ void RegisterAllCommands(Console& console, GameHost& host) {
     ResearchCommands::Register(console, host);
     TipCommands::Register(console, host);
     PlayerCommands::Register(console, host);
+    UiCommands::Register(console, host);
 }
 
 int RunConsole(const AppOptions& options) {

@@ -6,11 +6,11 @@
 #include "frame/GameRandom.h"
 #include "frame/Launch.h"
 #include "frame/SingletonRegistry.h"
-#include "frame/UiPort.h"
 #include "platform/core/Log.h"
 #include "platform/store/SavePath.h"
+#include "ui/AdvertWindow.h"
 #include "ui/UiComponents.h"
-#include "ui/WindowMgr.h"
+#include "ui/UiPorts.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ GameHost::GameHost(const AppOptions& options)
 
 GameHost::~GameHost() {
     AdsHandler::UseNetwork(nullptr);
-    UiPort::Set(nullptr);
+    AdvertWindow::Watch(nullptr);
+    UiPorts::Uninstall();
     SingletonRegistry::ResetAll();
 }
 
@@ -43,13 +44,14 @@ void GameHost::CreateInterfaceRoot() {
 
 void GameHost::Boot() {
     CreateInterfaceRoot();
-    UiPort::Set(&WindowMgr::Instance());
+    UiPorts::Install();
+    AdvertWindow::Watch(&platform_->adNetwork);
     Launch::Create(*platform_->scene, GameSetup::Steps());
     for (auto& hook : bootHooks_) hook();
 }
 
 void GameHost::Restart() {
-    UiPort::Set(nullptr);
+    UiPorts::Uninstall();
     SingletonRegistry::ResetAll();
     platform_->ResetScene();
     Boot();

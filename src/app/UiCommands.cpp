@@ -1,0 +1,184 @@
+#include "app/UiCommands.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Console.h"
+#include "app/ConsoleFormat.h"
+#include "app/GameHost.h"
+#include "platform/scene/GameObject.h"
+#include "platform/uikit/AlphaGroup.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Canvas.h"
+#include "platform/uikit/EventTrigger.h"
+#include "platform/uikit/RectTransform.h"
+#include "platform/uikit/Text.h"
+#include "ui/BaseWindow.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/UiControlPath.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+using Args = Console::Args;
+
+// Frames a tap waits at most for its window's opening animation (two seconds at 60 fps).
+constexpr int kMaxOpenWait = 120;
+
+// Paths may hold blanks ("Root/BG/Text (1)"): the arguments are one path.
+std::string Joined(const Args& args) {
+    std::string out;
+    for (const std::string& a : args) out += (out.empty() ? "" : " ") + a;
+    return out;
+}
+
+engine::GameObject* ReceiverOf(engine::GameObject* hit) {
+    for (engine::GameObject* o = hit; o; o = o->Parent())
+        if (o->GetComponent<engine::Button>() || o->GetComponent<engine::EventTrigger>()) return o;
+    return nullptr;
+}
+
+std::optional<engine::Vec2> ParsePoint(const std::string& arg) {
+    std::size_t comma = arg.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    auto x = ConsoleFormat::ParseNumber(arg.substr(0, comma));
+    auto y = ConsoleFormat::ParseNumber(arg.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+}
+
+class UiConsole {
+public:
+    explicit UiConsole(GameHost& host) : host_(host) {}
+
+    std::string Tap(const Console& console, const Args& args);
+    std::string TapPath(const std::string& path);
+    std::string TapPoint(engine::Vec2 at);
+    static std::string Text(const Args& args);
+    static std::string Windows();
+
+private:
+    // Why a finger on the control's centre would not press it, or nothing.
+    std::optional<std::string> Refusal(const std::string& path, engine::GameObject& control, engine::Vec2& at) const;
+    engine::Vec2 Screen() const {
+        const engine::Device& d = host_.Platform().device;
+        return {static_cast<float>(d.ScreenWidth()), static_cast<float>(d.ScreenHeight())};
+    }
+
+    GameHost& host_;
+};
+
+std::string UiConsole::Tap(const Console& console, const Args& args) {
+    if (args.empty()) return "error: usage: tap PATH|X,Y";
+    std::string arg = Joined(args);
+    if (const Console::Command* route = console.FindTapRoute(arg)) return (*route)({arg});
+    if (auto at = ParsePoint(arg)) return TapPoint(*at);
+    return TapPath(arg);
+}
+
+std::optional<std::string> UiConsole::Refusal(const std::string& path, engine::GameObject& control,
+                                              engine::Vec2& at) const {
+    const std::string prefix = "cannot tap " + path + ": ";
+    BaseWindow* window = UiControlPath::WindowOf(path);
+    if (!window || !window->hasOpen) return prefix + "its window is not open";
+    if (!control.ActiveInHierarchy()) return prefix + "it is hidden";
+    const auto* rect = control.GetComponent<engine::RectTransform>();
+    if (!rect) return prefix + "it has no rectangle";
+    at = rect->ScreenRect(Screen()).Center();
+    engine::Vec2 s = Screen();
+    if (at.x < 0 || at.y < 0 || at.x > s.x || at.y > s.y) return prefix + "it is off screen";
+    engine::GameObject* hit = host_.Platform().hitTester.Raycast(at);
+    engine::GameObject* receiver = ReceiverOf(hit);
+    if (!hit) return prefix + "nothing there takes a finger (masked or not a target)";
+    if (receiver != &control) return prefix + "covered by " + UiControlPath::PathOf(hit);
+    const auto* button = control.GetComponent<engine::Button>();
+    if ((button && !button->interactable) || !engine::AlphaGroup::Interactable(&control))
+        return prefix + "it is not interactable";
+    return std::nullopt;
+}
+
+std::string UiConsole::TapPath(const std::string& path) {
+    engine::GameObject* control = UiControlPath::Resolve(path);
+    if (!control) return "error: no control " + path;
+    // A player waits for a window to finish opening before pressing its buttons.
+    BaseWindow* window = UiControlPath::WindowOf(path);
+    for (int frames = 0; window && window->tweener.IsActive() && frames < kMaxOpenWait; ++frames)
+        host_.Platform().Step();
+    engine::Vec2 at{};
+    if (auto refusal = Refusal(path, *control, at)) return *refusal;
+    return TapPoint(at);
+}
+
+// Down in one frame, up in the next, like a quick finger; the tips it raises are its answer.
+std::string UiConsole::TapPoint(engine::Vec2 at) {
+    MsgTipWindow* tips = MsgTipWindow::Instance();
+    int before = tips ? tips->shownCount : 0;
+    auto& platform = host_.Platform();
+    platform.pointer.Press(at);
+    platform.pointer.Release(at);
+    while (platform.pointer.HasPending()) platform.Step();
+    platform.Step();
+    if (tips && tips->shownCount != before) return tips->lastTip;
+    return "ok";
+}
+
+std::string UiConsole::Text(const Args& args) {
+    if (args.empty()) return "error: usage: text PATH";
+    std::string path = Joined(args);
+    engine::GameObject* control = UiControlPath::Resolve(path);
+    const auto* text = control ? control->GetComponent<engine::Text>() : nullptr;
+    if (!text) return "error: no text " + path;
+    return text->text;
+}
+
+// Top-most last: by layer, then by drawing order inside the layer.
+std::string UiConsole::Windows() {
+    std::vector<std::pair<std::pair<int, int>, std::string>> open;
+    for (const std::string& name : WindowMgr::Instance().OpenList()) {
+        BaseWindow* w = UiControlPath::WindowOf(name);
+        engine::GameObject* go = w ? w->gameObject() : nullptr;
+        const engine::GameObject* layer = go ? go->Parent() : nullptr;
+        const auto* canvas = layer ? layer->GetComponent<engine::Canvas>() : nullptr;
+        open.push_back({{canvas ? canvas->sortingOrder : 0, go ? go->GetSiblingIndex() : 0}, name});
+    }
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string out;
+    for (const auto& [order, name] : open) out += (out.empty() ? "" : " ") + name;
+    return out.empty() ? "(none)" : out;
+}
+
+std::string Offline(UiConsole& ui, const Args& args) {
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"ad", "OfflineWindow/Root/BG/btnAD"},
+        {"diamond", "OfflineWindow/Root/BG/btnDiamond"},
+        {"close", "OfflineWindow/Root/BG/btnClose"}};
+    if (args.size() == 1)
+        for (const auto& [word, path] : kButtons)
+            if (args[0] == word) return ui.TapPath(path);
+    return "error: usage: offline ad|diamond|close";
+}
+
+}  // namespace
+
+void UiCommands::Register(Console& console, GameHost& host) {
+    auto ui = std::make_shared<UiConsole>(host);
+    console.AddCommand("tap", "PATH|X,Y", "press a control by window and child path, or a screen point",
+                       [ui, &console](const Args& a) { return ui->Tap(console, a); });
+    console.AddCommand("text", "PATH", "the text of a control", [](const Args& a) { return UiConsole::Text(a); });
+    console.AddCommand("shown", "PATH", "whether a control is on screen", [](const Args& a) {
+        if (a.empty()) return std::string("error: usage: shown PATH");
+        return ConsoleFormat::Bool(UiControlPath::Shown(Joined(a)));
+    });
+    console.AddCommand("windows", "", "the open windows, top-most last",
+                       [](const Args&) { return UiConsole::Windows(); });
+    console.AddQuery("windows", "", "the open windows, top-most last",
+                     [](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return UiConsole::Windows();
+                     });
+    console.AddCommand("offline", "ad|diamond|close", "tap a button of the offline window",
+                       [ui](const Args& a) { return Offline(*ui, a); });
+}

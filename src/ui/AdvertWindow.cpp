@@ -1,0 +1,57 @@
+#include "ui/AdvertWindow.h"
+
+#include <cmath>
+#include <string>
+
+#include "frame/Util.h"
+#include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Text.h"
+
+void AdvertWindow::InitCtrl() {
+    engine::GameObject* go = gameObject();
+    txtTitle = Util::GetChildControl<engine::Text>(go, "Root/BG/title");
+    txtTime = Util::GetChildControl<engine::Text>(go, "Root/BG/txtTime");
+    btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
+}
+
+void AdvertWindow::Watch(engine::SimulatedAdNetwork* network) {
+    network_ = network;
+    if (network) {
+        watcher_.Start([](float) { Follow(); }, true);
+    } else {
+        watcher_.Stop();
+    }
+}
+
+void AdvertWindow::Follow() {
+    bool showing = network_ && network_->Showing().has_value();
+    BaseWindow* window = WindowMgr::Instance().allList.count("AdvertWindow") || showing ? Instance() : nullptr;
+    if (!window) return;
+    if (showing && !window->hasOpen) WindowMgr::Instance().OpenWindow<AdvertWindow>();
+    if (!showing && window->hasOpen) WindowMgr::Instance().CloseWindow<AdvertWindow>();
+}
+
+void AdvertWindow::InitMsg() {
+    Refresh();
+    ticker_.Start([this](float) { Refresh(); }, true);
+    if (btnClose) btnClose->AddListener([] {
+        if (network_) network_->CloseEarly();
+    }, this);
+}
+
+void AdvertWindow::ClearMsg() {
+    ticker_.Stop();
+    if (btnClose) btnClose->RemoveListeners(this);
+}
+
+void AdvertWindow::Refresh() {
+    if (!network_ || !network_->Showing()) return;
+    const auto& ad = *network_->Showing();
+    bool rewarded = ad.unit == engine::AdUnit::Rewarded;
+    if (txtTitle) txtTitle->text = rewarded ? "Rewarded advert" : "Advert";
+    int seconds = static_cast<int>(std::ceil(ad.secondsLeft));
+    if (txtTime)
+        txtTime->text = rewarded ? "Reward in " + std::to_string(seconds) + " s\nClose now and get nothing"
+                                 : "Closes in " + std::to_string(seconds) + " s";
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/BaseWindowWrapper.h"
+#include "ui/FrameTicker.h"
+
+namespace engine {
+class Button;
+class SimulatedAdNetwork;
+class Text;
+}  // namespace engine
+
+// The simulated network's advert, full screen on the system layer while it plays: what it
+// is, a countdown, and a close button (closing a rewarded advert early pays nothing).
+class AdvertWindow : public BaseWindowWrapper<AdvertWindow> {
+public:
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // Shows the window whenever `network` plays an advert; null stops watching.
+    static void Watch(engine::SimulatedAdNetwork* network);
+    void Refresh();
+
+    engine::Text* txtTitle = nullptr;
+    engine::Text* txtTime = nullptr;
+    engine::Button* btnClose = nullptr;
+
+private:
+    static void Follow();
+
+    static inline engine::SimulatedAdNetwork* network_ = nullptr;
+    static inline FrameTicker watcher_;
+    FrameTicker ticker_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Vec3.h"
+#include "platform/tween/TweenHandle.h"
+#include "ui/BaseWindowWrapper.h"
+
+namespace engine {
+class GameObject;
+}
+class MsgArgs;
+
+// The tutorial's pointing finger: it moves from a start to a target in 1 s, over and over,
+// until the factory changes, the portal shows or the tutorial moves on.
+class GuideWindow : public BaseWindowWrapper<GuideWindow> {
+public:
+    static constexpr float kMoveTime = 1;
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // Start and target in pixels from the screen's centre.
+    void OpenWindow(engine::Vec3 start, engine::Vec3 target, bool canClose);
+
+    engine::Vec3 startPos{};
+    engine::Vec3 targetPos{};
+    engine::GameObject* finger = nullptr;
+    engine::GameObject* trailRenderer = nullptr;
+    engine::TweenHandle tweener;
+
+private:
+    void OnCloseMsg(const MsgArgs& objs);
+};

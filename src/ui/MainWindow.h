@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/BaseWindowWrapper.h"
+#include "ui/BottomPanelProxy.h"
+#include "ui/FlyRewardProxy.h"
+#include "ui/FrameTicker.h"
+#include "ui/TopPanelProxy.h"
+
+class MsgArgs;
+
+// The main heads-up screen: the top panel, the bottom panel and the flying bonus. Its
+// buttons stay hidden until the first income; from then on they stay.
+class MainWindow : public BaseWindowWrapper<MainWindow> {
+public:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+    void OnDestroy() override;
+
+    void ShowBtn();
+
+    bool isShowBtn = false;
+    std::shared_ptr<TopPanelProxy> topPanelProxy;
+    std::shared_ptr<FlyRewardProxy> flyRewardProxy;
+    std::shared_ptr<BottomPanelProxy> bottomPanelProxy;
+
+private:
+    void OnFloorUnlock(const MsgArgs& objs);
+    void Step(float deltaTime);
+
+    FrameTicker ticker_;
+};

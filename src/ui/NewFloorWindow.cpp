@@ -1,0 +1,91 @@
+#include "ui/NewFloorWindow.h"
+
+#include "ads/AdManager.h"
+#include "economy/FloorInfo.h"
+#include "frame/EnumNames.h"
+#include "frame/Send.h"
+#include "frame/Util.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Animator.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Text.h"
+#include "refdata/RefFloor.h"
+#include "ui/UiEffects.h"
+
+void NewFloorWindow::InitCtrl() {
+    engine::GameObject* go = gameObject();
+    animalModelParent = go->Find("Root/Model");
+    btnOK = Util::GetChildControl<engine::Button>(go, "Root/btnOK");
+    txtReward = Util::GetChildControl<engine::Text>(go, "Root/txtReward");
+}
+
+void NewFloorWindow::SetData(FloorInfo* floor) {
+    reward = 0;
+    if (!floor) {
+        engine::Log::Error("FloorInfo is null!");
+        return;
+    }
+    floorInfo = floor;
+    FloorID = floor->GetFloorID();
+    const RefFloor* row = floor->RefFloor;
+    if (row) ShowModel(std::string(EnumName(row->FactoryType)) + "_" + std::to_string(floor->GetProductID()), row->TipModel);
+    OnPreOpen();
+}
+
+void NewFloorWindow::SetAnimalID(FactoryType type, int animalID, int rewardCount) {
+    factoryType = type;
+    curAnimalID = animalID;
+    reward = rewardCount;
+    ShowModel(std::string(EnumName(type)) + "_" + std::to_string(animalID), static_cast<int>(type));
+    WindowMgr::Instance().OpenWindow<NewFloorWindow>();
+}
+
+// The models are content of the world view; the window shows the one it has by that name.
+void NewFloorWindow::ShowModel(const std::string& name, int anchor) {
+    modelName = name;
+    anim = nullptr;
+    if (!animalModelParent) return;
+    for (engine::GameObject* child : animalModelParent->Children()) {
+        bool match = child->Name() == name || child->Name() == name + "(Clone)";
+        if (child->Name().starts_with("Model_")) continue;
+        child->SetActive(match);
+        if (match) anim = child;
+    }
+    engine::GameObject* spot = animalModelParent->Find("Model_" + std::to_string(anchor));
+    if (anim && spot) {
+        anim->SetLocalPosition(spot->LocalPosition());
+        anim->SetLocalEulerAngles(spot->LocalEulerAngles());
+    }
+}
+
+void NewFloorWindow::OnPreOpen() {
+    if (!txtReward) return;
+    txtReward->gameObject()->SetActive(reward > 0);
+    if (reward > 0) txtReward->text = std::to_string(reward);
+}
+
+void NewFloorWindow::OnOpen() {
+    if (auto* a = anim ? anim->GetComponentInChildren<engine::Animator>(true) : nullptr) a->SetBool("IsIdle", true);
+}
+
+void NewFloorWindow::InitMsg() {
+    if (btnOK) btnOK->AddListener([this] { OnOK(); }, this);
+}
+
+void NewFloorWindow::ClearMsg() {
+    if (btnOK) btnOK->RemoveListeners(this);
+}
+
+void NewFloorWindow::OnOK() {
+    bool advert = floorInfo ? FloorID >= 2 && !floorInfo->IsAdUnlock : curAnimalID >= 1;
+    if (advert) AdManager::Instance().ShowInterstitialAD();
+    floorInfo = nullptr;
+    curAnimalID = 0;
+    FloorID = 0;
+    CloseWindow();
+    if (reward > 0) {
+        engine::Vec2 at = UiEffects::CenterOf(gameObject());
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, engine::Vec3{at.x, at.y, 0}, reward);
+        reward = 0;
+    }
+}

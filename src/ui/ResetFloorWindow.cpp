@@ -1,0 +1,51 @@
+#include "ui/ResetFloorWindow.h"
+
+#include <cmath>
+
+#include "economy/FloorInfo.h"
+#include "frame/Util.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/Text.h"
+#include "ui/RewardAd.h"
+
+void ResetFloorWindow::InitCtrl() {
+    engine::GameObject* go = gameObject();
+    btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
+    txtCurStage = Util::GetChildControl<engine::Text>(go, "Root/BG/txtCurStage");
+    txtNextStage = Util::GetChildControl<engine::Text>(go, "Root/BG/BG/txtNextStage");
+    txtProfit = Util::GetChildControl<engine::Text>(go, "Root/BG/BG/txtProfit");
+    imgIcon = Util::GetChildControl<engine::Image>(go, "Root/BG/BG/imgIcon");
+    btnAD = Util::GetChildControl<engine::Button>(go, "Root/BG/Buttons/btnAD");
+}
+
+void ResetFloorWindow::SetData(FloorInfo* floor) {
+    floorInfo = floor;
+    Refresh();
+}
+
+void ResetFloorWindow::Refresh() {
+    if (!floorInfo) return;
+    int p = floorInfo->PrestigeLv();
+    Util::SetSprite(imgIcon, "ranking" + std::to_string(p + 1));
+    Util::SetTextFormat(txtCurStage, "Stage {0} - {1}", {p, "MAX"});
+    Util::SetTextFormat(txtNextStage, "Stage {0}", {p + 1});
+    double profit = floorInfo->GetPrestigeProfit(p + 1) - 1;
+    Util::SetTextFormat(txtProfit, "Profit + {0}", {std::to_string(std::lround(profit * 100)) + "%"});
+}
+
+void ResetFloorWindow::InitMsg() {
+    if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
+    if (btnAD) btnAD->AddListener([this] {
+        RewardAd::Show("Prestige", [this] {
+            if (!hasOpen || !floorInfo) return;
+            floorInfo->PrestigeUpgrade();
+            CloseWindow();
+        });
+    }, this);
+}
+
+void ResetFloorWindow::ClearMsg() {
+    for (engine::Button* b : {btnClose, btnAD})
+        if (b) b->RemoveListeners(this);
+}

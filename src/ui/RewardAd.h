@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The advert buttons' one pattern: a ready rewarded advert plays and `done` runs when it
+// paid; otherwise the tip "Please wait, AD not ready".
+class RewardAd {
+public:
+    static void Show(const std::string& placement, std::function<void()> done);
+};

@@ -1,0 +1,77 @@
+#include "ui/TipBtnView.h"
+
+#include "economy/FactoryMgr.h"
+#include "frame/Util.h"
+#include "platform/scene/Sprite.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Image.h"
+#include "progression/TipGiftInfo.h"
+#include "progression/TipInfo.h"
+#include "refdata/RefTipGift.h"
+#include "ui/GoldItemWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGuideWindow.h"
+#include "ui/TipNewsWindow.h"
+#include "ui/TipPanelProxy.h"
+#include "ui/WindowMgr.h"
+
+TipBtnView::TipBtnView(engine::GameObject* go_, TipPanelProxy* panel) : go(go_), tipPanel(panel) {
+    btnTip = Util::GetChildControl<engine::Button>(go, "BtnInformation");
+    imgIcon = Util::GetChildControl<engine::Image>(go, "BtnInformation/Image");
+    if (btnTip) btnTip->AddListener([this] { OnClick(); }, this);
+}
+
+TipBtnView::~TipBtnView() {
+    if (btnTip && go) btnTip->RemoveListeners(this);
+}
+
+void TipBtnView::Show(TipInfo* tip) {
+    tipInfo = tip;
+    factoryID = FactoryMgr::Instance().CurFactoryID();
+    isShow = true;
+    std::string icon = tip ? tip->GetIconStr(true, factoryID) : "";
+    if (imgIcon && !icon.empty() && (!imgIcon->sprite || imgIcon->sprite->name != "Atlas/UI/" + icon))
+        Util::SetSprite(imgIcon, icon);
+    if (go) {
+        go->SetAsLastSibling();
+        go->SetActive(true);
+    }
+}
+
+void TipBtnView::Hide() {
+    tipInfo = nullptr;
+    isShow = false;
+    Util::SetExpandActive(go, false);
+}
+
+void TipBtnView::OnClick() {
+    TipInfo* tip = tipInfo;
+    if (tip) OpenTip(*tip);
+    Hide();
+    if (tipPanel) tipPanel->RefreshHeight();
+}
+
+void TipBtnView::OpenTip(TipInfo& tip) const {
+    switch (tip.tipType) {
+        case TipType::Guide:
+            if (TipGuideWindow* w = TipGuideWindow::Instance()) w->SetData(&tip);
+            WindowMgr::Instance().OpenWindow<TipGuideWindow>();
+            tip.Click();
+            break;
+        case TipType::News:
+            if (TipNewsWindow* w = TipNewsWindow::Instance()) w->SetData(&tip);
+            WindowMgr::Instance().OpenWindow<TipNewsWindow>();
+            tip.Click();
+            break;
+        case TipType::Gift: {
+            auto& gift = static_cast<TipGiftInfo&>(tip);
+            TipGiftType kind = gift.refTipGift ? gift.refTipGift->TipGiftType : TipGiftType::None;
+            if (kind == TipGiftType::Cash) {
+                if (TipGiftWindow* w = TipGiftWindow::Instance()) w->OpenWindow(&tip);
+            } else if (kind == TipGiftType::GoldProduct) {
+                if (GoldItemWindow* w = GoldItemWindow::Instance()) w->OpenWindow(&gift, factoryID);
+            }
+            break;
+        }
+    }
+}
