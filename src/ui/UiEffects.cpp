@@ -4,6 +4,7 @@
 #include "platform/core/Services.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ParticleBurst.h"
 #include "platform/uikit/RectTransform.h"
 
 namespace {
@@ -17,7 +18,7 @@ engine::Vec2 ScreenSize() {
 }  // namespace
 
 void UiEffects::PlayBurst(engine::GameObject* go) {
-    if (go) go->SetActive(true);
+    if (auto* burst = go ? go->GetComponent<engine::ParticleBurst>() : nullptr) burst->Play();
 }
 
 void UiEffects::SetTrigger(engine::GameObject* go, const char* name) {
