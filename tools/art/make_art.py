@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import animals  # noqa: E402
+import goods  # noqa: E402
 import kit  # noqa: E402
 
 ATLAS = os.path.join(HERE, "..", "..", "resources", "Atlas")
@@ -20,6 +21,7 @@ def families():
     return {
         "UI": [kit.sprites],
         "Animals": [animals.sprites],
+        "Goods": [goods.sprites],
     }
 
 
