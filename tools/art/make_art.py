@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 import animals  # noqa: E402
 import goods  # noqa: E402
 import kit  # noqa: E402
+import world  # noqa: E402
 
 ATLAS = os.path.join(HERE, "..", "..", "resources", "Atlas")
 
@@ -22,6 +23,8 @@ def families():
         "UI": [kit.sprites],
         "Animals": [animals.sprites],
         "Goods": [goods.sprites],
+        "World": [world.sprites],
+        "Fx": [world.fx],
     }
 
 
