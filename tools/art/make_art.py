@@ -12,6 +12,7 @@ sys.path.insert(0, HERE)
 
 import animals  # noqa: E402
 import goods  # noqa: E402
+import icons  # noqa: E402
 import kit  # noqa: E402
 import world  # noqa: E402
 
@@ -20,7 +21,7 @@ ATLAS = os.path.join(HERE, "..", "..", "resources", "Atlas")
 
 def families():
     return {
-        "UI": [kit.sprites],
+        "UI": [kit.sprites, icons.sprites],
         "Animals": [animals.sprites],
         "Goods": [goods.sprites],
         "World": [world.sprites],
