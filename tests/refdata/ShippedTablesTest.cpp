@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "LogCapture.h"
 #include "frame/CoDelegator.h"
@@ -12,32 +14,34 @@
 #include "platform/scene/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
+#include "frame/EnumNames.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefCEO.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefLanguage.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
+#include "refdata/RefTipGuide.h"
 #include "refdata/RefUnits.h"
+#include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"
 
-// The tables that ship with the game load without a single error line.
-TEST(ShippedTablesTest, LoadWithoutErrors) {
-    const char* root = std::getenv("BARNSTACK_RESOURCES");
-    ASSERT_NE(root, nullptr);
-    engine::Services saved = engine::Services::Get();
-    engine::FrameClock clock;
-    engine::SimulatedWallClock wall{1'700'000'000'000};
-    engine::FrameLoop loop{clock, wall};
-    engine::Scene scene;
-    engine::Resources resources{root};
-    auto& s = engine::Services::Get();
-    s.clock = &clock;
-    s.wallClock = &wall;
-    s.loop = &loop;
-    s.scene = &scene;
-    s.resources = &resources;
-    {
-        LogCapture log;
+namespace {
+
+// The tables that ship with the game, loaded as at start-up (and the three it leaves out).
+class ShippedTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* root = std::getenv("BARNSTACK_RESOURCES");
+        ASSERT_NE(root, nullptr);
+        resources = std::make_unique<engine::Resources>(root);
+        auto& s = engine::Services::Get();
+        s.clock = &clock;
+        s.wallClock = &wall;
+        s.loop = &loop;
+        s.scene = &scene;
+        s.resources = resources.get();
         RoutineHandle init = CoDelegator::Instance().Coroutine(RefDataMgr::Instance().Init());
         for (int i = 0; i < 100 && CoDelegator::Instance().IsRunning(init); ++i) loop.RunFrame(1.0f / 60);
         EXPECT_FALSE(CoDelegator::Instance().IsRunning(init));
@@ -45,17 +49,48 @@ TEST(ShippedTablesTest, LoadWithoutErrors) {
         RefDataMgr::Instance().LoadGeneric(RefSign::cacheMap);
         RefDataMgr::Instance().LoadGeneric(RefTask::cacheMap);
         RefDataMgr::Instance().LoadGeneric(RefLanguage::cacheMap);
-
-        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
-        EXPECT_EQ(log.Infos().back(),
-                  "LoadTable:<language> end !!! cnt:" + std::to_string(RefLanguage::cacheMap.size()));
-        EXPECT_GT(RefFloor::cacheMap.size(), 0u);
-        EXPECT_GT(RefWorld::cacheMap.size(), 0u);
-        EXPECT_GT(RefUnits::cacheMap.size(), 0u);
-        EXPECT_GT(RefSign::cacheMap.size(), 0u);
-        EXPECT_GT(RefTask::cacheMap.size(), 0u);
-        EXPECT_GT(RefLanguage::cacheMap.size(), 0u);
     }
-    SingletonRegistry::ResetAll();
-    engine::Services::Get() = saved;
+    void TearDown() override {
+        SingletonRegistry::ResetAll();
+        engine::Services::Get() = saved;
+    }
+
+    LogCapture log;
+    engine::Services saved = engine::Services::Get();
+    engine::FrameClock clock;
+    engine::SimulatedWallClock wall{1'700'000'000'000};
+    engine::FrameLoop loop{clock, wall};
+    engine::Scene scene;
+    std::unique_ptr<engine::Resources> resources;
+};
+
+TEST_F(ShippedTablesTest, LoadWithoutErrors) {
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(log.Infos().back(), "LoadTable:<language> end !!! cnt:" + std::to_string(RefLanguage::cacheMap.size()));
+    EXPECT_GT(RefFloor::cacheMap.size(), 0u);
+    EXPECT_GT(RefWorld::cacheMap.size(), 0u);
+    EXPECT_GT(RefUnits::cacheMap.size(), 0u);
+    EXPECT_GT(RefSign::cacheMap.size(), 0u);
+    EXPECT_GT(RefTask::cacheMap.size(), 0u);
+    EXPECT_GT(RefLanguage::cacheMap.size(), 0u);
 }
+
+// Icons named in the tables, and the animal and goods models of every floor's kind for every
+// card a merge can reach, are sprites of the shipped atlases.
+TEST_F(ShippedTablesTest, EverySpriteTheTablesNameHasItsArt) {
+    constexpr int kTopCard = 32;
+    std::set<std::string> names;
+    for (const auto& [key, row] : RefBoost::cacheMap) names.insert("UI/" + row->IconStr);
+    for (const auto& [key, row] : RefCEO::cacheMap) names.insert("UI/" + row->Icon);
+    for (const auto& [key, row] : RefUpgrade::cacheMap) names.insert("UI/" + row->Icon);
+    for (const auto& [key, row] : RefTipGuide::cacheMap) names.insert("UI/" + row->IconStr);
+    for (const auto& [key, row] : RefFloor::cacheMap)
+        for (int card = 1; card <= kTopCard; ++card) {
+            names.insert("Animals/" + std::string(EnumName(row->FactoryType)) + "_" + std::to_string(card));
+            names.insert("Goods/" + std::string(EnumName(row->ProductType)) + "_" + std::to_string(card));
+        }
+    for (const std::string& name : names) EXPECT_TRUE(resources->LoadSprite("Atlas/" + name)) << name;
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
