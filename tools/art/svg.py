@@ -73,14 +73,14 @@ class Svg:
         self._ids += 1
         gid = "g%d" % self._ids
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
-            gid, num(x1), num(y1), num(x2), num(y2), _stops(stops)))
+            gid, _pc(x1), _pc(y1), _pc(x2), _pc(y2), _stops(stops)))
         return "url(#%s)" % gid
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         self._ids += 1
         gid = "g%d" % self._ids
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (
-            gid, num(cx), num(cy), num(r), _stops(stops)))
+        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" fx="%s" fy="%s" r="%s">%s</radialGradient>' % (
+            gid, _pc(cx), _pc(cy), _pc(cx), _pc(cy), _pc(r), _stops(stops)))
         return "url(#%s)" % gid
 
     def rect(self, x, y, w, h, r=0, **style):
@@ -138,6 +138,11 @@ class Svg:
         lines.append("</svg>")
         with open(path, "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
+
+
+def _pc(fraction):
+    # Gradient geometry as percentages of the shape's box: nanosvg reads bare numbers as pixels.
+    return num(fraction * 100) + "%"
 
 
 def _stops(stops):
