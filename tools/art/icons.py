@@ -32,7 +32,7 @@ def on_disc(draw, face, dark, size=128, inner=0.62, *args):
 # Currencies and rewards -----------------------------------------------------------------
 
 def energy():
-    return on_disc(p.lightning, ORANGE, ORANGE_DARK, 128, 0.7)
+    return on_disc(p.lightning, ORANGE, ORANGE_DARK, 128, 0.7, "#FFF3A0")
 
 
 def tip_button():
