@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -14,6 +16,16 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+void CollectSprites(const nlohmann::json& j, std::set<std::string>& out) {
+    if (j.is_object()) {
+        if (auto it = j.find("sprite"); it != j.end() && it->is_string() && !it->get<std::string>().empty())
+            out.insert(it->get<std::string>());
+        for (const auto& [key, value] : j.items()) CollectSprites(value, out);
+    } else if (j.is_array()) {
+        for (const auto& value : j) CollectSprites(value, out);
+    }
+}
 
 class ShippedSpritesTest : public ::testing::Test {
 protected:
@@ -42,6 +54,20 @@ TEST_F(ShippedSpritesTest, EverySvgLoadsAndUsesOnlyDrawableElements) {
     }
     EXPECT_GT(count, 0);
     EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 0u);
+}
+
+TEST_F(ShippedSpritesTest, EverySpriteAShippedTemplateNamesHasItsArt) {
+    std::set<std::string> names;
+    for (const char* folder : {"ui", "Prefab"}) {
+        if (!fs::is_directory(root_ / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root_ / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::stringstream text;
+            text << std::ifstream(entry.path()).rdbuf();
+            CollectSprites(nlohmann::json::parse(text.str(), nullptr, false, true), names);
+        }
+    }
+    for (const std::string& name : names) EXPECT_TRUE(resources_.LoadSprite("Atlas/" + name)) << name;
 }
 
 // The names the game's code asks for by name, and the interface kit every window shares.
