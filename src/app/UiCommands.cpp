@@ -51,7 +51,7 @@ std::optional<engine::Vec2> ParsePoint(const std::string& arg) {
 }
 
 class UiConsole {
-public:
+  public:
     explicit UiConsole(GameHost& host) : host_(host) {}
 
     std::string Tap(const Console& console, const Args& args);
@@ -61,6 +61,13 @@ public:
     static std::string Windows();
 
 private:
+    // Steps one frame; true when the control's rectangle moved or changed size in it.
+    bool Moving(const engine::GameObject& control) {
+        const auto* rect = control.GetComponent<engine::RectTransform>();
+        engine::Rect before = rect ? rect->ScreenRect(Screen()) : engine::Rect{};
+        host_.Platform().Step();
+        return rect && !(rect->ScreenRect(Screen()) == before);
+    }
     // Why a finger on the control's centre would not press it, or nothing.
     std::optional<std::string> Refusal(const std::string& path, engine::GameObject& control, engine::Vec2& at) const;
     engine::Vec2 Screen() const {
@@ -101,12 +108,15 @@ std::optional<std::string> UiConsole::Refusal(const std::string& path, engine::G
 }
 
 std::string UiConsole::TapPath(const std::string& path) {
+    BaseWindow* opened = UiControlPath::WindowOf(path);
+    if (!opened || !opened->hasOpen) return "cannot tap " + path + ": its window is not open";
     engine::GameObject* control = UiControlPath::Resolve(path);
     if (!control) return "error: no control " + path;
-    // A player waits for a window to finish opening before pressing its buttons.
-    BaseWindow* window = UiControlPath::WindowOf(path);
-    for (int frames = 0; window && window->tweener.IsActive() && frames < kMaxOpenWait; ++frames)
-        host_.Platform().Step();
+    // A player waits for a window to finish opening, and its panels to settle, before pressing.
+    for (int frames = 0; frames < kMaxOpenWait; ++frames) {
+        bool opening = opened->tweener.IsActive();
+        if (!Moving(*control) && !opening) break;
+    }
     engine::Vec2 at{};
     if (auto refusal = Refusal(path, *control, at)) return *refusal;
     return TapPoint(at);
