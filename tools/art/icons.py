@@ -1,6 +1,7 @@
 """Interface icons: currencies, rewards, medals, boosts, research, CEOs, guides, shop, spin, HUD."""
 from svg import *
 import pictos as p
+from animals import chicken
 from world import coin, diamond
 
 
@@ -294,8 +295,25 @@ def spin_hub():
     return s
 
 
+def app_icon():
+    s = Svg(256, 256)
+    s.rect(0, 0, 256, 256, 56, fill=s.linear([(0, "#8FD3F7"), (1, "#E3F5FC")]))
+    s.path("M0 190 C60 170 120 176 256 186 L256 200 C256 232 232 256 200 256 L56 256 C24 256 0 232 0 200 Z",
+           fill=GREEN)
+    s.rect(56, 110, 144, 110, 10, fill=RED, stroke=INK, width=8)
+    s.polygon([(40, 118), (128, 40), (216, 118)], fill=RED_DARK, stroke=INK, width=8)
+    s.rect(100, 150, 56, 70, 6, fill=WOOD, stroke=INK, width=6)
+    s.path("M100 150 L156 220 M156 150 L100 220", stroke=WOOD_DARK, width=6)
+    s.circle(128, 92, 18, fill=CREAM, stroke=INK, width=6)
+    s.begin("translate(176 228) scale(0.42)")
+    chicken(s, WHITE, "#D9CFC2")
+    s.end()
+    return s
+
+
 def sprites():
     out = {
+        "app_icon": app_icon(),
         "coin_02": coin(96), "diamond_11": diamond(96), "coin_34": plain(160, p.coin_heap),
         "energy": energy(), "chest_16": plain(160, p.chest, pad=8),
         "Upgrade_Treasure": plain(160, p.chest, True, True, pad=8), "iconNews": plain(128, p.newspaper),
