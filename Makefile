@@ -2,29 +2,40 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
+BENCH_DIR := build/bench
 ARGS ?=
+MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench deps build clean lint
+.PHONY: run test bench build lint package clean
 
-deps:
-	@scripts/deps.sh
-
-build: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target barnstack
+# The player's build: no tests, no benchmarks.
+build:
+	@scripts/deps.sh build
+	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target barnstack
 
 run: build
-	$(RELEASE_DIR)/barnstack $(ARGS)
+	@$(RELEASE_DIR)/barnstack $(ARGS)
 
-test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DBARNSTACK_SANITIZE=ON >/dev/null
-	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+test:
+	@scripts/deps.sh test
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DBARNSTACK_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBARNSTACK_BENCH=ON >/dev/null
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
-	@for b in $(RELEASE_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+bench:
+	@scripts/deps.sh bench
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBARNSTACK_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The designer's check of the design tables.
+lint: build
+	@$(RELEASE_DIR)/barnstack lint
+
+# A .deb of the player's build in build/release.
+package: build
+	@cd $(RELEASE_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs. As root it installs them;
-# otherwise it prints the exact command and stops.
+# Installs the Debian packages one command needs: `deps.sh build` (the game), `test` (the
+# game, its tests and the window tests), `bench` (all of test and the benchmarks).
+# As root it installs them; otherwise it prints the exact command and stops.
 set -eu
-packages=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexpat1-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libglm-dev)
+# The game itself: a player's build needs only these.
+build=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexpat1-dev libcli11-dev libbullet-dev libglm-dev)
+# Tests and the tools they drive.
+test=(libgtest-dev libgmock-dev)
+bench=(libbenchmark-dev)
+
+case "${1:-build}" in
+  build) packages=("${build[@]}") ;;
+  test) packages=("${build[@]}" "${test[@]}") ;;
+  bench) packages=("${build[@]}" "${test[@]}" "${bench[@]}") ;;
+  *) echo "usage: $0 [build|test|bench]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

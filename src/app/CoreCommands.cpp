@@ -156,4 +156,9 @@ void CoreCommands::Register(Console& console, GameHost& host) {
                          return std::string(GameStateName(GameStateMgr::Instance().curState)) + " " +
                                 BattleStateName(BattleMgr::Instance().state);
                      });
+    console.AddQuery("resources", "", "the content folder in use",
+                     [&host](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return host.Platform().resources.Root().string();
+                     });
 }
