@@ -5,6 +5,7 @@
 #include "ads/SDKBundle.h"
 #include "frame/CoDelegator.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 
@@ -37,8 +38,8 @@ void AdManager::Init() {
     if (initialized_) return;
     initialized_ = true;
     engine::Services::Get().scene->DontDestroyOnLoad(gameObject());
-    m_rewardAdCount = LocalSave::GetInt(REWARD_AD_COUNT, 0);
-    m_intertitialAdCount = LocalSave::GetInt(INTERSTITIAL_AD_COUNT, 0);
+    m_rewardAdCount = StoredValue::Count(REWARD_AD_COUNT);
+    m_intertitialAdCount = StoredValue::Count(INTERSTITIAL_AD_COUNT);
     curInterTime = SDKBundle::GetInterIntervalTime();
     AdsHandler::Instance().Init({
         [this] { OnInterClose(); },
@@ -96,7 +97,7 @@ void AdManager::ShowInterstitialAD() {
     if (!isReadyInterTime) return;
     if (IsInterstitialADReady()) {
         AdsHandler::Instance().Show(RequestType::Inter);
-        SetInterstitialAdCount(m_intertitialAdCount + 1);
+        SetInterstitialAdCount(StoredValue::Increment(m_intertitialAdCount));
         ResetInterTime();
         return;
     }
@@ -131,7 +132,7 @@ void AdManager::LogAdCount(const std::string& name, int count) {
 void AdManager::OnInterClose() { ResetInterTime(); }
 
 void AdManager::OnRVRewardUser() {
-    SetRewardAdCount(m_rewardAdCount + 1);
+    SetRewardAdCount(StoredValue::Increment(m_rewardAdCount));
     Event("ad_" + AdName + "_Reward_Done");
     AdName.clear();
     CoDelegator::Instance().Coroutine(Co_PayReward(), kPayRoutine);

@@ -4,6 +4,7 @@
 
 #include "ads/SDKBundle.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "platform/core/Device.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
@@ -13,8 +14,8 @@
 void OrvSDKTime::Awake() {
     engine::Services& services = engine::Services::Get();
     if (services.device) services.device->SetCulture("en-US");
-    m_countDayKey = LocalSave::GetInt(COUNT_DAY_KEY, 0);
-    m_countMinutes = LocalSave::GetInt(COUNT_MINUTE_KEY, -1);
+    m_countDayKey = StoredValue::Count(COUNT_DAY_KEY);
+    m_countMinutes = StoredValue::Int(COUNT_MINUTE_KEY, -1, -1, INT_MAX);
     if (m_countMinutes < 0) {
         SetFirstTime(Today());
         SetCountMinutes(0);
@@ -39,7 +40,7 @@ void OrvSDKTime::Update(float deltaTime) {
     countTime += deltaTime;
     if (countTime < MINUTES) return;
     countTime = 0;
-    SetCountMinutes(m_countMinutes + 1);
+    SetCountMinutes(StoredValue::Increment(m_countMinutes));
     LogMinutesEvent();
     if (m_countDayKey < 1) SetCountDayKey(CheckDay());
 }

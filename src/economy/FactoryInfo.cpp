@@ -13,6 +13,7 @@
 #include "economy/ProductInfo.h"
 #include "economy/SpawnNestInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
@@ -27,8 +28,8 @@ constexpr int kNewAnimalReward = 10;
 }  // namespace
 
 FactoryInfo::FactoryInfo(int factoryID, const std::vector<const RefFloor*>& rows) : FactoryID(factoryID) {
-    m_coin = Money::Parse(LocalSave::GetString(GetSaveKey(FACTORY_COIN_KEY + std::to_string(FactoryID)), "0"));
-    m_newAnimalID = LocalSave::GetInt(GetSaveKey(NEW_ANIMAL_ID + std::to_string(FactoryID)), 0);
+    m_coin = Money::Read(GetSaveKey(FACTORY_COIN_KEY + std::to_string(FactoryID)));
+    m_newAnimalID = StoredValue::Card(GetSaveKey(NEW_ANIMAL_ID + std::to_string(FactoryID)));
     if (m_newAnimalID == 0) SetNewAnimalID(1);
     InitFloorInfoDic(rows);
     for (int i = 0; i < maxSpawnNest; ++i) spawnNestList.push_back(std::make_unique<SpawnNestInfo>(this, i));
@@ -70,7 +71,7 @@ FloorInfo* FactoryInfo::GetFloorInfoFromID(int floorID) const {
 }
 
 void FactoryInfo::SetCoin(double value) {
-    m_coin = Money::Round(value);
+    m_coin = Money::Amount(value);
     if (IsCurrntChooseFactory()) Send::SendMsg(SendType::FactoryCoinChange, FactoryID);
 }
 
@@ -154,7 +155,8 @@ float FactoryInfo::GetPerSecondEggCount() const {
 void FactoryInfo::OffTimeGain(std::int64_t offTime) {
     if (offTime <= 0 || FloorsPerSecondIncome <= 0) return;
     const OfflineMgr& offline = OfflineMgr::Instance();
-    AddCoin(offline.CountBoostReward(FloorsPerSecondIncome, offTime) * offline.GetOffTimeRewardMul());
+    // The walk already weighs each boost by its running time: no second boost multiple.
+    SetCoin(m_coin + offline.CountBoostReward(FloorsPerSecondIncome, offTime) * offline.GetOffTimeRewardMul());
 }
 
 void FactoryInfo::UnlockAll() {

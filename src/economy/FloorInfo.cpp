@@ -11,6 +11,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/ProductInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "platform/core/FrameClock.h"
@@ -27,10 +28,10 @@ double Pow10(int exponent) { return std::pow(10.0, exponent); }
 }  // namespace
 
 FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(row), FactoryInfo(factory) {
-    m_level = LocalSave::GetInt(GetSaveKey(FLOOR_LEVEL), 0);
-    m_prestigeLv = LocalSave::GetInt(GetSaveKey(FLOOR_PRESTIGE_LEVEL), 0);
-    m_cardID = LocalSave::GetInt(GetSaveKey(FLOOR_CARD_ID), 0);
-    m_unlockTime = LocalSave::GetTimeStamp(GetSaveKey(FLOOR_UNLOCK_TIME));
+    m_level = StoredValue::Level(GetSaveKey(FLOOR_LEVEL), MAX_LEVEL);
+    m_prestigeLv = StoredValue::Level(GetSaveKey(FLOOR_PRESTIGE_LEVEL), GetFloorID());
+    m_cardID = StoredValue::Card(GetSaveKey(FLOOR_CARD_ID));
+    m_unlockTime = StoredValue::Stamp(GetSaveKey(FLOOR_UNLOCK_TIME));
     // A countdown started in an earlier run goes on: it is measured in wall-clock seconds.
     if (m_level > 0)
         State = FloorState::Unlock;

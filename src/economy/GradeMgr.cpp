@@ -1,10 +1,11 @@
 #include "economy/GradeMgr.h"
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 
 void GradeMgr::Init() {
-    m_curGrade = LocalSave::GetInt(GRADE, 1);
+    m_curGrade = StoredValue::Int(GRADE, 1, 1, kMaxGrade);
     MaxExpCalculation();
     m_curExp = 0;
 }

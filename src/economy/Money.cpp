@@ -2,12 +2,29 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
+#include "frame/LocalSave.h"
 #include "frame/Util.h"
+#include "platform/core/Log.h"
 
 double Money::Round(double value) {
     // The default floating-point environment rounds to nearest, ties to even.
     return std::nearbyint(value) + 0.0;  // + 0.0 turns -0 into 0
+}
+
+double Money::Finite(double value) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    if (std::isnan(value)) {
+        engine::Log::Error("an amount was not a number; 0 is used");
+        return 0;
+    }
+    return value > kMax ? kMax : value < -kMax ? -kMax : value;
+}
+
+double Money::Amount(double value) {
+    double finite = Finite(value);
+    return finite > 0 ? Round(finite) : 0.0;
 }
 
 std::string Money::ToText(double value) {
@@ -18,7 +35,7 @@ std::string Money::ToText(double value) {
 
 void Money::ToText(double value, std::string& out) {
     char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, Round(value), std::chars_format::fixed, 0);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, Round(Finite(value)), std::chars_format::fixed, 0);
     out.assign(buffer, result.ptr);
 }
 
@@ -26,4 +43,11 @@ double Money::Parse(std::string_view text) {
     double value = 0;
     Util::TryDoubleParse(text, value);
     return value;
+}
+
+double Money::Read(std::string_view key) {
+    double value = Parse(LocalSave::GetString(key, "0"));
+    if (value >= 0) return Round(value);
+    engine::Log::Error("stored amount " + std::string(key) + " is negative: " + std::to_string(value) + "; 0 is used");
+    return 0;
 }

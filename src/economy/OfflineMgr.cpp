@@ -4,13 +4,14 @@
 
 #include "economy/BonusChannels.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "frame/UiPort.h"
 #include "platform/core/Log.h"
 
 void OfflineMgr::Init() {
-    m_offlineDate = LocalSave::GetTimeStamp(OFFLINE_DATE_KEY);
+    m_offlineDate = StoredValue::Stamp(OFFLINE_DATE_KEY);
     hasInit = true;
     InitMsg();
 }

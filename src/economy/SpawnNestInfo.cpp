@@ -3,10 +3,11 @@
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 
 SpawnNestInfo::SpawnNestInfo(FactoryInfo* factory, int index) : factoryInfo(factory), index(index) {
     // A new game starts with one animal in the first nest.
-    m_cardID = LocalSave::GetInt(GetSaveKey(SPAWN_NEST_CARD_ID), index == 0 ? 1 : 0);
+    m_cardID = StoredValue::Card(GetSaveKey(SPAWN_NEST_CARD_ID), index == 0 ? 1 : 0);
 }
 
 std::string SpawnNestInfo::GetSaveKey(std::string_view key) const {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/IWallClock.h"
@@ -30,7 +31,7 @@ std::int64_t NowMillis() {
 
 }  // namespace
 
-void TimeMgr::Init() { m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0); }
+void TimeMgr::Init() { m_countMinute = StoredValue::Count(COUNT_MINUTE_KEY); }
 
 void TimeMgr::SetCountMinute(int value) {
     m_countMinute = value;
@@ -43,7 +44,7 @@ void TimeMgr::Update() {
     if (!clock) return;
     countTime += clock->DeltaTime();
     if (countTime < kSecondsPerMinute) return;
-    SetCountMinute(m_countMinute + 1);
+    SetCountMinute(StoredValue::Increment(m_countMinute));
     countTime = 0;  // the part of the frame past the minute is dropped
     Send::SendMsg(SendType::MissionValueAdd, kMissionPlayTime, 1.0, 0);
 }

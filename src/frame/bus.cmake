@@ -2,6 +2,7 @@ add_library(bs_frame_bus STATIC
   ${CMAKE_CURRENT_LIST_DIR}/MsgArgs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BroadcastCallBack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalSave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StoredValue.cpp
 )
 target_link_libraries(bs_frame_bus PUBLIC bs_frame_core nlohmann_json::nlohmann_json)
 target_link_libraries(barnstack_core INTERFACE bs_frame_bus)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
 #include "progression/AchievementInfo.h"
@@ -29,8 +30,8 @@ std::string StateKey(const RefAchievement& row) {
 AchievementData::AchievementData(AchievementInfo& info, const RefAchievement& row)
     : achInfo(info),
       refAchievement(row),
-      m_curValue(LocalSave::GetInt(CurKey(row), 0)),
-      m_state(static_cast<AchievementState>(LocalSave::GetInt(StateKey(row), 1))) {}
+      m_curValue(StoredValue::Count(CurKey(row))),
+      m_state(StoredValue::Enum(StateKey(row), static_cast<AchievementState>(1))) {}
 
 void AchievementData::SetCurValue(int value) {
     m_curValue = value;

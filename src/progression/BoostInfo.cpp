@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
 #include "progression/BoostMgr.h"
@@ -15,7 +16,7 @@ std::string BackpackKey(int index) { return BoostInfo::BOOST_BACKPACK_KEY + std:
 }  // namespace
 
 BoostInfo::BoostInfo(const RefBoost& row) : refBoost(&row), index(row.Index) {
-    m_boostBackpack = LocalSave::GetInt(BackpackKey(index), 0);
+    m_boostBackpack = StoredValue::Count(BackpackKey(index));
 }
 
 void BoostInfo::SetBoostBackpack(int value) {
@@ -24,7 +25,7 @@ void BoostInfo::SetBoostBackpack(int value) {
     Send::SendMsg(SendType::BoostBackpackChange);
 }
 
-void BoostInfo::Add(bool) { SetBoostBackpack(m_boostBackpack + 1); }
+void BoostInfo::Add(bool) { SetBoostBackpack(StoredValue::Increment(m_boostBackpack)); }
 
 void BoostInfo::Use(int count) {
     // A negative count would add charges and take time off the timer.

@@ -2,6 +2,7 @@
 
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "progression/BoostMgr.h"
@@ -23,8 +24,8 @@ BoostTimer::BoostTimer(BoostType type)
         iconStr = row->IconStr;
         break;
     }
-    m_totalTime = LocalSave::GetTimeStamp(totalKey_);
-    m_lastTime = LocalSave::GetTimeStamp(lastKey_);
+    m_totalTime = StoredValue::Stamp(totalKey_);
+    m_lastTime = StoredValue::Stamp(lastKey_);
     CountTime();
 }
 

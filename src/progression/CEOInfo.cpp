@@ -5,6 +5,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
 #include "refdata/RefCEO.h"
@@ -21,7 +22,7 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 CEOInfo::CEOInfo(const RefCEO& row) : refCEO(row) {
-    m_lv = LocalSave::GetInt(CEO_LV_KEY + std::to_string(row.Index), 0);
+    m_lv = StoredValue::Level(CEO_LV_KEY + std::to_string(row.Index), MAX_LV);
     ReadSkills();
 }
 

@@ -3,13 +3,14 @@
 #include "economy/BonusChannels.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "refdata/RefCEO.h"
 #include "refdata/RefCEOSkill.h"
 
 void CEOMgr::Init() {
-    m_hireCount = LocalSave::GetInt(HIRE_CEO_COUNT_KEY, 0);
+    m_hireCount = StoredValue::Count(HIRE_CEO_COUNT_KEY);
     InitList();
     BonusChannels::SetTypeAddition([](CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); });
     // Registered before the factory registry's handler, so the sums are fresh when it re-reads them.
@@ -69,7 +70,7 @@ void CEOMgr::RandomHire(bool fix) {
         CurrencyMgr& currency = CurrencyMgr::Instance();
         // The price is read before the count grows: the first hire is free.
         currency.SetDiamond(currency.Diamond() - GetHireCost(0));
-        SetHireCount(m_hireCount + 1);
+        SetHireCount(StoredValue::Increment(m_hireCount));
     }
     ChooseHire(candidates)->Upgrade(true);
 }

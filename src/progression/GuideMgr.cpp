@@ -1,6 +1,7 @@
 #include "progression/GuideMgr.h"
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/GuideViewPort.h"
 
@@ -9,7 +10,7 @@ constexpr int kGuideFactoryID = 1;
 }
 
 void GuideMgr::Init() {
-    m_guideID = LocalSave::GetInt(GUIDE_ID, 0);
+    m_guideID = StoredValue::Count(GUIDE_ID);
     InitMsg();
 }
 

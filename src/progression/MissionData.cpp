@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "refdata/RefMission.h"
 
 namespace {
@@ -14,7 +15,7 @@ std::string StateKey(const RefMission& row) {
 }  // namespace
 
 MissionData::MissionData(const RefMission& row)
-    : refMission(row), m_state(static_cast<::MissionState>(LocalSave::GetInt(StateKey(row), 0))) {}
+    : refMission(row), m_state(StoredValue::Enum(StateKey(row), static_cast<::MissionState>(0))) {}
 
 void MissionData::SetMissionState(::MissionState value) {
     m_state = value;

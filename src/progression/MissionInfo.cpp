@@ -5,6 +5,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
 #include "frame/ToolMgr.h"
@@ -14,7 +15,7 @@
 #include "refdata/RefMission.h"
 
 MissionInfo::MissionInfo(int slot) : MissionIndex(slot) {
-    m_dataID = LocalSave::GetInt(Key(MISSION_DATA_ID_KEY), 0);
+    m_dataID = StoredValue::Count(Key(MISSION_DATA_ID_KEY));
     if (m_dataID != 0) {
         missionData = MissionMgr::Instance().GetMissionData(m_dataID);
         if (!missionData)
@@ -33,10 +34,10 @@ void MissionInfo::RefreshData() {
 }
 
 void MissionInfo::ReadOwnKeys() {
-    m_targetValue = Money::Parse(LocalSave::GetString(Key(MISSION_TARGET_KEY), "0"));
-    m_reward = LocalSave::GetInt(Key(MISSION_REWARD_KEY), 0);
+    m_targetValue = Money::Read(Key(MISSION_TARGET_KEY));
+    m_reward = StoredValue::Count(Key(MISSION_REWARD_KEY));
     m_type = static_cast<::MissionType>(LocalSave::GetInt(Key(MISSION_TYPE_KEY), 0));
-    m_curValue = Money::Parse(LocalSave::GetString(Key(MISSION_CUR_KEY), "0"));
+    m_curValue = Money::Read(Key(MISSION_CUR_KEY));
     if (EnumName(m_type).empty()) {
         // A kind this game does not know could never progress: treat the slot as empty so it is refilled.
         engine::Log::Warning("mission slot " + std::to_string(MissionIndex) + " has unknown type " +
@@ -120,12 +121,12 @@ void MissionInfo::SetDataID(int value) {
 }
 
 void MissionInfo::SetCurValue(double value) {
-    m_curValue = Money::Round(value);
+    m_curValue = Money::Amount(value);
     LocalSave::SetString(Key(MISSION_CUR_KEY), Money::ToText(m_curValue));
 }
 
 void MissionInfo::SetTargetValue(double value) {
-    m_targetValue = Money::Round(value);
+    m_targetValue = Money::Amount(value);
     LocalSave::SetString(Key(MISSION_TARGET_KEY), Money::ToText(m_targetValue));
 }
 

@@ -139,12 +139,8 @@ std::string MissionMgr::CounterKey(MissionType type, int factor) {
     return key;
 }
 
-double MissionMgr::ReadCounter(const std::string& key) {
-    double value = 0;
-    Util::TryDoubleParse(LocalSave::GetString(key, "0"), value);
-    return value;
-}
+double MissionMgr::ReadCounter(const std::string& key) { return Money::Read(key); }
 
 void MissionMgr::WriteCounter(const std::string& key, double value) {
-    LocalSave::SetString(key, NumberFormat::General(Money::Round(value)));
+    LocalSave::SetString(key, NumberFormat::General(Money::Amount(value)));
 }

@@ -1,6 +1,7 @@
 #include "progression/ShopMgr.h"
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/MsgArgs.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
@@ -26,7 +27,7 @@ void ShopMgr::InitList() {
     }
 }
 
-int ShopMgr::UseItemId() const { return LocalSave::GetInt(USE_ITEM_ID, 0); }
+int ShopMgr::UseItemId() const { return StoredValue::Count(USE_ITEM_ID); }
 
 void ShopMgr::SetUseItemId(int value) {
     LocalSave::SetInt(USE_ITEM_ID, value);

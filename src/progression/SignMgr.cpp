@@ -3,6 +3,7 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
 #include "frame/IUiPort.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
 #include "platform/core/Log.h"
@@ -44,7 +45,7 @@ void SignMgr::TrySign(int day) {
     currency.SetGold(currency.Gold() + info->refSign->RewardNum);
 }
 
-int SignMgr::SignDay() const { return LocalSave::GetInt(TaskType::SignInDay, 0); }
+int SignMgr::SignDay() const { return StoredValue::Count(EnumKey(TaskType::SignInDay)); }
 
 void SignMgr::SetSignDay(int value) {
     LocalSave::SetInt(TaskType::SignInDay, value);

@@ -1,6 +1,7 @@
 #include "progression/TaskInfo.h"
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "refdata/RefTask.h"
 
@@ -10,7 +11,7 @@ std::string TaskInfo::CompleteKey() const { return TASK_COMPLETE + std::to_strin
 
 void TaskInfo::Refresh() {
     taskState = LocalSave::GetBool(CompleteKey(), false) ? TaskState::Complete : TaskState::Doing;
-    SetCurValue(LocalSave::GetInt(refTask.TaskType, 0));
+    SetCurValue(StoredValue::Count(EnumKey(refTask.TaskType)));
 }
 
 void TaskInfo::SetCurValue(int value) {

@@ -34,6 +34,7 @@ void TipGift::RandomTip() {
     TipGiftInfo* tip = FirstOfType(r <= p ? TipGiftType::Cash : TipGiftType::None);
     if (!tip) return;
     firstGift = false;
+    tip->Use();
     ChangeShowCount(1);
     ShowTip(tip);
 }
@@ -42,6 +43,7 @@ void TipGift::RandomGold() {
     goldTime = baseGoldTime - 50.0f * UpgradeMgr::Instance().GetProfit(ProfitType::GoldProduct);
     TipGiftInfo* tip = FirstOfType(TipGiftType::GoldProduct);
     if (!tip) return;
+    tip->Use();
     ChangeShowCount(1);
     ShowTip(tip);
 }
@@ -57,7 +59,8 @@ void TipGift::ChangeShowCount(int n) {
 TipGiftInfo* TipGift::FirstOfType(TipGiftType type) const {
     for (const auto& tip : infoList) {
         auto* gift = static_cast<TipGiftInfo*>(tip.get());
-        if (gift->refTipGift->TipGiftType == type) return gift;
+        // A chest still on screen is not offered twice.
+        if (gift->refTipGift->TipGiftType == type && gift->canUse) return gift;
     }
     return nullptr;
 }

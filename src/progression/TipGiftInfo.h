@@ -10,7 +10,6 @@ class TipGiftInfo : public TipInfo {
 public:
     TipGiftInfo(TipGift* group, const RefTipGift* row);
 
-    void Use() override {}
     void Recycle() override;
     std::string GetIconStr(bool isBtnIcon, int factoryID) const override;
     int Index() const override;

@@ -3,6 +3,7 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/TipGuide.h"
 #include "progression/UpgradeMgr.h"
@@ -10,7 +11,7 @@
 
 TipGuideInfo::TipGuideInfo(TipGuide* group, const RefTipGuide* row)
     : TipInfo(TipType::Guide), tipGuide(group), refTipGuide(row) {
-    m_showCount = LocalSave::GetInt(GetSaveKey(TIP_GUIDE_KEY, row->Index), 0);
+    m_showCount = StoredValue::Count(GetSaveKey(TIP_GUIDE_KEY, row->Index));
     m_isShow = LocalSave::GetBool(GetSaveKey(SHOW_TIP_GUIDE_KEY, row->Index), true);
     canUse = false;
     curTime = row->Time;
@@ -58,7 +59,7 @@ std::string TipGuideInfo::GetIconStr(bool isBtnIcon, int) const {
 
 void TipGuideInfo::Click() {
     SetIsShow(false);
-    SetShowCount(m_showCount + 1);
+    SetShowCount(StoredValue::Increment(m_showCount));
     if (m_showCount == 1) Send::SendMsg(SendType::TryResetTipGuide);
 }
 

@@ -1,13 +1,14 @@
 #include "progression/TipNewsInfo.h"
 
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/TipNews.h"
 #include "refdata/RefTipNews.h"
 
 TipNewsInfo::TipNewsInfo(TipNews* group, const RefTipNews* row)
     : TipInfo(TipType::News), tipNews(group), refTipNews(row) {
-    m_showCount = LocalSave::GetInt(GetSaveKey(TIP_NEWS_KEY, row->Index), 0);
+    m_showCount = StoredValue::Count(GetSaveKey(TIP_NEWS_KEY, row->Index));
     m_isShow = LocalSave::GetBool(GetSaveKey(SHOW_TIP_NEWS_KEY, row->Index), true);
 }
 
@@ -32,7 +33,7 @@ void TipNewsInfo::Reset() {
 
 void TipNewsInfo::Click() {
     SetIsShow(false);
-    SetShowCount(m_showCount + 1);
+    SetShowCount(StoredValue::Increment(m_showCount));
     if (m_showCount == 1) Send::SendMsg(SendType::TryResetTipNew);
 }
 

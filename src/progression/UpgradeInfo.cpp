@@ -9,6 +9,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
@@ -36,7 +37,7 @@ int CurrentFloorCount() {
 }  // namespace
 
 UpgradeInfo::UpgradeInfo(const RefUpgrade& row) : refUpgrade(row) {
-    m_Lv = LocalSave::GetInt(SaveKey(), 0);
+    m_Lv = StoredValue::Level(SaveKey(), std::max(0, refUpgrade.Max));
     double scale = 0;
     if (row.UpgradeType == UpgradeType::Common && !WorldScale(scale))
         engine::Log::Warning("upgrade " + std::to_string(row.Index) + " has no world row; it cannot be bought");

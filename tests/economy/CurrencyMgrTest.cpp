@@ -15,7 +15,7 @@ struct RoundCase {
 };
 
 TEST_F(Currency, AddCoinRoundsHalvesToEvenButReportsTheRequestedAmount) {
-    const RoundCase cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.4, 0}, {-0.4, 0}};
+    const RoundCase cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, 0}, {0.4, 0}, {-0.4, 0}};
     for (const RoundCase& c : cases) {
         CurrencyMgr& currency = CurrencyMgr::Instance();
         currency.SetGold(0);

@@ -92,6 +92,16 @@ TEST_F(Offline, TheShareWalksTheBoostsThatRanAndTheCeoAwayProfit) {
     EXPECT_DOUBLE_EQ(Factory(1).Coin(), Money::Round(800 * 40 * static_cast<double>(0.1f * 1.5f)));
 }
 
+// The walk already pays each boost for the time it ran: a boost still running counts once.
+TEST_F(Offline, ARunningBoostIsCountedOnce) {
+    store.SetInt("FLOOR_LEVEL_1_1", 1);
+    Boosts({{2, 200}});
+    BonusChannels::SetTotalMul([] { return 2.0f; });
+    Boot();
+    Away(200);
+    EXPECT_DOUBLE_EQ(Factory(1).Coin(), Money::Round(2 * 40 * 200 * static_cast<double>(0.1f)));
+}
+
 TEST_F(Offline, AutosaveStampsWhilePlayingButNotWhileAway) {
     Mgr().Init();
     MoveClock(100);
@@ -113,4 +123,12 @@ TEST_F(Offline, BadStampAndEarlyFocusChangesCountNothing) {
     Mgr().Init();
     EXPECT_EQ(Mgr().OfflineDate(), 0);
     EXPECT_EQ(Mgr().CountOffTime(), 0);
+
+    // A stamp no clock can reach would overflow the time away.
+    for (const char* stamp : {"-9223372036854775808", "9223372036854775807"}) {
+        store.SetString("OfflineDate", stamp);
+        Mgr().Init();
+        EXPECT_EQ(Mgr().OfflineDate(), 0) << stamp;
+        EXPECT_EQ(Mgr().CountOffTime(), 0) << stamp;
+    }
 }

@@ -61,6 +61,22 @@ TEST_F(TipGiftTest, HandingATipBackTwiceFreesOnlyOnePlace) {
     EXPECT_EQ(Gift().ShowList().size(), 1u);
 }
 
+TEST_F(TipGiftTest, AChestOnScreenIsNotPostedAgainUntilItComesBack) {
+    RefTipGift::cacheMap.Clear();
+    AddGift(1, TipGiftType::Cash);
+    AddGift(2, TipGiftType::GoldProduct);
+    Relaunch();
+    for (auto pick : {&TipGift::RandomTip, &TipGift::RandomGold}) {
+        shown.clear();
+        for (int i = 0; i < 20; ++i) (Gift().*pick)();
+        ASSERT_EQ(shown.size(), 1u);
+        shown[0]->Recycle();
+        for (int i = 0; i < 20 && shown.size() == 1; ++i) (Gift().*pick)();
+        EXPECT_EQ(shown.size(), 2u);
+        shown[1]->Recycle();
+    }
+}
+
 TEST_F(TipGiftTest, WithoutANoneRowLaterTriesMayShowNothing) {
     RefTipGift::cacheMap.Clear();
     AddGift(1, TipGiftType::Cash);
