@@ -1,5 +1,6 @@
 #include "app/CoreCommands.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "app/GameHost.h"
 #include "frame/BattleMgr.h"
 #include "frame/GameStateMgr.h"
+#include "frame/StoredValue.h"
 #include "frame/ToolMgr.h"
 #include "ui/WindowMgr.h"
 
@@ -15,9 +17,17 @@ namespace {
 
 using Args = Console::Args;
 
+// A finite number; "nan" and "inf" are no answer to any question the console asks.
 std::optional<double> Number(const Args& args, std::size_t i) {
-    return i < args.size() ? ConsoleFormat::ParseNumber(args[i]) : std::nullopt;
+    auto n = i < args.size() ? ConsoleFormat::ParseNumber(args[i]) : std::nullopt;
+    return n && std::isfinite(*n) ? n : std::nullopt;
 }
+
+// What one command may ask of the headless loop: about 4.6 hours at 60 frames a second,
+// a few seconds of real time.
+constexpr double kMaxAdvanceFrames = 1e6;
+constexpr double kMaxFps = 1000;
+constexpr double kDefaultFps = 60;
 
 bool Flag(const Args& args, std::size_t i, bool fallback) {
     if (i >= args.size()) return fallback;
@@ -39,6 +49,9 @@ std::string Advance(GameHost& host, const Args& args) {
     auto seconds = Number(args, 0);
     auto fps = args.size() > 1 ? Number(args, 1) : std::optional<double>(0);
     if (!seconds || *seconds < 0 || !fps || *fps < 0) return "error: usage: advance SECONDS [FPS]";
+    if (*fps > kMaxFps) return "error: advance runs at most 1000 frames a second";
+    if (*seconds * (*fps > 0 ? *fps : kDefaultFps) > kMaxAdvanceFrames)
+        return "error: advance runs at most 1000000 frames at once; split it into shorter steps";
     host.Advance(*seconds, *fps);
     return "ok";
 }
@@ -46,7 +59,10 @@ std::string Advance(GameHost& host, const Args& args) {
 std::string Clock(GameHost& host, const Args& args) {
     if (args.size() != 1 || (args[0][0] != '+' && args[0][0] != '-')) return "error: usage: clock +SECONDS";
     auto seconds = ConsoleFormat::ParseNumber(args[0].substr(args[0][0] == '+' ? 1 : 0));
-    if (!seconds) return "error: usage: clock +SECONDS";
+    if (!seconds || !std::isfinite(*seconds)) return "error: usage: clock +SECONDS";
+    double target = static_cast<double>(host.Platform().wallClock.NowMillis()) / 1000 + *seconds;
+    if (target < 0 || target > static_cast<double>(StoredValue::kMaxStamp))
+        return "error: the clock must stay between 1970 and the year 9999";
     host.Platform().wallClock.Move(static_cast<std::int64_t>(std::llround(*seconds * 1000)));
     return "ok";
 }
@@ -73,6 +89,7 @@ std::string StoreSet(GameHost& host, const Args& args) {
 std::string Log(Console& console, GameHost& host, const Args& args) {
     auto count = args.empty() ? std::optional<double>(10) : Number(args, 0);
     if (!count || *count < 1) return "error: usage: log [N]";
+    *count = std::min(*count, 1e6);
     std::vector<std::string> lines;
     for (const auto& l : host.Platform().logRing.Last(static_cast<std::size_t>(*count)))
         lines.push_back(std::string("[") + engine::LogLevelName(l.level) + "] " + l.text);
@@ -92,7 +109,7 @@ std::string Fmt(const Args& args) {
     if (args.empty() || !n) return "error: usage: fmt acnum|acnumround|time NUMBER ...";
     if (args[0] == "acnum") {
         auto units = args.size() > 3 ? Number(args, 3) : std::optional<double>(3);
-        if (!units) return "error: bad unit count";
+        if (!units || *units < 0 || *units > 100) return "error: bad unit count";
         return ToolMgr::Instance().ACNum(*n, Flag(args, 2, false), static_cast<int>(*units));
     }
     if (args[0] == "acnumround") return ToolMgr::Instance().ACNumToRound(*n);

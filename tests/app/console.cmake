@@ -1,0 +1,4 @@
+barnstack_test(app_console_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ConsoleLimitsTest.cpp
+  LIBS barnstack_app)
