@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/BonusChannels.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
 #include "frame/LocalSave.h"
@@ -25,8 +26,8 @@ void FactoryMgr::Init() {
     maxWorldID = worlds.empty() ? 0 : worlds.At(worlds.size() - 1).second->Index;
     BuildFactories();
     RepairStoredPosition();
-    RefreshTotalPerSecondIncome();
     RefreshProfit();
+    RefreshIncome();
     InitMsg();
     // The play-minute counter runs only while the factories earn.
     TimeMgr::Instance().SetIncomeQuery([this] { return FactorysPerSecondIncome; });
@@ -94,9 +95,10 @@ void FactoryMgr::Update() {
 void FactoryMgr::TickBoost(float dt) {
     if (!BoostOpen) return;
     boostTime += dt;
-    if (boostTime < MAX_BOOST_TIME) return;
+    if (boostTime < MaxBoostTime()) return;
     BoostOpen = false;
     boostTime = 0;
+    RefreshIncome();
     Send::SendMsg(SendType::SpeedBoostOpen, false);
 }
 
@@ -107,7 +109,7 @@ void FactoryMgr::TickAutoCollect(float dt) {
         lastCollectTime = collectTime;
         TotalCollect();
     }
-    if (collectTime < MAX_COLLEC_TIME) return;
+    if (collectTime < MaxCollectTime()) return;
     collectTime = 0;
     lastCollectTime = 0;
     AutoCollect = false;
@@ -173,9 +175,9 @@ int FactoryMgr::GetUnlcokFloorCount() const {
     return count;
 }
 
-int FactoryMgr::GetCollectTime() const { return static_cast<int>(MAX_COLLEC_TIME - collectTime); }
+int FactoryMgr::GetCollectTime() const { return static_cast<int>(MaxCollectTime() - collectTime); }
 
-int FactoryMgr::GetBoostTime() const { return static_cast<int>(MAX_BOOST_TIME - boostTime); }
+int FactoryMgr::GetBoostTime() const { return static_cast<int>(MaxBoostTime() - boostTime); }
 
 int FactoryMgr::GetPointCount() const {
     return refWorld_ ? refWorld_->EndFactory + 1 - refWorld_->StartFactory : 0;
@@ -219,7 +221,15 @@ bool FactoryMgr::IsLastFloorCanUnlock() const {
 }
 
 void FactoryMgr::RefreshProfit() {
+    // The research rows count minutes.
+    extraCollectTime = 60.0f * BonusChannels::GetProfit(ProfitType::AutoCollectTime);
+    extraBoostTime = 60.0f * BonusChannels::GetProfit(ProfitType::BoostTime);
     for (const auto& [id, factory] : factoryDic) factory->RefreshProfit();
+}
+
+void FactoryMgr::RefreshIncome() {
+    for (const auto& [id, factory] : factoryDic) factory->RefreshSecondIncome();
+    RefreshTotalPerSecondIncome();
 }
 
 void FactoryMgr::RefreshTotalPerSecondIncome() {
@@ -246,14 +256,19 @@ void FactoryMgr::OnSaveGame(const MsgArgs&) {
 void FactoryMgr::OnOpenBoost(const MsgArgs&) {
     boostTime = 0;
     BoostOpen = true;
+    RefreshIncome();
     Send::SendMsg(SendType::SpeedBoostOpen, true);
 }
 
 void FactoryMgr::OnCEOUpgrade(const MsgArgs&) {
     for (const auto& [id, factory] : factoryDic) factory->RefreshFloorData();
+    RefreshIncome();
 }
 
-void FactoryMgr::OnUpgradeRefresh(const MsgArgs&) { RefreshProfit(); }
+void FactoryMgr::OnUpgradeRefresh(const MsgArgs&) {
+    RefreshProfit();
+    RefreshIncome();
+}
 
 void FactoryMgr::OnOfflineTimeGain(const MsgArgs& objs) {
     auto seconds = objs.Get<std::int64_t>(0);
@@ -270,7 +285,10 @@ void FactoryMgr::OnOpenAutoCollect(const MsgArgs&) {
 
 void FactoryMgr::OnTrySetTotalSecondIncome(const MsgArgs&) { RefreshTotalPerSecondIncome(); }
 
-void FactoryMgr::OnAchievementProfitChange(const MsgArgs&) { RefreshProfit(); }
+void FactoryMgr::OnAchievementProfitChange(const MsgArgs&) {
+    RefreshProfit();
+    RefreshIncome();
+}
 
 void FactoryMgr::AnimalMerge(const MsgArgs&) {
     if (FactoryInfo* factory = GetCurrentFactory()) factory->CheckSpawnNest();

@@ -52,6 +52,9 @@ public:
     const RefMap* GetMapFromID(int id) const;
     int GetUnlcokFloorCount() const;
     float GetBoostSpeedMul() const { return BoostOpen ? BoostMul : 1.0f; }
+    // How long auto-collect and the speed boost run: the base plus the research extras.
+    float MaxCollectTime() const { return MAX_COLLEC_TIME + extraCollectTime; }
+    float MaxBoostTime() const { return MAX_BOOST_TIME + extraBoostTime; }
     // Seconds of auto-collect left.
     int GetCollectTime() const;
     // Seconds of speed boost left.
@@ -68,7 +71,10 @@ public:
     bool IShowPortalworld() const;
     bool IsCanPortal() const;
     bool IsLastFloorCanUnlock() const;
+    // Re-reads the bonuses of every floor and the research extras of the two timers.
     void RefreshProfit();
+    // Every factory's income per second and the total, after anything that changes them.
+    void RefreshIncome();
     void RefreshTotalPerSecondIncome();
     // Collects the coin of every factory of the current world into cash.
     void TotalCollect();
@@ -83,6 +89,8 @@ public:
     float lastCollectTime = 0;
     const float offsetCollectTime = 1.0f;
     float boostTime = 0;
+    float extraCollectTime = 0;
+    float extraBoostTime = 0;
     int maxWorldID = 0;
 
 private:

@@ -1,4 +1,4 @@
-barnstack_test(app_console_tests
+barnstack_test(app_console_limit_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ConsoleLimitsTest.cpp
   LIBS barnstack_app)

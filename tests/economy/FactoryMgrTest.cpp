@@ -1,4 +1,5 @@
 #include "EconomyWorld.h"
+#include "economy/BonusChannels.h"
 #include "economy/FloorInfo.h"
 #include "frame/TimeMgr.h"
 #include "platform/core/Log.h"
@@ -206,6 +207,73 @@ TEST_F(Registry, TheSpeedBoostTriplesProductionForFiveMinutes) {
     EXPECT_FALSE(Mgr().BoostOpen);
     EXPECT_EQ(Mgr().GetBoostSpeedMul(), 1.0f);
     EXPECT_EQ(posts.Last(SendType::SpeedBoostOpen), std::vector<double>{0});
+}
+
+TEST_F(Registry, ResearchExtraMinutesLengthenAutoCollectAndTheSpeedBoost) {
+    StandardTables();
+    BonusChannels::SetUpgradeProfit([](ProfitType t) {
+        return t == ProfitType::AutoCollectTime ? 2.0f : t == ProfitType::BoostTime ? 1.0f : 0.0f;
+    });
+    Start();
+    Send::SendMsg(SendType::ResearchRefresh);
+    Send::SendMsg(SendType::OpenAutoCollect);
+    Send::SendMsg(SendType::OpenBoost);
+    EXPECT_EQ(Mgr().GetCollectTime(), 720);
+    EXPECT_EQ(Mgr().GetBoostTime(), 360);
+    Tick(350);
+    EXPECT_TRUE(Mgr().BoostOpen);
+    Tick(10);
+    EXPECT_FALSE(Mgr().BoostOpen);
+    Tick(350);
+    EXPECT_TRUE(Mgr().AutoCollect);
+    Tick(10);
+    EXPECT_FALSE(Mgr().AutoCollect);
+    BonusChannels::SetUpgradeProfit(nullptr);
+}
+
+// Every total that pays (offline, time warps, spin, missions) must follow what the floors earn.
+TEST_F(Registry, IncomeTotalsFollowTheBoostResearchCeosAndAchievements) {
+    StandardTables();
+    StoreFloor(1, 1, 1, 1);
+    Start();
+    auto floorSum = [] {
+        double sum = 0;
+        for (const auto& [id, floor] : Factory(1).FloorDic())
+            if (floor->Level() > 0) sum += floor->GetPerSecondIncome();
+        return sum;
+    };
+    const double base = Mgr().FactorysPerSecondIncome;
+    ASSERT_GT(base, 0);
+    Send::SendMsg(SendType::OpenBoost);
+    EXPECT_DOUBLE_EQ(Mgr().FactorysPerSecondIncome, 3 * base);
+    Factory(1).GetFloorInfoFromID(1)->UpgradeSuccess();  // an upgrade during the boost
+    Tick(300);
+    EXPECT_FALSE(Mgr().BoostOpen);
+    EXPECT_DOUBLE_EQ(Factory(1).FloorsPerSecondIncome, floorSum());
+    EXPECT_DOUBLE_EQ(Mgr().FactorysPerSecondIncome, floorSum());
+
+    const double upgraded = Mgr().FactorysPerSecondIncome;
+    float price = 0, profits = 0, achieved = 0;
+    BonusChannels::SetUpgradeProfit([&](ProfitType t) { return t == ProfitType::ProductPrice ? price : 0.0f; });
+    BonusChannels::SetTypeAddition([&](CEOSkillType t) { return t == CEOSkillType::Profits ? profits : 0.0f; });
+    BonusChannels::SetAchievementProfit([&](int) { return achieved; });
+    const struct {
+        float* channel;
+        SendType message;
+    } refreshes[] = {{&price, SendType::ResearchRefresh},
+                     {&profits, SendType::CEOUpgrade},
+                     {&achieved, SendType::AchievementProfitChange}};
+    double expected = upgraded;
+    for (const auto& r : refreshes) {
+        *r.channel = r.channel == &achieved ? 2.0f : 1.0f;
+        Send::SendMsg(r.message);
+        expected *= 2;
+        EXPECT_DOUBLE_EQ(Factory(1).FloorsPerSecondIncome, expected) << static_cast<int>(r.message);
+        EXPECT_DOUBLE_EQ(Mgr().FactorysPerSecondIncome, expected) << static_cast<int>(r.message);
+    }
+    BonusChannels::SetUpgradeProfit(nullptr);
+    BonusChannels::SetTypeAddition(nullptr);
+    BonusChannels::SetAchievementProfit(nullptr);
 }
 
 TEST_F(Registry, SaveGameWritesEveryFactorysCoin) {
