@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
@@ -30,19 +31,33 @@ struct Frame {
     Vec3 scale;
 };
 
+// One walk down from the root: each level's rotation (z, then x, then y), scale and position.
 Frame ReadFrame(const GameObject& o) {
-    Frame f;
-    f.origin = o.Position();
-    float m[9];
-    o.WorldMatrix(m);
-    const Vec3 unit[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    float s[3];
-    for (int i = 0; i < 3; ++i) {
-        Vec3 a{m[i], m[3 + i], m[6 + i]};
-        s[i] = a.Length();
-        f.axis[i] = s[i] > 1e-9f ? a * (1.0f / s[i]) : unit[i];
+    constexpr int kMaxDepth = 64;
+    const GameObject* chain[kMaxDepth];
+    int n = 0;
+    for (const GameObject* g = &o; g && n < kMaxDepth; g = g->Parent()) chain[n++] = g;
+    glm::mat3 m(1.0f);
+    glm::vec3 pos(0.0f);
+    for (int i = n - 1; i >= 0; --i) {
+        Vec3 p = chain[i]->LocalPosition(), e = chain[i]->LocalEulerAngles(), s = chain[i]->LocalScale();
+        pos += m * glm::vec3(p.x, p.y, p.z);
+        // Most scene nodes are neither turned nor scaled.
+        if (e.x != 0 || e.y != 0 || e.z != 0)
+            m = m * glm::mat3(glm::eulerAngleYXZ(e.y * kDegToRad, e.x * kDegToRad, e.z * kDegToRad));
+        if (s.x != 1 || s.y != 1 || s.z != 1)
+            m = m * glm::mat3(glm::vec3(s.x, 0, 0), glm::vec3(0, s.y, 0), glm::vec3(0, 0, s.z));
     }
-    f.scale = {s[0], s[1], s[2]};
+    Frame f;
+    f.origin = {pos.x, pos.y, pos.z};
+    const Vec3 unit[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    float len[3];
+    for (int i = 0; i < 3; ++i) {
+        Vec3 a{m[i].x, m[i].y, m[i].z};
+        len[i] = a.Length();
+        f.axis[i] = len[i] > 1e-9f ? a * (1.0f / len[i]) : unit[i];
+    }
+    f.scale = {len[0], len[1], len[2]};
     return f;
 }
 
@@ -95,6 +110,7 @@ struct BulletPhysics::Entry {
     bool inWorld = false;
     // The object's pose as last read or written, to notice moves made by code.
     Vec3 lastPosition, lastEuler;
+    btTransform lastPose = btTransform::getIdentity();
 
     bool Dynamic() const { return body && !built.kinematic; }
 };
@@ -110,6 +126,7 @@ struct BulletPhysics::World {
 
     World() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        world.setForceUpdateAllAabbs(false);
         world.setGravity(ToBt(gravity));
     }
 };
@@ -221,7 +238,8 @@ void BulletPhysics::SyncIn(Entry& e) {
     }
     btTransform pose(Basis(f), ToBt(f.origin + Rotate(f, Mul(c->center, f.scale))));
     // A simulated body is only put where its object is when code moved the object.
-    bool moved = !e.Dynamic() || o->Position() != e.lastPosition || o->LocalEulerAngles() != e.lastEuler;
+    bool moved = e.Dynamic() ? f.origin != e.lastPosition || o->LocalEulerAngles() != e.lastEuler
+                             : !(pose == e.lastPose);
     if (!e.object || !(key == e.built)) {
         Release(e);
         e.built = key;
@@ -238,7 +256,10 @@ void BulletPhysics::SyncIn(Entry& e) {
     if (moved) {
         e.object->setWorldTransform(pose);
         e.object->setInterpolationWorldTransform(pose);
-        e.lastPosition = o->Position();
+        // Bodies get their bounds every step; a static shape only when it moves.
+        if (!e.body) world_->world.updateSingleAabb(e.object.get());
+        e.lastPose = pose;
+        e.lastPosition = f.origin;
         e.lastEuler = o->LocalEulerAngles();
     }
     if (e.Dynamic()) {
@@ -316,7 +337,7 @@ void BulletPhysics::SyncOut(Entry& e) {
         o->SetLocalEulerAngles({x * kRadToDeg, y * kRadToDeg, z * kRadToDeg});
     }
     o->SetPosition(FromBt(t.getOrigin()) - Rotate(f, Mul(e.built.center, f.scale)));
-    e.lastPosition = o->Position();
+    e.lastPosition = ReadFrame(*o).origin;
     e.lastEuler = o->LocalEulerAngles();
     e.body->velocity_ = FromBt(e.object->getLinearVelocity());
 }
