@@ -195,10 +195,27 @@ void CheckFloors(const Tables& t, Findings& out) {
     for (const auto& [factory, ids] : FloorsByFactory(t)) CheckFactoryFloors(factory, ids, out);
 }
 
+// Every factory of a world's range needs floors. Only the ids the floor table has are walked;
+// a range past them is one finding, however large it is.
+void CheckWorldRange(const RefWorld& w, const std::map<int, std::vector<int>>& factories, Findings& out) {
+    const std::string row = std::to_string(w.Index);
+    const long long first = factories.empty() ? 1 : factories.begin()->first;
+    const long long last = factories.empty() ? 0 : factories.rbegin()->first;
+    auto gap = [&](long long from, long long to) {
+        std::string which = from == to ? "factory " + std::to_string(from)
+                                       : "factories " + std::to_string(from) + " to " + std::to_string(to);
+        out.Add("world", row, "EndFactory", which + (from == to ? " has" : " have") + " no floors");
+    };
+    if (w.StartFactory < first) gap(w.StartFactory, std::min<long long>(w.EndFactory, first - 1));
+    for (long long f = std::max<long long>(w.StartFactory, first); f <= std::min<long long>(w.EndFactory, last); ++f)
+        if (!factories.count(static_cast<int>(f))) gap(f, f);
+    if (w.EndFactory > last) gap(std::max<long long>(w.StartFactory, last + 1), w.EndFactory);
+}
+
 void CheckWorlds(const Tables& t, Findings& out) {
     std::map<int, std::vector<int>> factories = FloorsByFactory(t);
-    int expectKey = kFirstWorld;
-    int expectStart = 1;  // the game starts in factory 1
+    long long expectKey = kFirstWorld;
+    long long expectStart = 1;  // the game starts in factory 1
     for (const auto& [key, w] : t.world) {
         const std::string row = std::to_string(key);
         if (key != expectKey)
@@ -209,12 +226,9 @@ void CheckWorlds(const Tables& t, Findings& out) {
             out.Add("world", row, "StartFactory",
                     "expected " + std::to_string(expectStart) + ", the factory after the last world's");
         if (w->EndFactory < w->StartFactory) out.Add("world", row, "EndFactory", "ends before it starts");
-        for (int f = w->StartFactory; f <= w->EndFactory; ++f) {
-            if (!factories.count(f))
-                out.Add("world", row, "EndFactory", "factory " + std::to_string(f) + " has no floors");
-        }
-        expectKey = key + 1;
-        expectStart = std::max(w->EndFactory, w->StartFactory) + 1;
+        CheckWorldRange(*w, factories, out);
+        expectKey = static_cast<long long>(key) + 1;
+        expectStart = std::max<long long>(w->EndFactory, w->StartFactory) + 1;
     }
     for (const auto& [factory, ids] : factories) {
         if (factory >= expectStart)
@@ -451,7 +465,7 @@ void CheckUnits(const Tables& t, Findings& out) {
 }
 
 void CheckSmallTables(const Tables& t, Findings& out) {
-    int weight = 0;
+    long long weight = 0;
     for (const auto& [key, s] : t.spin) {
         weight += std::max(0, s->Probability);
         if (!IsMember(s->RewardType)) out.Add("spin", std::to_string(key), "RewardType", "is no reward kind");

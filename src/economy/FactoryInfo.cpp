@@ -98,7 +98,7 @@ void FactoryInfo::RefreshSecondIncome() {
     double total = 0;
     for (const auto& [id, floor] : floorDic)
         if (floor->Level() > 0) total += floor->GetPerSecondIncome();
-    FloorsPerSecondIncome = total;
+    FloorsPerSecondIncome = Money::Gain(total);
     RefreshSpawnTime();
 }
 

@@ -5,6 +5,7 @@
 #include "economy/BonusChannels.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
+#include "economy/Money.h"
 #include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
@@ -235,7 +236,7 @@ void FactoryMgr::RefreshIncome() {
 void FactoryMgr::RefreshTotalPerSecondIncome() {
     double total = 0;
     for (const auto& [id, factory] : factoryDic) total += factory->FloorsPerSecondIncome;
-    FactorysPerSecondIncome = total;
+    FactorysPerSecondIncome = Money::Gain(total);
 }
 
 void FactoryMgr::TotalCollect() {

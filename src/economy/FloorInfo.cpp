@@ -10,8 +10,10 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/ProductInfo.h"
+#include "economy/Money.h"
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
+#include "frame/Util.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "platform/core/FrameClock.h"
@@ -32,6 +34,10 @@ FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(r
     m_prestigeLv = StoredValue::Level(GetSaveKey(FLOOR_PRESTIGE_LEVEL), GetFloorID());
     m_cardID = StoredValue::Card(GetSaveKey(FLOOR_CARD_ID));
     m_unlockTime = StoredValue::Stamp(GetSaveKey(FLOOR_UNLOCK_TIME));
+    if (m_unlockTime >= 1) {
+        seen_ = m_unlockTime;  // a countdown cannot have started after now
+        KeepProgressAfterClockBack();
+    }
     // A countdown started in an earlier run goes on: it is measured in wall-clock seconds.
     if (m_level > 0)
         State = FloorState::Unlock;
@@ -100,13 +106,13 @@ double FloorInfo::GetGain() const {
         float ceo = 1.0f + BonusChannels::GetTypeAddition(CEOSkillType::Profits);
         base = Pow10(FloorKey() - 1) * levelGain * ceo * BASE_DATA_MUL;
     }
-    return base * productPriceMul * revenueMul * CurPrestigeProfit * achieveProfit;
+    return Money::Gain(base * productPriceMul * revenueMul * CurPrestigeProfit * achieveProfit);
 }
 
 double FloorInfo::GetPerSecondIncome() const {
     if (productTime == 0) return 0;
     double boost = FactoryMgr::Instance().BoostOpen ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
-    return gain / productTime * boost;
+    return Money::Gain(gain / productTime * boost);
 }
 
 float FloorInfo::GetPerSecondEggCount() const {
@@ -132,7 +138,7 @@ double FloorInfo::GetUnlockCost() const {
     const ::RefFloor* prev = ::RefFloor::GetRef(FloorKey() - 1);
     if (!prev) return 0;
     float rate = 1.0f + NEW_BALANCE_MUL * static_cast<float>(prev->GrindRate);
-    return Pow10(FloorKey() + 1) * baseCostMul * rate;
+    return Money::Price(Pow10(FloorKey() + 1) * baseCostMul * rate);
 }
 
 bool FloorInfo::CanUnlock() const {
@@ -143,7 +149,7 @@ double FloorInfo::GetUpgradeCost() const {
     if (!RefFloor) return 0;
     CEOSkillType channel = GetFloorID() <= 5 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
     double ceo = 1.0 + BonusChannels::GetTypeAddition(channel);
-    return Pow10(FloorKey()) * 4.0 * RefFloor->GrindRate * 3.0 * m_level * ceo * CurPrestigeProfit;
+    return Money::Price(Pow10(FloorKey()) * 4.0 * RefFloor->GrindRate * 3.0 * m_level * ceo * CurPrestigeProfit);
 }
 
 bool FloorInfo::CanUpgrade() const {
@@ -158,7 +164,7 @@ float FloorInfo::GetUnlockTimeProgress() const {
 }
 
 double FloorInfo::GetSkipUnlockTimeCost() const {
-    int minutes = static_cast<int>(TotalUnlockTime * (1.0f - GetUnlockTimeProgress()));
+    int minutes = Util::SaturatingCast<int>(TotalUnlockTime * (1.0f - GetUnlockTimeProgress()));
     return 5.0 * minutes + 5.0;
 }
 
@@ -277,7 +283,16 @@ void FloorInfo::RefreshData() {
     TotalUnlockTime = GetUnlockTime();
 }
 
+void FloorInfo::KeepProgressAfterClockBack() {
+    std::int64_t now = Now();
+    if (now <= 0) return;  // no wall clock
+    std::int64_t back = seen_ - now;
+    if (back > 0 && m_unlockTime >= 1) SetUnlockTime(std::max<std::int64_t>(1, m_unlockTime - back));
+    seen_ = now;
+}
+
 void FloorInfo::CheckUnlockTimeProgress() {
+    KeepProgressAfterClockBack();
     if (GetUnlockTimeProgress() >= 1) {
         TryUnlock(false, false);
         Send::SendMsg(SendType::RefreshFloorView);

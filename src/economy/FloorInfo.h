@@ -128,6 +128,9 @@ class FloorInfo {
     void FinishUnlock();
     static float FrameTime();
     static std::int64_t Now();
+    // A wall clock that went back counts as no time passed: the countdown keeps its progress.
+    void KeepProgressAfterClockBack();
+    std::int64_t seen_ = 0;  // the latest wall-clock second the countdown was polled at
 
     int m_level = 0;
     std::int64_t m_unlockTime = 0;

@@ -27,6 +27,17 @@ double Money::Amount(double value) {
     return finite > 0 ? Round(finite) : 0.0;
 }
 
+double Money::Gain(double value) {
+    double finite = Finite(value);
+    return finite > 0 ? finite : 0.0;
+}
+
+double Money::Price(double value) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    if (std::isnan(value) || value > kMax) return kMax;
+    return value > 0 ? value : 0.0;
+}
+
 std::string Money::ToText(double value) {
     std::string text;
     ToText(value, text);

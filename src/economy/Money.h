@@ -14,6 +14,11 @@ public:
     static double Finite(double value);
     // What a balance may hold: finite, never below 0, rounded as above.
     static double Amount(double value);
+    // A gain or an income: finite and never below 0, not rounded.
+    static double Gain(double value);
+    // A price: never below 0; NaN or past the largest amount costs the largest amount, so a
+    // broken price is never free.
+    static double Price(double value);
     // The whole-number text of an amount ("0" format: no decimals, no grouping); the value
     // is rounded first, so the text reads back to exactly what memory holds.
     static std::string ToText(double value);

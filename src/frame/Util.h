@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <chrono>
 #include <initializer_list>
 #include <string>
@@ -23,6 +25,14 @@ public:
     // Parses a stored amount ("en-US": "." decimal point, "," grouping). Text that is not
     // a finite number reads as 0 with an error line and gives false.
     static bool TryDoubleParse(std::string_view str, double& value);
+    // `value` truncated toward zero into I: NaN gives 0, a value past I's range its nearest bound.
+    template <typename I>
+    static I SaturatingCast(double value) {
+        if (!(value == value)) return 0;
+        if (value <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+        if (value >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+        return static_cast<I>(value);
+    }
 
     static void SetTextFormat(engine::Text* text, std::string_view str, std::initializer_list<FormatArg> objs);
     static void SetText(engine::Text* text, float str);

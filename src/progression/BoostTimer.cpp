@@ -1,5 +1,7 @@
 #include "progression/BoostTimer.h"
 
+#include <algorithm>
+
 
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
@@ -26,6 +28,7 @@ BoostTimer::BoostTimer(BoostType type)
     }
     m_totalTime = StoredValue::Stamp(totalKey_);
     m_lastTime = StoredValue::Stamp(lastKey_);
+    seen_ = m_lastTime;  // an earlier clock now means it went back while the game was closed
     CountTime();
 }
 
@@ -49,6 +52,7 @@ void BoostTimer::Update(float deltaTime) {
 
 void BoostTimer::AddTime(std::int64_t addTime) {
     std::int64_t now = Now();
+    KeepLeftAfterClockBack(now);
     if (now >= m_totalTime) {
         SetTotalTime(now);
         SetLastTime(now);
@@ -60,6 +64,7 @@ void BoostTimer::AddTime(std::int64_t addTime) {
 
 void BoostTimer::CountTime() {
     std::int64_t now = Now();
+    KeepLeftAfterClockBack(now);
     if (now >= m_totalTime) {
         if (inUse) {
             inUse = false;
@@ -68,8 +73,17 @@ void BoostTimer::CountTime() {
     } else {
         inUse = true;
     }
-    OffestTime = m_totalTime - Now();
+    OffestTime = m_totalTime - now;
     Send::SendMsg(SendType::BoostTime, type, OffestTime, multiple);
 }
 
 void BoostTimer::QuitGame() { SetLastTime(Now()); }
+
+void BoostTimer::KeepLeftAfterClockBack(std::int64_t now) {
+    std::int64_t back = seen_ - now;
+    if (back > 0) {
+        if (m_totalTime > seen_) SetTotalTime(std::max<std::int64_t>(now, m_totalTime - back));
+        if (m_lastTime > now) SetLastTime(std::max<std::int64_t>(0, m_lastTime - back));
+    }
+    seen_ = now;
+}

@@ -79,17 +79,17 @@ CEOInfo* CEOMgr::ChooseHire(const std::vector<CEOInfo*>& candidates) const {
     // The first paid hire always brings the table's first CEO, when it is still free to hire.
     if (m_hireCount == 1 && candidates.front() == infoList.front().get()) return candidates.front();
     std::vector<int> weights;
-    int sum = 0;
+    std::int64_t sum = 0;  // wide: table weights may add up past the largest int
     for (const CEOInfo* info : candidates) {
         weights.push_back(info->refCEO.Probability);
         sum += info->refCEO.Probability;
     }
     if (sum <= 0) return candidates.back();
-    return candidates[WeightedPick(weights, ToolMgr::RangeWithMax(1, sum))];
+    return candidates[WeightedPick(weights, ToolMgr::RangeWithMax(1, static_cast<int>(std::min<std::int64_t>(sum, INT_MAX))))];
 }
 
 std::size_t CEOMgr::WeightedPick(const std::vector<int>& weights, int r) {
-    int running = 0;
+    std::int64_t running = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         running += weights[i];
         if (running >= r) return i;

@@ -1,5 +1,8 @@
 #include "progression/SpinMgr.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "frame/ToolMgr.h"
 #include "refdata/RefSpin.h"
 
@@ -19,8 +22,8 @@ int SpinMgr::GetSpinIndex() const {
     }
     // Without weight no draw can be reached: the wheel stops on its last segment.
     if (totalProbability < 1) return infoList.back().refSpin->Index;
-    int r = ToolMgr::RangeWithMax(1, totalProbability);
-    int sum = 0;
+    int r = ToolMgr::RangeWithMax(1, static_cast<int>(std::min<std::int64_t>(totalProbability, INT_MAX)));
+    std::int64_t sum = 0;
     for (const SpinInfo& info : infoList) {
         sum += info.refSpin->Probability;
         if (sum >= r) return info.refSpin->Index;

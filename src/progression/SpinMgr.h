@@ -24,5 +24,5 @@ public:
     const SpinInfo* GetSpinInfo(int index) const;
 
     std::vector<SpinInfo> infoList;
-    int totalProbability = 0;
+    std::int64_t totalProbability = 0;  // wide: table weights may add up past the largest int
 };

@@ -1,5 +1,8 @@
 #include "refdata/RefBase.h"
 
+#include <cmath>
+#include <optional>
+
 using engine::Log;
 
 void RefBase::LoadByLine(const RowMap& value, int _line) {
@@ -35,7 +38,12 @@ int RefBase::GetInt(std::string_view key) const {
 float RefBase::GetFloat(std::string_view key) const {
     const std::string* cell = Cell(key);
     if (!cell || cell->empty()) return 0.0f;
-    return CellText::ParseFloat(*cell).value_or(0.0f);
+    std::optional<float> value = CellText::ParseFloat(*cell);
+    if (!value) return 0.0f;
+    // nan and inf would spread through every sum they reach.
+    if (std::isfinite(*value)) return *value;
+    Report(key, *cell);
+    return 0.0f;
 }
 
 bool RefBase::GetBool(std::string_view key) const {

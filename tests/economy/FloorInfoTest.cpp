@@ -175,6 +175,21 @@ TEST_F(FloorEconomy, FinishedCountdownUnlocksWithoutASecondPayment) {
     EXPECT_EQ(Count(SendType::RefreshFloorView), 1);
 }
 
+// A clock that went back counts as no time passed: the countdown never gets longer.
+TEST_F(FloorEconomy, AClockThatWentBackKeepsTheCountdownsProgress) {
+    FloorInfo& floor = StartFloorTwoCountdown(10);
+    MoveClock(150);
+    Tick(floor, 1.0f);
+    MoveClock(-86400);
+    Tick(floor, 1.0f);
+    EXPECT_FLOAT_EQ(floor.GetUnlockTimeProgress(), 0.25f);
+    EXPECT_EQ(floor.State, FloorState::WaitCutDown);
+    // Stored while the clock was later: the countdown starts over from now at the latest.
+    store.SetString(Key("FLOOR_UNLOCK_TIME", 2, 1), std::to_string(Now() + 86400));
+    FloorInfo again(&Factory(1), &Row(2));
+    EXPECT_EQ(again.UnlockTime(), Now());
+}
+
 TEST_F(FloorEconomy, DiamondSkipCostsFivePerWholeMinuteLeftPlusFive) {
     FloorInfo& floor = StartFloorTwoCountdown(60);
     MoveClock(6);  // 59.9 minutes left

@@ -204,6 +204,28 @@ TEST_F(BoostMgrTest, ReturningFromTimeAwayDropsABoostThatEndedMeanwhile) {
     EXPECT_FLOAT_EQ(Mgr().GetTotalMul(), 4);
 }
 
+// A clock that went back counts as no time passed: no run ever holds more than it was given.
+TEST_F(BoostMgrTest, AClockThatWentBackKeepsWhatTheRunHadLeft) {
+    Mgr().Init();
+    Mgr().AddBoost(2, true, false);  // x4, 300 s
+    Seconds(10);
+    const std::int64_t day = 86400;
+    for (std::int64_t back : {day, 27 * 365 * day}) {
+        MoveClock(-back);
+        Seconds(1);
+        EXPECT_LE(Timer(BoostType::Boost_x4).OffestTime, 290) << back;
+        EXPECT_GE(Timer(BoostType::Boost_x4).OffestTime, 288) << back;
+    }
+    // Across a restart: the last save is the latest time the game has seen.
+    Send::SendMsg(SendType::SaveGame);
+    std::int64_t left = Timer(BoostType::Boost_x4).TotalTime() - Now();
+    Restart();
+    MoveClock(-day);
+    Mgr().Init();
+    EXPECT_EQ(Timer(BoostType::Boost_x4).OffestTime, left);
+    EXPECT_EQ(Mgr().GetUseTimeDic().front().seconds, left);
+}
+
 TEST_F(BoostMgrTest, SaveStampsEveryTimer) {
     Mgr().Init();
     MoveClock(7);

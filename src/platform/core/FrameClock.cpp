@@ -3,7 +3,7 @@
 namespace engine {
 
 void FrameClock::BeginFrame(float unscaledDelta) {
-    if (unscaledDelta < 0) unscaledDelta = 0;
+    if (!(unscaledDelta > 0)) unscaledDelta = 0;  // also NaN: a timer must never swallow it
     unscaledDeltaTime_ = unscaledDelta;
     deltaTime_ = unscaledDelta * timeScale_;
     unscaledTime_ += unscaledDelta;
