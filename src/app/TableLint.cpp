@@ -1,6 +1,7 @@
 #include "app/TableLint.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -471,6 +472,8 @@ void CheckSmallTables(const Tables& t, Findings& out) {
         if (!IsMember(s->RewardType)) out.Add("spin", std::to_string(key), "RewardType", "is no reward kind");
     }
     if (!t.spin.empty() && weight <= 0) out.Add("spin", "-", "Probability", "no segment can ever be picked");
+    if (weight > INT_MAX)
+        out.Add("spin", "-", "Probability", "the weights add up past 2147483647; the wheel draws no further");
     for (const auto& [key, g] : t.tipguide) {
         if (g->Time <= 0)
             out.Add("tipguide", std::to_string(key), "Time",

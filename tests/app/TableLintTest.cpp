@@ -133,8 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "units - Part", "the largest cost"},
         Breakage{"bad_enum_cell", "floor", Row("12", "12\t2\t6\t8\tCow\t2\tMilke\t2"), "floor 12 -",
-                 "Milke"}),
+                 "Milke"},
+        // A range the floor table cannot have is one finding, found at once.
+        Breakage{"huge_world_range", "world", Row("103", "103\t4\tLast\t10\t2147483647"), "world 103 EndFactory",
+                 "factories 13 to 2147483647 have no floors"},
+        Breakage{"nan_skill", "ceoskill", Row("2", "2\tProfits\tFloor profits {0}%\tnan"), "ceoskill 2 -", "nan"},
+        Breakage{"infinite_speed", "product", Row("3", "3\tinf"), "product 3 -", "inf"}),
     [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+
+// Weights that add up past the largest int are summed wide, in the lint as in the game.
+TEST(TableLintTest, HugeSpinWeightsAreSummedWideAndReported) {
+    fs::path copy = fs::path(::testing::TempDir()) / "lint_huge_spin";
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    fs::copy(ShippedResources() / "refdata", copy / "refdata", fs::copy_options::recursive);
+    fs::path file = copy / "refdata" / "spin.txt";
+    std::string text = Read(file);
+    text = ReplaceRow(text, "1", "1\tCoin\t300\t2147483647");
+    text = ReplaceRow(text, "2", "2\tDiamond\t5\t2147483647");
+    Write(file, text);
+    std::vector<std::string> findings = TableLint(copy).Run();
+    ASSERT_EQ(findings.size(), 1u) << Joined(findings);
+    EXPECT_TRUE(HasFinding(findings, "spin - Probability", "past 2147483647"));
+    fs::remove_all(copy);
+}
 
 TEST(TableLintTest, MissingFolderReportsEveryTable) {
     std::vector<std::string> findings = TableLint(fs::path(::testing::TempDir()) / "no_such_resources").Run();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 #include "BoostsWorld.h"
@@ -45,6 +46,17 @@ TEST_F(SpinMgrTest, WeightlessSegmentIsNeverPicked) {
     for (int r = 1; r <= 10; ++r) {
         GameRandom::UseSeed(SeedDrawing(r, 10));
         EXPECT_EQ(Mgr().GetSpinIndex(), 2);
+    }
+}
+
+TEST_F(SpinMgrTest, WeightsPastTheLargestIntAreSummedWide) {
+    AddSpinRow(1, RewardType::Coin, 300, INT_MAX);
+    AddSpinRow(2, RewardType::Diamond, 5, INT_MAX);
+    Mgr().Init();
+    EXPECT_EQ(Mgr().totalProbability, 2 * std::int64_t{INT_MAX});
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        GameRandom::UseSeed(seed);
+        EXPECT_EQ(Mgr().GetSpinIndex(), 1) << "seed " << seed;
     }
 }
 
