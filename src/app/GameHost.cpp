@@ -11,6 +11,7 @@
 #include "ui/AdvertWindow.h"
 #include "ui/UiComponents.h"
 #include "ui/UiPorts.h"
+#include "view/ViewComponents.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ engine::HeadlessOptions MakeOptions(const AppOptions& o) {
 GameHost::GameHost(const AppOptions& options)
     : platform_(std::make_unique<engine::HeadlessPlatform>(MakeOptions(options))) {
     UiComponents::Register(platform_->templates.Registry());
+    ViewComponents::Register(platform_->templates.Registry());
     AdsHandler::UseNetwork(&platform_->adNetwork);
     if (options.seed) GameRandom::UseSeed(*options.seed);
 }

@@ -8,9 +8,17 @@ namespace engine {
 
 class Resources;
 
+// How a canvas meets the screen.
+enum class CanvasRenderMode : int {
+    Screen = 0,  // fills the screen (or its parent canvas)
+    World = 1,   // placed in the world by its object's transform, seen through the main camera
+};
+
 // A layer of the interface. Canvases are drawn and hit-tested in ascending sortingOrder;
-// inside one canvas, later siblings lie above earlier ones. A canvas with no canvas above it
-// fills the screen.
+// inside one canvas, later siblings lie above earlier ones. A screen canvas with no canvas
+// above it fills the screen. A world canvas lays out its rect transforms in design pixels
+// around its object's origin; its object's transform (scale included) maps those pixels into
+// the world, so a scale of 0.01 makes 100 pixels one world unit.
 class Canvas : public ComponentOf<Canvas> {
 public:
     static constexpr const char* kType = "canvas";
@@ -18,6 +26,12 @@ public:
     void Read(const nlohmann::json& j, Resources& resources);
 
     int sortingOrder = 0;
+    CanvasRenderMode renderMode = CanvasRenderMode::Screen;
+
+    bool IsWorld() const { return renderMode == CanvasRenderMode::World; }
+    // The world canvas an object belongs to (the nearest canvas above it, itself included),
+    // or null when that canvas is a screen canvas or there is none.
+    static const Canvas* WorldCanvasOf(const GameObject* object);
 };
 
 }  // namespace engine

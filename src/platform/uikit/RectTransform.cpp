@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonConvert.h"
+#include "platform/uikit/Canvas.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,17 @@ struct Frame {
     Vec2 pivot;
 };
 
+// A world canvas is the top of its own pixel plane: its pivot sits at its object's origin.
+Frame WorldCanvasFrame(const GameObject& object, Vec2 screen) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return {{0, 0}, {1, 1}, screen, {0.5f, 0.5f}};
+    return {{0, 0}, {1, 1}, rect->sizeDelta, rect->pivot};
+}
+
 Frame FrameOf(const GameObject* object, Vec2 screen) {
     if (!object) return {{0, 0}, {1, 1}, screen, {0, 0}};
+    if (const auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsWorld())
+        return WorldCanvasFrame(*object, screen);
     Frame parent = FrameOf(object->Parent(), screen);
     const auto* rect = object->GetComponent<RectTransform>();
     Vec3 p = object->LocalPosition();

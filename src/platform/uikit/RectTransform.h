@@ -34,6 +34,8 @@ public:
     // The element's size before scaling, given its parent's size.
     Vec2 Size(Vec2 parentSize) const;
     // The element's rectangle on a screen of the given size, with all parent offsets and scales.
+    // Inside a world canvas it is the rectangle in that canvas's own pixel plane (origin at
+    // the canvas object's origin), which the canvas object's transform maps into the world.
     Rect ScreenRect(Vec2 screenSize) const;
     // Sets sizeDelta so that the element's size becomes `size` under its current anchors.
     void SetSize(Vec2 size, Vec2 parentSize);

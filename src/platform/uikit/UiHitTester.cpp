@@ -1,6 +1,7 @@
 #include "platform/uikit/UiHitTester.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/uikit/AlphaGroup.h"
@@ -29,6 +30,18 @@ bool IsTargetAt(const GameObject& o, Vec2 point, Vec2 screen) {
     return rect && rect->ScreenRect(screen).Contains(point);
 }
 
+Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Distance along the ray to the canvas's plane (its object's local x-y plane), or < 0.
+float PlaneDistance(const GameObject& canvas, Vec3 origin, Vec3 direction) {
+    Vec3 o = canvas.Position();
+    Vec3 normal = Cross(canvas.TransformPoint({1, 0, 0}) - o, canvas.TransformPoint({0, 1, 0}) - o);
+    float denom = Dot(direction, normal);
+    if (std::fabs(denom) < 1e-9f) return -1;
+    return Dot(o - origin, normal) / denom;
+}
+
 }  // namespace
 
 // Active canvases, top-most first: higher sorting order, then later in the scene. The list is
@@ -48,9 +61,30 @@ const std::vector<Canvas*>& UiHitTester::CanvasesTopFirst() const {
 GameObject* UiHitTester::Raycast(Vec2 point) const {
     Vec2 screen{static_cast<float>(device_.ScreenWidth()), static_cast<float>(device_.ScreenHeight())};
     if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) return nullptr;
-    for (const Canvas* canvas : CanvasesTopFirst())
+    for (const Canvas* canvas : CanvasesTopFirst()) {
+        if (Canvas::WorldCanvasOf(canvas->gameObject())) continue;
         if (GameObject* hit = RaycastCanvas(*canvas, point, screen)) return hit;
-    return nullptr;
+    }
+    return RaycastWorld(point, screen);
+}
+
+GameObject* UiHitTester::RaycastWorld(Vec2 point, Vec2 screen) const {
+    Vec3 origin, direction;
+    if (!worldRay_ || !worldRay_(point, origin, direction)) return nullptr;
+    GameObject* best = nullptr;
+    float bestDistance = 0;
+    for (const Canvas* canvas : canvases_) {
+        if (!canvas->IsWorld()) continue;
+        GameObject& root = *canvas->gameObject();
+        float t = PlaneDistance(root, origin, direction);
+        if (t < 0 || (best && t >= bestDistance)) continue;
+        Vec3 local = root.InverseTransformPoint(origin + direction * t);
+        if (GameObject* hit = RaycastCanvas(*canvas, {local.x, local.y}, screen)) {
+            best = hit;
+            bestDistance = t;
+        }
+    }
+    return best;
 }
 
 GameObject* UiHitTester::RaycastCanvas(const Canvas& canvas, Vec2 point, Vec2 screen) const {

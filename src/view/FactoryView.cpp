@@ -1,0 +1,200 @@
+#include "view/FactoryView.h"
+
+#include <algorithm>
+
+#include "economy/FactoryInfo.h"
+#include "economy/FloorInfo.h"
+#include "economy/SpawnNestInfo.h"
+#include "frame/ObjectPool.h"
+#include "frame/Send.h"
+#include "platform/core/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TweenRunner.h"
+#include "refdata/RefFloor.h"
+#include "view/FactoryCollectUI.h"
+#include "view/FactoryUI.h"
+#include "view/FloorUI.h"
+#include "view/FloorView.h"
+#include "view/ViewFind.h"
+#include "view/ViewFx.h"
+
+using engine::GameObject;
+
+namespace {
+
+// "Floor_Chicken_1" for an even floor index, "Floor_Chicken_2" for an odd one.
+std::string FloorTemplate(const FloorInfo& floor) {
+    ::FactoryType type = floor.RefFloor ? floor.RefFloor->FactoryType : floor.FactoryType;
+    return "Floor_" + std::string(EnumName(type)) + (floor.GetFloorIndex() % 2 == 0 ? "_1" : "_2");
+}
+
+}  // namespace
+
+FactoryView::FactoryView(GameObject* factory) : ItemGO(factory) {
+    FactoryUI = std::make_unique<::FactoryUI>(ViewFind::Child(factory, "FactoryUI"));
+    FactoryCollectUI = std::make_unique<::FactoryCollectUI>(ViewFind::Child(factory, "collectUI"));
+    FloorParent = ViewFind::Child(factory, "Floors");
+    if (FloorParent) floorPointList = FloorParent->Children();
+    finishList.reserve(64);
+}
+
+FactoryView::~FactoryView() = default;
+
+GameObject* FactoryView::FloorPoint(int index) const {
+    if (index < 0 || index >= static_cast<int>(floorPointList.size())) return nullptr;
+    return floorPointList[static_cast<std::size_t>(index)];
+}
+
+void FactoryView::SetData(::FactoryInfo* info, bool showAnim, bool isRight, Action action) {
+    FactoryInfo = info;
+    State = ItemState::InUse;
+    CreateFloorView(true);
+    FactoryUI->SetData(this);
+    FactoryCollectUI->SetData(this);
+    Show(showAnim, isRight, std::move(action));
+    ItemGO->SetActive(true);
+}
+
+void FactoryView::Show(bool anim, bool right, Action action) {
+    moveTW.Kill();
+    if (!anim) {
+        inMoveFactory = false;
+        ItemGO->SetLocalPosition({0, 0, 0});
+        return;
+    }
+    inMoveFactory = true;
+    ItemGO->SetLocalPosition({right ? offsetPosX : -offsetPosX, 0, 0});
+    moveTW = engine::Services::Get().tweens->DoLocalMoveX(ItemGO, 0, time).OnComplete([this, action] {
+        inMoveFactory = false;
+        if (action) action();
+        Send::SendMsg(SendType::FactoryChangeComplete);
+    });
+}
+
+void FactoryView::HideFactoryView(bool anim, bool right) {
+    moveTW.Kill();
+    if (!anim) {
+        ClearData();
+    } else {
+        inMoveFactory = true;
+        moveTW = engine::Services::Get().tweens->DoLocalMoveX(ItemGO, right ? -offsetPosX : offsetPosX, time)
+                     .OnComplete([this] {
+                         inMoveFactory = false;
+                         ClearData();
+                     });
+    }
+    ClearProducts();
+}
+
+void FactoryView::Update(float dt) {
+    for (auto& [id, view] : floorViewDic)
+        if (view->State == ItemState::InUse) view->Update(dt);
+    if (curFxTime > 0) curFxTime -= dt;
+}
+
+void FactoryView::CreateFloorView(bool isInit) {
+    if (!FactoryInfo) return;
+    for (const auto& [id, floor] : FactoryInfo->FloorDic()) {
+        if (floor->State != FloorState::Unlock || !floor->RefFloor) continue;
+        int key = floor->RefFloor->FloorID;
+        if (floorViewDic.count(key)) continue;
+        FloorView* view = TakeFloorView(*floor);
+        if (!view) continue;
+        floorViewDic[key] = view;
+        view->SetData(floor.get(), 0, isInit);
+    }
+}
+
+// A free view of the same animal kind and template, moved onto this floor's anchor; else a
+// new one from the pool. Matching the template too keeps the even and odd floors apart.
+FloorView* FactoryView::TakeFloorView(::FloorInfo& floor) {
+    std::string name = FloorTemplate(floor);
+    GameObject* anchor = FloorPoint(floor.GetFloorIndex());
+    ::FactoryType type = floor.RefFloor->FactoryType;
+    auto it = std::find_if(floorViewList.begin(), floorViewList.end(), [&](FloorView* v) {
+        return !v->FloorInfo && v->AnimalType == type && v->ItemGO->Name() == name + "(Clone)";
+    });
+    if (it != floorViewList.end()) {
+        FloorView* view = *it;
+        floorViewList.erase(it);
+        if (anchor) view->ItemGO->SetParent(anchor);
+        view->ItemGO->SetLocalPosition({0, 0, 0});
+        return view;
+    }
+    GameObject* object = ObjectPool::Instance().Get("Floor", name, anchor, true);
+    if (!object) return nullptr;
+    floorViews_.push_back(std::make_unique<FloorView>(object, type, this));
+    return floorViews_.back().get();
+}
+
+void FactoryView::ClearData() {
+    moveTW.Kill();
+    inMoveFactory = false;
+    State = ItemState::None;
+    FactoryUI->ClearData();
+    FactoryCollectUI->ClearData();
+    for (auto& [id, view] : floorViewDic)
+        if (std::find(floorViewList.begin(), floorViewList.end(), view) == floorViewList.end())
+            floorViewList.push_back(view);
+    floorViewDic.clear();
+    for (FloorView* view : floorViewList) view->ClearData();
+    ClearProducts();
+    ItemGO->SetActive(false);
+}
+
+void FactoryView::ClearProducts() {
+    for (FinishedProductView* view : finishList) RecycleFinished(view);
+    finishList.clear();
+}
+
+void FactoryView::RefreshSpeed() {
+    for (auto& [id, view] : floorViewDic) view->RefreshAnimSpeed();
+}
+
+void FactoryView::RefreshFloor() {
+    FactoryUI->RefreshUI();
+    if (FactoryInfo)
+        for (const auto& [id, floor] : FactoryInfo->FloorDic())
+            if (floor->State == FloorState::Unlock)
+                if (FloorView* view = GetFloorViewWithInfo(floor.get())) view->Refresh();
+    FactoryCollectUI->RefreshIncome();
+}
+
+void FactoryView::RefreshUI() {
+    FactoryUI->RefreshUI();
+    for (auto& [id, view] : floorViewDic) view->floorUI->Refresh();
+}
+
+void FactoryView::RefreshIncome() { FactoryCollectUI->RefreshIncome(); }
+void FactoryView::RefreshCollectCoin() { FactoryCollectUI->RefreshCoin(); }
+void FactoryView::RefreshUnlock() { FactoryUI->RefreshUnlock(); }
+
+FloorView* FactoryView::GetFloorViewWithID(int floorID) const {
+    auto it = floorViewDic.find(floorID);
+    return it == floorViewDic.end() ? nullptr : it->second;
+}
+
+FloorView* FactoryView::GetFloorViewWithInfo(const ::FloorInfo* info) const {
+    return info && info->RefFloor ? GetFloorViewWithID(info->RefFloor->FloorID) : nullptr;
+}
+
+FloorView* FactoryView::GetFloorView(const GameObject* tr) const {
+    if (!tr) return nullptr;
+    for (auto& [id, view] : floorViewDic)
+        if (view->ItemGO == tr) return view;
+    return nullptr;
+}
+
+void FactoryView::HideFloorView(int FloorID) {
+    auto it = floorViewDic.find(FloorID);
+    if (it == floorViewDic.end()) return;
+    FloorView* view = it->second;
+    floorViewDic.erase(it);
+    view->ClearData();
+    floorViewList.push_back(view);
+}
+
+// Finished goods need the physics layer's bodies; until then a good ends at its belt.
+void FactoryView::RecycleProduct(const std::string&, engine::Vec3, float) {}
+
+void FactoryView::RecycleFinished(FinishedProductView*) {}

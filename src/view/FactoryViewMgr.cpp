@@ -1,0 +1,240 @@
+#include "view/FactoryViewMgr.h"
+
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "frame/ObjectPool.h"
+#include "frame/Send.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/scene/GameObject.h"
+#include "refdata/RefMap.h"
+#include "view/FactoryUI.h"
+#include "view/FactoryView.h"
+#include "view/FloorView.h"
+#include "view/ViewWindows.h"
+
+namespace {
+constexpr const char* kDefaultFactory = "Factory_1_1";
+}
+
+FactoryViewMgr::FactoryViewMgr() = default;
+FactoryViewMgr::~FactoryViewMgr() = default;
+
+void FactoryViewMgr::Init() {
+    InitFactory();
+    InitMsg();
+}
+
+void FactoryViewMgr::Update() {
+    const engine::FrameClock* clock = engine::Services::Get().clock;
+    if (currentFactoryView) currentFactoryView->Update(clock ? clock->DeltaTime() : 0.0f);
+}
+
+void FactoryViewMgr::InitMsg() {
+    Send::RegisterMsg(SendType::GoldChange, this, &FactoryViewMgr::OnGoldChange);
+    Send::RegisterMsg(SendType::FactoryChange, this, &FactoryViewMgr::OnFactoryChange);
+    Send::RegisterMsg(SendType::FloorEarnCoin, this, &FactoryViewMgr::OnFloorEarnCoin);
+    Send::RegisterMsg(SendType::DiamondChange, this, &FactoryViewMgr::OnGoldChange);
+    Send::RegisterMsg(SendType::FloorUnlock, this, &FactoryViewMgr::OnFloorUnlock);
+    Send::RegisterMsg(SendType::FloorUpgrade, this, &FactoryViewMgr::OnFloorUpgrade);
+    Send::RegisterMsg(SendType::ProductMoveComplete, this, &FactoryViewMgr::OnProductMoveComplete);
+    Send::RegisterMsg(SendType::CheckUnlockTimeChange, this, &FactoryViewMgr::OnCheckUnlockTimeChange);
+    Send::RegisterMsg(SendType::FactoryCoinChange, this, &FactoryViewMgr::OnFactoryCoinChange);
+    Send::RegisterMsg(SendType::ProductInfoChange, this, &FactoryViewMgr::OnProductInfoChange);
+    Send::RegisterMsg(SendType::SpeedBoostOpen, this, &FactoryViewMgr::OnSpeedBoostOpen);
+    Send::RegisterMsg(SendType::HidePortal, this, &FactoryViewMgr::OnHidePortal);
+    Send::RegisterMsg(SendType::WorldChange, this, &FactoryViewMgr::OnWorldChange);
+    Send::RegisterMsg(SendType::ShowPortal, this, &FactoryViewMgr::OnShowPortal);
+    Send::RegisterMsg(SendType::NextFactory, this, &FactoryViewMgr::OnNextFactory);
+    Send::RegisterMsg(SendType::PreFactory, this, &FactoryViewMgr::OnPreFactory);
+    Send::RegisterMsg(SendType::ShowNewFloor, this, &FactoryViewMgr::OnShowNewFloor);
+    Send::RegisterMsg(SendType::RefreshFloorView, this, &FactoryViewMgr::OnGoldChange);
+    Send::RegisterMsg(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
+    Send::RegisterMsg(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorPrestigeUpgrade);
+}
+
+void FactoryViewMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::GoldChange, this, &FactoryViewMgr::OnGoldChange);
+    Send::UnregisterMsg(SendType::FactoryChange, this, &FactoryViewMgr::OnFactoryChange);
+    Send::UnregisterMsg(SendType::FloorEarnCoin, this, &FactoryViewMgr::OnFloorEarnCoin);
+    Send::UnregisterMsg(SendType::DiamondChange, this, &FactoryViewMgr::OnGoldChange);
+    Send::UnregisterMsg(SendType::FloorUnlock, this, &FactoryViewMgr::OnFloorUnlock);
+    Send::UnregisterMsg(SendType::FloorUpgrade, this, &FactoryViewMgr::OnFloorUpgrade);
+    Send::UnregisterMsg(SendType::ProductMoveComplete, this, &FactoryViewMgr::OnProductMoveComplete);
+    Send::UnregisterMsg(SendType::CheckUnlockTimeChange, this, &FactoryViewMgr::OnCheckUnlockTimeChange);
+    Send::UnregisterMsg(SendType::FactoryCoinChange, this, &FactoryViewMgr::OnFactoryCoinChange);
+    Send::UnregisterMsg(SendType::ProductInfoChange, this, &FactoryViewMgr::OnProductInfoChange);
+    Send::UnregisterMsg(SendType::SpeedBoostOpen, this, &FactoryViewMgr::OnSpeedBoostOpen);
+    Send::UnregisterMsg(SendType::HidePortal, this, &FactoryViewMgr::OnHidePortal);
+    Send::UnregisterMsg(SendType::WorldChange, this, &FactoryViewMgr::OnWorldChange);
+    Send::UnregisterMsg(SendType::ShowPortal, this, &FactoryViewMgr::OnShowPortal);
+    Send::UnregisterMsg(SendType::NextFactory, this, &FactoryViewMgr::OnNextFactory);
+    Send::UnregisterMsg(SendType::PreFactory, this, &FactoryViewMgr::OnPreFactory);
+    Send::UnregisterMsg(SendType::ShowNewFloor, this, &FactoryViewMgr::OnShowNewFloor);
+    Send::UnregisterMsg(SendType::RefreshFloorView, this, &FactoryViewMgr::OnGoldChange);
+    Send::UnregisterMsg(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
+    Send::UnregisterMsg(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorPrestigeUpgrade);
+}
+
+void FactoryViewMgr::InitFactory() {
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    ::FactoryInfo* factory = mgr.GetFacotryInfoFromID(mgr.CurFactoryID());
+    if (!factory) return;
+    if (FactoryView* view = CreateView(factory, mgr.CurFactoryID(), false, false, nullptr)) currentFactoryView = view;
+}
+
+FactoryView* FactoryViewMgr::CreateView(::FactoryInfo* factoryInfo, int factoryID, bool isShowAnim, bool isRight,
+                                        Action action) {
+    if (!factoryInfo || factoryInfo == lastFactoryInfo) return nullptr;
+    lastFactoryInfo = factoryInfo;
+    const RefMap* map = FactoryMgr::Instance().GetMapFromID(factoryID);
+    auto it = factoryViewDic.find(factoryInfo->FactoryID);
+    if (it == factoryViewDic.end()) {
+        std::string name = map ? map->MapName : kDefaultFactory;
+        engine::GameObject* object = ObjectPool::Instance().Get("Factory", name);
+        if (!object) {
+            engine::Log::Error("Factory template missing: " + name);
+            return nullptr;
+        }
+        it = factoryViewDic.emplace(factoryInfo->FactoryID, std::make_unique<FactoryView>(object)).first;
+    }
+    it->second->SetData(factoryInfo, isShowAnim, isRight, std::move(action));
+    return it->second.get();
+}
+
+void FactoryViewMgr::NextFactor(bool isNext) {
+    if (inChange) return;
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    if (mgr.InPortal) {
+        LeavePortal();
+        return;
+    }
+    ::FactoryInfo* target = mgr.GetFacotryInfoFromID(mgr.GetNextFactoryID(isNext));
+    if (!target || target->FactoryID == 0) return;
+    inChange = true;
+    if (currentFactoryView) currentFactoryView->HideFactoryView(true, isNext);
+    FactoryView* view = CreateView(target, target->FactoryID, true, isNext, [this] { inChange = false; });
+    if (!view) {
+        // Nothing arrives to end the slide: let the next request through.
+        inChange = false;
+        return;
+    }
+    currentFactoryView = view;
+    mgr.SetCurFactoryID(target->FactoryID);
+}
+
+std::string FactoryViewMgr::PortalName() const {
+    return "Portal_" + std::to_string(FactoryMgr::Instance().GetPortalID());
+}
+
+void FactoryViewMgr::ShowPortal() {
+    FactoryMgr::Instance().InPortal = true;
+    SetPortal(PortalName());
+    Send::SendMsg(SendType::FactoryChange);
+    ViewWindows::OpenNewWorld();
+}
+
+void FactoryViewMgr::LeavePortal() {
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    if (!mgr.InPortal) return;
+    mgr.InPortal = false;
+    SetPortal("");
+    Send::SendMsg(SendType::FactoryChange);
+    ViewWindows::CloseNewWorld();
+}
+
+void FactoryViewMgr::SetPortal(const std::string& nameKey) {
+    if (!nameKey.empty() && !portalDic.count(nameKey))
+        if (engine::GameObject* portal = ObjectPool::Instance().Get("Portal", nameKey)) portalDic[nameKey] = portal;
+    for (auto& [key, portal] : portalDic) portal->SetActive(key == nameKey);
+}
+
+engine::GameObject* FactoryViewMgr::Portal(const std::string& nameKey) const {
+    auto it = portalDic.find(nameKey);
+    return it == portalDic.end() ? nullptr : it->second;
+}
+
+FactoryView* FactoryViewMgr::ViewOf(int factoryID) const {
+    auto it = factoryViewDic.find(factoryID);
+    return it == factoryViewDic.end() ? nullptr : it->second.get();
+}
+
+void FactoryViewMgr::RefreshUI() {
+    if (currentFactoryView) currentFactoryView->RefreshUI();
+}
+
+void FactoryViewMgr::MoveComplete(int FloorID, const std::string&, ProductInfo* productInfo) {
+    if (!currentFactoryView) {
+        engine::Log::Error("current Factory View is null!");
+        return;
+    }
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(FloorID)) floor->ProductComplete(productInfo);
+}
+
+void FactoryViewMgr::OnGoldChange(const MsgArgs&) { RefreshUI(); }
+
+void FactoryViewMgr::OnFactoryChange(const MsgArgs&) { InitFactory(); }
+
+void FactoryViewMgr::OnFloorEarnCoin(const MsgArgs& objs) {
+    if (!currentFactoryView) return;
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(objs.Get<int>(0))) floor->ShowEarn(objs.Get<double>(1));
+}
+
+void FactoryViewMgr::OnFloorUnlock(const MsgArgs&) {
+    if (currentFactoryView) currentFactoryView->CreateFloorView(false);
+}
+
+void FactoryViewMgr::OnFloorUpgrade(const MsgArgs&) {
+    if (currentFactoryView) currentFactoryView->RefreshFloor();
+}
+
+void FactoryViewMgr::OnProductMoveComplete(const MsgArgs& objs) {
+    MoveComplete(objs.Get<int>(0), std::string(objs.Get<std::string_view>(1)), objs.Get<ProductInfo*>(2));
+}
+
+void FactoryViewMgr::OnCheckUnlockTimeChange(const MsgArgs&) {
+    if (currentFactoryView) currentFactoryView->RefreshUnlock();
+}
+
+void FactoryViewMgr::OnFactoryCoinChange(const MsgArgs&) {
+    if (currentFactoryView) currentFactoryView->RefreshCollectCoin();
+}
+
+void FactoryViewMgr::OnProductInfoChange(const MsgArgs& objs) {
+    if (!currentFactoryView) return;
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(objs.Get<int>(0))) floor->RefreshProductView();
+}
+
+void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs&) {
+    if (currentFactoryView) currentFactoryView->RefreshSpeed();
+}
+
+void FactoryViewMgr::OnHidePortal(const MsgArgs&) { LeavePortal(); }
+
+// The new world's factory is shown afresh, even when it is the one already on screen.
+void FactoryViewMgr::OnWorldChange(const MsgArgs&) {
+    SetPortal("");
+    for (auto& [id, view] : factoryViewDic) view->ClearData();
+    currentFactoryView = nullptr;
+    lastFactoryInfo = nullptr;
+    InitFactory();
+}
+
+void FactoryViewMgr::OnShowPortal(const MsgArgs&) { ShowPortal(); }
+
+void FactoryViewMgr::OnNextFactory(const MsgArgs&) { NextFactor(true); }
+
+void FactoryViewMgr::OnPreFactory(const MsgArgs&) { NextFactor(false); }
+
+void FactoryViewMgr::OnShowNewFloor(const MsgArgs& objs) { ViewWindows::ShowNewFloor(objs.Get<FloorInfo*>(0)); }
+
+void FactoryViewMgr::OnUnlockAllView(const MsgArgs&) {
+    if (!currentFactoryView) return;
+    currentFactoryView->CreateFloorView(false);
+    currentFactoryView->RefreshFloor();
+}
+
+void FactoryViewMgr::OnFloorPrestigeUpgrade(const MsgArgs&) {
+    if (currentFactoryView) currentFactoryView->RefreshFloor();
+}

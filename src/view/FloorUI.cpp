@@ -1,0 +1,101 @@
+#include "view/FloorUI.h"
+
+#include "economy/FloorInfo.h"
+#include "frame/LocalAssetMgr.h"
+#include "frame/MessageTip.h"
+#include "frame/SettingsMgr.h"
+#include "frame/ToolMgr.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/Text.h"
+#include "refdata/RefFloor.h"
+#include "view/FloorView.h"
+#include "view/ViewFind.h"
+#include "view/ViewRules.h"
+#include "view/ViewWindows.h"
+
+using engine::GameObject;
+
+FloorUI::FloorUI(GameObject* root) : ItemGO(root) {
+    GameObject* btn = ViewFind::Child(root, "Canvas/btnUpgrade");
+    imgBtn = btn ? btn->GetComponent<engine::Image>() : nullptr;
+    btnUpgrade = btn ? btn->GetComponent<engine::Button>() : nullptr;
+    txtCost = ViewFind::Get<engine::Text>(root, "Canvas/btnUpgrade/Text");
+    psCoin = ViewFind::Child(root, "Canvas/btnUpgrade/FX_getCoin2/getcash");
+    fillBG = ViewFind::Child(root, "Canvas/fillBg");
+    imgFill = ViewFind::Get<engine::Image>(root, "Canvas/fillBg/fill");
+    txtLevel = ViewFind::Get<engine::Text>(root, "Canvas/level");
+    imgMedal = ViewFind::Get<engine::Image>(root, "Canvas/level/IconMedal");
+    txtIncome = ViewFind::Get<engine::Text>(root, "Canvas/TextEfficiency");
+    startsTR = ViewFind::Child(root, "Canvas/stars");
+    if (startsTR)
+        for (GameObject* slot : startsTR->Children())
+            if (GameObject* star = slot->GetChild(0)) starList.push_back(star);
+    btnReset = ViewFind::Get<engine::Button>(root, "Canvas/btnReset");
+    if (btnUpgrade) btnUpgrade->AddListener([this] { OnUpgrade(); }, this);
+    if (btnReset) btnReset->AddListener([this] { OnReset(); }, this);
+}
+
+void FloorUI::SetData(FloorView* view) {
+    floorView = view;
+    floorInfo = view ? view->FloorInfo : nullptr;
+    if (!floorInfo) {
+        engine::Log::Error("FloorInfo is null!");
+        ClearData();
+        return;
+    }
+    Refresh();
+    ViewFind::SetActive(ItemGO, true);
+}
+
+void FloorUI::ClearData() { ViewFind::SetActive(ItemGO, false); }
+
+void FloorUI::Refresh() {
+    if (!floorInfo) return;
+    const ToolMgr& tool = ToolMgr::Instance();
+    int level = floorInfo->Level();
+    if (txtIncome) txtIncome->text = tool.ACNum(floorInfo->GetPerSecondIncome(), false, 3) + "/s";
+    if (txtLevel) txtLevel->text = "Lv" + std::to_string(level);
+    if (txtCost) txtCost->text = level < FloorInfo::MAX_LEVEL ? tool.ACNum(floorInfo->GetUpgradeCost(), false, 3) : "Max";
+    if (imgBtn) imgBtn->color = ToolMgr::HexToColor(floorInfo->CanUpgrade() ? COLOR_UNLOCK : COLOR_LOCK);
+    SetStar();
+    if (imgFill) imgFill->fillAmount = floorInfo->GetStepProgress();
+    RefreshButtons(level, floorInfo->PrestigeLv());
+    RefreshMedal(floorInfo->PrestigeLv());
+}
+
+void FloorUI::SetStar() {
+    if (!floorInfo) return;
+    int lit = ViewRules::StarCount(floorInfo->Level());
+    for (std::size_t j = 0; j < starList.size(); ++j) starList[j]->SetActive(static_cast<int>(j) + 1 <= lit);
+}
+
+void FloorUI::RefreshButtons(int level, int prestige) {
+    int limit = floorInfo->RefFloor ? ViewRules::PrestigeLimit(floorInfo->RefFloor->FloorID) : 0;
+    bool reset = level >= FloorInfo::MAX_LEVEL && prestige < limit;
+    if (btnReset) btnReset->gameObject()->SetActive(reset);
+    if (btnUpgrade) btnUpgrade->gameObject()->SetActive(!reset);
+}
+
+void FloorUI::RefreshMedal(int prestige) {
+    if (!imgMedal) return;
+    imgMedal->gameObject()->SetActive(prestige > 0);
+    if (prestige > 0) imgMedal->sprite = LocalAssetMgr::Instance().Load_UISprite("UI", "ranking" + std::to_string(prestige));
+}
+
+void FloorUI::OnUpgrade() {
+    if (!floorInfo || !floorInfo->CanUpgrade()) return;
+    if (!floorInfo->TryUpgrade()) {
+        MessageTip::Show("Not much cash");
+        return;
+    }
+    if (psCoin) {
+        psCoin->SetActive(false);
+        psCoin->SetActive(true);
+    }
+    SettingsMgr::Instance().PlayVibrate(engine::HapticTypes::LightImpact);
+}
+
+void FloorUI::OnReset() {
+    if (floorInfo) ViewWindows::ShowResetFloor(floorInfo);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+class FloorInfo;
+class FloorView;
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// The in-world panel of a built floor: level, income, upgrade cost, stage progress, stars,
+// prestige medal, and the upgrade or reset button.
+class FloorUI {
+public:
+    static constexpr const char* COLOR_UNLOCK = "#58C3FFFF";
+    static constexpr const char* COLOR_LOCK = "#0080C8FF";
+
+    // `root` is the floor's "road/productLineUI"; a missing child is simply left out.
+    explicit FloorUI(engine::GameObject* root);
+    FloorUI(const FloorUI&) = delete;
+    FloorUI& operator=(const FloorUI&) = delete;
+
+    void SetData(FloorView* view);
+    void Refresh();
+    void SetStar();
+    void ClearData();
+    void OnUpgrade();
+    void OnReset();
+
+    FloorView* floorView = nullptr;
+    FloorInfo* floorInfo = nullptr;
+    engine::GameObject* ItemGO = nullptr;
+    engine::Image* imgBtn = nullptr;
+    engine::Button* btnUpgrade = nullptr;
+    engine::Text* txtCost = nullptr;
+    engine::GameObject* psCoin = nullptr;
+    engine::GameObject* fillBG = nullptr;
+    engine::Image* imgFill = nullptr;
+    engine::Text* txtLevel = nullptr;
+    engine::Image* imgMedal = nullptr;
+    engine::Text* txtIncome = nullptr;
+    engine::GameObject* startsTR = nullptr;
+    std::vector<engine::GameObject*> starList;
+    engine::Button* btnReset = nullptr;
+
+private:
+    void RefreshButtons(int level, int prestige);
+    void RefreshMedal(int prestige);
+};

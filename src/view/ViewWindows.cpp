@@ -1,0 +1,20 @@
+#include "view/ViewWindows.h"
+
+#include "frame/IUiPort.h"
+#include "frame/UiPort.h"
+
+void ViewWindows::ShowNewFloor(FloorInfo* floor) {
+    UiPort::OpenWindow("NewFloorWindow");
+    if (newFloor_) newFloor_(floor);
+}
+
+void ViewWindows::ShowResetFloor(FloorInfo* floor) {
+    UiPort::OpenWindow("ResetFloorWindow");
+    if (resetFloor_) resetFloor_(floor);
+}
+
+void ViewWindows::OpenNewWorld() { UiPort::OpenWindow("NewWorldWindow"); }
+
+void ViewWindows::CloseNewWorld() {
+    if (IUiPort* port = UiPort::Get()) port->CloseWindow("NewWorldWindow");
+}
