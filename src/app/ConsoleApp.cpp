@@ -14,6 +14,7 @@
 #include "app/ResearchCommands.h"
 #include "app/TipCommands.h"
 #include "app/UiCommands.h"
+#include "app/ViewCommands.h"
 #include "app/GameHost.h"
 
 void RegisterAllCommands(Console& console, GameHost& host) {
@@ -25,6 +26,7 @@ void RegisterAllCommands(Console& console, GameHost& host) {
     MissionCommands::Register(console, host);
     ResearchCommands::Register(console, host);
     TipCommands::Register(console, host);
+    ViewCommands::Register(console, host);
     PlayerCommands::Register(console, host);
     UiCommands::Register(console, host);
 }

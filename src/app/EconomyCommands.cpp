@@ -87,11 +87,11 @@ std::string Collect() {
     return "ok";
 }
 
+// The arrow buttons: the factory view slides (or leaves the portal) as when they are tapped.
 std::string Move(bool isNext) {
     FactoryMgr& mgr = FactoryMgr::Instance();
-    int id = mgr.GetNextFactoryID(isNext);
-    if (id == 0) return isNext ? "no next factory" : "no previous factory";
-    mgr.SetCurFactoryID(id);
+    if (!mgr.InPortal && mgr.GetNextFactoryID(isNext) == 0) return isNext ? "no next factory" : "no previous factory";
+    Send::SendMsg(isNext ? SendType::NextFactory : SendType::PreFactory);
     return "ok";
 }
 

@@ -1,0 +1,10 @@
+// The factory scene's console commands and readings.
+#pragma once
+
+class Console;
+class GameHost;
+
+class ViewCommands {
+public:
+    static void Register(Console& console, GameHost& host);
+};

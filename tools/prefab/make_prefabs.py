@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Writes the factory scene's templates under resources/Prefab (run from anywhere).
+
+The scene is laid out for the world camera looking along +z, pitched down PITCH degrees:
+floors climb along z, 2.4 units apart, even floors on the left, odd floors on the right, each
+belt running towards the middle. Finished goods drop off a belt's inner end into the chute
+between the two columns and roll along -z into the collector ("Recycle") in front of the
+spawn yard. Sprites and in-world canvases are turned to face the camera.
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "Prefab"
+PITCH = 45
+FACE = [PITCH, 0, 0]
+KINDS = {"Chicken": "Egg", "Cow": "Milk", "Sheep": "Wool"}
+CARDS = range(1, 33)
+FLOOR_GAP = 2.4
+FLOOR_X = 2.5          # anchor distance from the middle
+BELT_INNER = 1.7       # the belt's inner end, from the anchor (world |x| = 0.8)
+BELT_OUTER = 1.5       # the belt's outer end, where the animal stands
+CHUTE_HALF = 0.75      # inner half width of the chute
+CHUTE_TOP = -1.0       # the chute's floor
+CHUTE_LENGTH = 28.0
+# Layer numbers: 5 UI, 8 Ray (what the merge drag picks), 9 Goods, 10 Scenery.
+UI, RAY, GOODS, SCENERY = 5, 8, 9, 10
+MAPS = [f"Factory_{w}_{k}" for w in range(1, 5) for k in range(1, 4)]
+
+
+def node(name, children=(), components=(), pos=None, rot=None, scale=None, **extra):
+    n = {"name": name}
+    n.update(extra)
+    t = {}
+    if pos is not None:
+        t["position"] = pos
+    if rot is not None:
+        t["rotation"] = rot
+    if scale is not None:
+        t["scale"] = scale
+    if t:
+        n["transform"] = t
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def sprite(name, sprite_name, pos=None, scale=None, order=0, color=None, **extra):
+    c = {"type": "spriteRenderer", "sprite": sprite_name, "sortingOrder": order}
+    if color:
+        c["color"] = color
+    return node(name, components=[c], pos=pos, rot=FACE, scale=scale, **extra)
+
+
+def box(name, center, size, layer=SCENERY, trigger=False, mask=("Goods",), **extra):
+    c = {"type": "collider", "shape": "Box", "size": size, "mask": list(mask)}
+    if trigger:
+        c["isTrigger"] = True
+    return node(name, components=[c], pos=center, layer=layer, **extra)
+
+
+def rect(size, pos=(0, 0), **extra):
+    r = {"type": "rectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    r.update(extra)
+    return r
+
+
+def ui(name, size, pos=(0, 0), components=(), children=(), active=True):
+    n = node(name, children=children, components=[rect(size, pos)] + list(components), layer=UI)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def text(name, size, pos, value, font=36, color="#FFFFFF"):
+    return ui(name, size, pos, [{"type": "text", "text": value, "fontSize": font, "color": color,
+                                 "outline": {"color": "#00000099", "width": 2}, "bold": True}])
+
+
+def button(name, size, pos, art, children=()):
+    return ui(name, size, pos, [{"type": "image", "sprite": f"UI/{art}", "imageType": "Sliced"},
+                                {"type": "button"}], children)
+
+
+def world_canvas(size, children, pos=None):
+    return node("Canvas", children=children, pos=pos, rot=FACE, scale=[0.01, 0.01, 0.01], layer=UI,
+                components=[{"type": "canvas", "renderMode": "World", "sortingOrder": 10}, rect(size)])
+
+
+def write(folder, name, tree):
+    path = ROOT / folder / f"{name}.json"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(tree, indent=1) + "\n")
+
+
+# Floors ----------------------------------------------------------------------------------
+
+def floor_panel(inner):
+    stars = [ui(f"star{j}", (36, 36), (-72 + 36 * j, 0), [{"type": "image", "sprite": "UI/star_off"}],
+                [ui("on", (36, 36), components=[{"type": "image", "sprite": "UI/star_on"}])]) for j in range(5)]
+    burst = node("FX_getCoin2", children=[node("getcash", layer=UI, active=False)], layer=UI)
+    canvas = world_canvas((420, 170), [
+        ui("stars", (200, 40), (-100, 62), children=stars),
+        text("level", (120, 48), (-150, 10), "Lv1", 34),
+        text("TextEfficiency", (200, 40), (-90, -40), "0/s", 28, "#FFF4C2"),
+        ui("fillBg", (160, 22), (-100, -72), [{"type": "image", "sprite": "UI/bar_bg", "imageType": "Sliced"}],
+           [ui("fill", (160, 22), components=[{"type": "image", "sprite": "UI/bar_fill", "imageType": "Filled",
+                                                "fillMethod": "Horizontal", "fillAmount": 0}])]),
+        button("btnUpgrade", (190, 110), (110, 0), "btn_orange",
+               [text("Text", (170, 60), (0, 4), "0", 34), burst]),
+        button("btnReset", (190, 110), (110, 0), "btn_blue",
+               [ui("icon", (72, 72), components=[{"type": "image", "sprite": "UI/icon_reset"}])]),
+    ])
+    level = canvas["children"][1]
+    level["children"] = [ui("IconMedal", (56, 64), (-70, 0), [{"type": "image", "sprite": "UI/ranking1"}],
+                            active=False)]
+    x = 0.6 if inner > 0 else -0.6
+    return node("productLineUI", children=[canvas], pos=[x, 0.6, -0.9])
+
+
+def floor(kind, parity):
+    side = -1 if parity == 1 else 1          # even floors (parity 1) stand left of the chute
+    inner = -side * BELT_INNER               # the belt's inner end, local x
+    outer = side * BELT_OUTER
+    stages = [sprite(f"level{k}", f"World/belt_stage_{k}", pos=[inner / 2 + outer / 2, 0.05, 0], active=(k == 0),
+                     order=1) for k in range(5)]
+    road = node("road", children=[sprite("room", f"World/floor_{kind.lower()}_{parity}", pos=[0, -0.2, 0.6],
+                                         scale=[0.45, 0.45, 1])] + stages + [floor_panel(inner)],
+                components=[{"type": "animator", "enabled": False, "states": [
+                    {"name": "Idle"}, {"name": "Unlock", "length": 1.25, "loop": False, "next": "Idle"}]}])
+    animal_point = node("ChickenPoint", pos=[outer, 0, 0.25], tag="AnimalPoint", layer=RAY,
+                        components=[{"type": "collider", "shape": "Box", "center": [0, 0.6, 0],
+                                     "size": [1.3, 1.3, 1.3], "mask": []}])
+    earn = node("coinCount", pos=[outer, 1.4, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
+    sides = [box(f"BeltSide{i}", [(inner + outer) / 2, 0.15, z], [abs(inner - outer) + 0.4, 0.6, 0.1])
+             for i, z in enumerate((0.45, -0.45))]
+    return node(f"Floor_{kind}_{parity}", children=[
+        road,
+        node("StartPoint", pos=[outer, 0.3, 0]),
+        node("TargetPoint", pos=[inner, 0.3, 0]),
+        animal_point,
+        node("Products"),
+        earn,
+    ] + sides)
+
+
+# Factories --------------------------------------------------------------------------------
+
+def unlock_panel():
+    lock = ui("Lock", (300, 140), children=[
+        button("btnUpgrade", (260, 120), (0, 0), "btn_green", [text("Text", (230, 70), (0, 0), "Free", 40)])])
+    permit = ui("BuildingPermit", (300, 140), children=[
+        button("btnUpgrade", (260, 120), (0, 0), "btn_green", [text("Text", (230, 70), (0, 0), "Free", 40)])])
+    pending = ui("BuildingPermitPending", (420, 220), children=[
+        ui("clock", (56, 56), (-150, 70), [{"type": "image", "sprite": "UI/icon_clock"}]),
+        text("TextTime", (260, 60), (30, 70), "0:00:00", 40),
+        button("btnSkip", (190, 110), (-100, -40), "btn_blue",
+               [ui("icon", (72, 72), components=[{"type": "image", "sprite": "UI/icon_ad"}])]),
+        button("btnDiamond", (190, 110), (100, -40), "btn_green", [
+            ui("icon", (48, 48), (-55, 0), [{"type": "image", "sprite": "UI/diamond_11"}]),
+            text("Text", (120, 60), (22, 0), "5", 36)]),
+    ], active=False)
+    time_lock = ui("TimeLock", (420, 220), children=[permit, pending], active=False)
+    return node("FactoryUI", children=[world_canvas((440, 240), [
+        ui("board", (440, 160), (0, 0), [{"type": "image", "sprite": "UI/icon_lock", "raycastTarget": False}]),
+        lock, time_lock])], pos=[0, 0.8, 1.4])
+
+
+def nest(i):
+    x = -2.7 + 1.8 * i
+    bar = node("collectLineUI", pos=[0, 0, -0.8], children=[world_canvas((170, 40), [
+        ui("fillBg", (160, 28), components=[{"type": "image", "sprite": "World/nest_bar_bg", "imageType": "Sliced",
+                                              "raycastTarget": False}],
+           children=[ui("fill", (160, 28), components=[
+               {"type": "image", "sprite": "World/nest_bar_fill", "imageType": "Filled", "fillMethod": "Horizontal",
+                "fillAmount": 0, "raycastTarget": False}])])])])
+    egg = node("egg01", pos=[0, 0.3, 0], children=[sprite("model", "World/nest_egg", order=3)],
+               components=[{"type": "animator", "states": [
+                   {"name": "Idle"}, {"name": "Collect", "length": 0.3, "loop": False, "next": "Idle"}]}])
+    return node(f"Nest{i}", pos=[x, 0, 0], tag="SpawnCenter", layer=RAY, children=[
+        sprite("nest", "World/nest", scale=[0.8, 0.8, 1], order=2), egg, node("AnimalPoint", pos=[0, 0.2, 0]), bar],
+        components=[{"type": "collider", "shape": "Box", "center": [0, 0.5, 0], "size": [1.6, 1.2, 1.6],
+                     "mask": []}])
+
+
+def factory(name):
+    anchors = [node(f"Point_{i}", pos=[(-FLOOR_X if i % 2 == 0 else FLOOR_X), 0, FLOOR_GAP * (i + 1)])
+               for i in range(10)]
+    wall_z = CHUTE_LENGTH / 2 - 1.5
+    chute = [
+        box("Chute", [0, CHUTE_TOP - 0.25, wall_z], [2 * CHUTE_HALF + 0.8, 0.5, CHUTE_LENGTH]),
+        box("ChuteWallL", [-CHUTE_HALF - 0.2, CHUTE_TOP + 0.35, wall_z], [0.4, 0.7, CHUTE_LENGTH]),
+        box("ChuteWallR", [CHUTE_HALF + 0.2, CHUTE_TOP + 0.35, wall_z], [0.4, 0.7, CHUTE_LENGTH]),
+        box("ChuteEnd", [0, CHUTE_TOP + 0.5, -1.3], [2 * CHUTE_HALF + 0.8, 1.0, 0.4]),
+    ]
+    recycle = box("Recycle", [0, CHUTE_TOP + 0.4, 0], [2 * CHUTE_HALF, 0.8, 1.6], trigger=True,
+                  children=[sprite("model", "World/collector", pos=[0, 0.4, -0.4], order=4)])
+    collect = node("collectUI", pos=[2.4, 0.5, 0.2], children=[world_canvas((320, 140), [
+        text("txtCurCoin", (300, 64), (0, 26), "0", 48),
+        text("txtEarn", (300, 48), (0, -34), "0/s", 32, "#FFF4C2")])])
+    spawn = node("SpawnCenter", pos=[0, 0, -3.2], children=[nest(i) for i in range(4)])
+    decor = [sprite("ground", "World/ground", pos=[0, -1.2, -1.8], scale=[1.1, 1, 1]),
+             sprite("yard", "World/spawn_area", pos=[0, -0.6, -3.2], scale=[0.8, 0.8, 1], order=1)]
+    return node(name, children=[node("Floors", children=anchors), unlock_panel(), collect, recycle, spawn]
+                + chute + decor)
+
+
+# Animals, goods, effects, portal ------------------------------------------------------------
+
+def animal(kind, card):
+    return node(f"{kind}_{card}", components=[{"type": "animator", "states": [
+        {"name": "Idle"}, {"name": "Birth", "length": 0.4, "loop": False, "next": "Idle"}]}],
+        children=[sprite("model", f"Animals/{kind}_{card}", scale=[0.55, 0.55, 1], order=5)])
+
+
+def goods(product, card):
+    scale = 0.9 if product == "Wool" else 1.0
+    return node(f"{product}_{card}", layer=GOODS, scale=[scale, scale, scale], components=[
+        {"type": "body", "isKinematic": True, "useGravity": False, "mass": 0.2, "freezeRotation": True},
+        {"type": "collider", "shape": "Sphere", "radius": 0.2, "enabled": False, "mask": ["Scenery"],
+         "friction": 0.1}],
+        children=[sprite("model", f"Goods/{product}_{card}", pos=[0, -0.2, 0], scale=[0.5, 0.5, 1], order=6)])
+
+
+def effects():
+    write("Particle", "Fx_EggCollect", node("Fx_EggCollect", children=[sprite("puff", "Fx/puff", order=8)],
+                                            components=[{"type": "animator", "states": [{"name": "Play", "length": 0.5}]}]))
+    write("Particle", "Fx_merge", node("Fx_merge", children=[sprite("glow", "Fx/glow", order=7),
+                                                             sprite("sparkle", "Fx/sparkle", order=8)],
+                                       components=[{"type": "animator", "states": [{"name": "Play", "length": 1}]}]))
+    write("Particle", "coinCount", node("coinCount", components=[{"type": "animator", "states": [
+        {"name": "Rise", "length": 2, "loop": False}]}], children=[
+        sprite("coin", "Fx/earn_coin", pos=[-0.45, 0, 0], order=9),
+        node("txtEarn", rot=FACE, components=[{"type": "worldText", "text": "+0", "color": "#FFE45C", "size": 0.4}])]))
+    write("Particle", "FxFly", node("FxFly", layer=UI, components=[rect((64, 64))], children=[
+        ui("imgIcon", (64, 64), components=[{"type": "image", "sprite": "UI/coin_02", "raycastTarget": True}])]))
+
+
+def portal():
+    write("Portal", "Portal_100", node("Portal_100", pos=[0, 0, 6], children=[
+        sprite("arch", "World/portal", scale=[1.2, 1.2, 1], order=2),
+        node("swirl", pos=[0, 1.6, -0.05], rot=FACE, children=[sprite("glow", "Fx/glow", scale=[2, 2, 1], order=3)],
+             components=[{"type": "RotateProxy", "speed": [0, 0, 90]}])]))
+
+
+def main():
+    for kind in KINDS:
+        for parity in (1, 2):
+            write("Floor", f"Floor_{kind}_{parity}", floor(kind, parity))
+        for card in CARDS:
+            write("Modles", f"{kind}_{card}", animal(kind, card))
+            write("Product", f"{KINDS[kind]}_{card}", goods(KINDS[kind], card))
+    for name in MAPS:
+        write("Factory", name, factory(name))
+    effects()
+    portal()
+
+
+if __name__ == "__main__":
+    main()
