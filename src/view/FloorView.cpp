@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"
-#include "frame/GameRandom.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "frame/TimeDelayCtrl.h"
@@ -34,6 +34,13 @@ std::string TemplateName(const std::string& objectName) {
     constexpr std::string_view suffix = "(Clone)";
     if (objectName.ends_with(suffix)) return objectName.substr(0, objectName.size() - suffix.size());
     return objectName;
+}
+
+// Where a label starts is only for the eye: it draws from its own stream, so showing labels
+// never changes what the game's random picks (bonuses, spins) turn out to be.
+float EarnJitter() {
+    static std::minstd_rand stream(20240601u);
+    return std::uniform_real_distribution<float>(-0.25f, 0.25f)(stream);
 }
 
 }  // namespace
@@ -231,7 +238,7 @@ void FloorView::ShowEarn(double gain) {
     GameObject* label = ObjectPool::Instance().Get("Particle", "coinCount");
     if (!label) return;
     engine::Vec3 at = animEarn ? animEarn->gameObject()->Position() : (ItemGO ? ItemGO->Position() : engine::Vec3{});
-    at.x += GameRandom::Instance().Range(-0.25f, 0.25f);
+    at.x += EarnJitter();
     label->SetPosition(at);
     auto* proxy = label->GetComponent<FxEarnProxy>();
     if (!proxy) proxy = label->AddComponent<FxEarnProxy>();
