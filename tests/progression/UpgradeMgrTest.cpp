@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The second world starts at factory 4: three factories of ten floors before it.
         CostCase{101, UpgradeType::Common, 100, 1.0f, 0, 186e30},
         CostCase{100, UpgradeType::Epic, 10, 5.0f, 0, 10}, CostCase{100, UpgradeType::Epic, 10, 5.0f, 1, 15},
-        CostCase{100, UpgradeType::Epic, 10, 5.0f, 2, 20}));
+        CostCase{100, UpgradeType::Epic, 10, 5.0f, 2, 20}),
+    [](const auto& info) {
+        const CostCase& c = info.param;
+        return EnumKey(c.type) + "_world" + std::to_string(c.world) + "_level" + std::to_string(c.level);
+    });
 
 TEST_F(UpgradeTest, ResearchDiscountLowersOnlyCashPrices) {
     AddUpgrade(1, 100, UpgradeType::Common, 100, 1.0f);
@@ -129,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Channels, UpgradeTextTest,
                                            TextCase{ProfitType::Revenue, 0.1f, 7, 0, "+70%"},
                                            TextCase{ProfitType::FreeCash, 0.05f, 0, 0, "+0%"},
                                            TextCase{ProfitType::ResearchCost, 0.02f, 3, 0, "-6%"},
-                                           TextCase{static_cast<ProfitType>(42), 0.5f, 1, 0, ""}));
+                                           TextCase{static_cast<ProfitType>(42), 0.5f, 1, 0, ""}),
+                         [](const auto& info) {
+                             const TextCase& c = info.param;
+                             return "channel" + EnumKey(c.channel) + "_level" + std::to_string(c.level);
+                         });
 
 TEST_F(UpgradeTest, ChannelSumCountsOnlyTheCurrentWorldAndEveryWorldRows) {
     AddUpgrade(1, 100, UpgradeType::Common, 100, 1.0f, ProfitType::ProductPrice, 0.05f);
