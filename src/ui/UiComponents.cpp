@@ -21,6 +21,14 @@
 #include "ui/TipGuideWindow.h"
 #include "ui/TipNewsWindow.h"
 #include "ui/TopDataWindow.h"
+#include "ui/UpgradeWindow.h"
+#include "ui/CEOWindow.h"
+#include "ui/CEOUpgradeWindow.h"
+#include "ui/MissionWindow.h"
+#include "ui/AchievementWindow.h"
+#include "ui/ShopWindow.h"
+#include "ui/SignWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/UIRootTwoD.h"
 
@@ -47,4 +55,12 @@ void UiComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<TipGuideWindow>("TipGuideWindow");
     registry.Register<TipNewsWindow>("TipNewsWindow");
     registry.Register<AdvertWindow>("AdvertWindow");
+    registry.Register<SpinWindow>("SpinWindow");
+    registry.Register<SignWindow>("SignWindow");
+    registry.Register<ShopWindow>("ShopWindow");
+    registry.Register<AchievementWindow>("AchievementWindow");
+    registry.Register<MissionWindow>("MissionWindow");
+    registry.Register<CEOUpgradeWindow>("CEOUpgradeWindow");
+    registry.Register<CEOWindow>("CEOWindow");
+    registry.Register<UpgradeWindow>("UpgradeWindow");
 }

@@ -1,0 +1,21 @@
+#include "ui/CEOSkillText.h"
+
+#include <array>
+
+#include "frame/TextFormat.h"
+#include "progression/CEOInfo.h"
+#include "refdata/RefCEOSkill.h"
+
+std::string CEOSkillText::Lines(const CEOInfo& info) {
+    std::string out;
+    for (const RefCEOSkill* skill : info.skillList) {
+        if (!skill) continue;
+        double v = static_cast<double>(info.Lv()) * static_cast<double>(skill->Add);
+        // The first skill type counts minutes; the others are shares shown as percents.
+        if (static_cast<int>(skill->CEOSkillType) != 0) v *= 100;
+        std::string value = (v >= 0 ? "+" : "") + TextFormat::Composite("{0}", std::array<FormatArg, 1>{v});
+        const std::array<FormatArg, 1> args{value};
+        out += (out.empty() ? "" : "\n") + TextFormat::Composite(skill->Desc, args);
+    }
+    return out;
+}

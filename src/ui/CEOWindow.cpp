@@ -1,0 +1,63 @@
+#include "ui/CEOWindow.h"
+
+#include "frame/MessageTip.h"
+#include "frame/Send.h"
+#include "frame/ToolMgr.h"
+#include "frame/Util.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Text.h"
+#include "progression/CEOInfo.h"
+#include "progression/CEOMgr.h"
+#include "ui/CEOView.h"
+
+void CEOWindow::InitCtrl() {
+    engine::GameObject* go = gameObject();
+    btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
+    hire = go->Find("Root/BG/hire");
+    btnHire = Util::GetChildControl<engine::Button>(hire, "btnHire");
+    txtHireCost = Util::GetChildControl<engine::Text>(hire, "btnHire/txtCount");
+    viewList.SetTemplate(go->Find("Root/BG/CEOBG/CEOS/CEO"));
+}
+
+std::string CEOWindow::HirePriceText(int hireCount) {
+    double price = static_cast<double>(hireCount) * 20;
+    return price < 1 ? "Free" : ToolMgr::Instance().ACNum(price, false, 3);
+}
+
+void CEOWindow::OnPreOpen() { Refresh(); }
+
+void CEOWindow::Refresh() {
+    CEOMgr& ceos = CEOMgr::Instance();
+    std::vector<CEOInfo*> hired;
+    for (const auto& info : ceos.InfoList())
+        if (info->Lv() > 0) hired.push_back(info.get());
+    viewList.Resize(static_cast<int>(hired.size()));
+    for (std::size_t i = 0; i < hired.size(); ++i)
+        if (engine::GameObject* row = viewList.Row(static_cast<int>(i))) CEOView::Bind(*row, *hired[i]);
+    Util::SetExpandActive(hire, ceos.HasCEOLock());
+    if (txtHireCost) txtHireCost->text = HirePriceText(ceos.HireCount());
+}
+
+void CEOWindow::OnHire() {
+    CEOMgr& ceos = CEOMgr::Instance();
+    if (!ceos.CanHire(0)) {
+        MessageTip::Show("Not much diamonds");
+        return;
+    }
+    ceos.RandomHire(false);
+    Refresh();
+}
+
+void CEOWindow::InitMsg() {
+    Send::RegisterMsg(SendType::CEOUpgrade, this, &CEOWindow::OnCEOUpgrade);
+    if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
+    if (btnHire) btnHire->AddListener([this] { OnHire(); }, this);
+}
+
+void CEOWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::CEOUpgrade, this, &CEOWindow::OnCEOUpgrade);
+    for (engine::Button* b : {btnClose, btnHire})
+        if (b) b->RemoveListeners(this);
+}
+
+void CEOWindow::OnCEOUpgrade(const MsgArgs&) { Refresh(); }

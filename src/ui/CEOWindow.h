@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/BaseWindowWrapper.h"
+#include "ui/RowList.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+class MsgArgs;
+
+// The CEOs: hire a random one (the first is free, then 20 diamonds a hire) and level them up.
+class CEOWindow : public BaseWindowWrapper<CEOWindow> {
+public:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void Refresh();
+    static std::string HirePriceText(int hireCount);
+
+    engine::Button* btnClose = nullptr;
+    engine::GameObject* hire = nullptr;
+    engine::Text* txtHireCost = nullptr;
+    engine::Button* btnHire = nullptr;
+    RowList viewList;
+
+private:
+    void OnHire();
+    void OnCEOUpgrade(const MsgArgs& objs);
+};

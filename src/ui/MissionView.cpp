@@ -1,0 +1,75 @@
+#include "ui/MissionView.h"
+
+#include <string>
+
+#include "frame/Send.h"
+#include "frame/Util.h"
+#include "platform/core/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/Text.h"
+#include "progression/MissionInfo.h"
+#include "refdata/EconomyEnums.h"
+#include "ui/MissionWindow.h"
+#include "ui/UiEffects.h"
+
+MissionView::MissionView(engine::GameObject* go, MissionWindow* window) : ItemGO(go), window_(window) {
+    bg = go ? go->Find("BG") : nullptr;
+    txtDesc = Util::GetChildControl<engine::Text>(go, "BG/Text");
+    imgFill = Util::GetChildControl<engine::Image>(go, "BG/fillBg/fill");
+    txtReward = Util::GetChildControl<engine::Text>(go, "BG/btnCollect/txtCount");
+    imgBtnLock = go ? go->Find("BG/btnCollect/btnCollectUnactive") : nullptr;
+    btnComplete = Util::GetChildControl<engine::Button>(go, "BG/btnCollect");
+    if (btnComplete) btnComplete->AddListener([this] { OnComplete(); }, this);
+}
+
+MissionView::~MissionView() {
+    tweener.Kill();
+    if (btnComplete && ItemGO) btnComplete->RemoveListeners(this);
+}
+
+void MissionView::SetData(MissionInfo* info) {
+    missionInfo = info;
+    engine::TweenRunner* tweens = engine::Services::Get().tweens;
+    if (refreshX && bg && tweens) {
+        refreshX = false;
+        bg->SetLocalPosition({-offsetBgX, 0, 0});
+        tweener = tweens->DoLocalMoveX(bg, 0, kSlideTime);
+    } else if (!tweener.IsActive() && bg) {
+        bg->SetLocalPosition({0, 0, 0});
+    }
+    Refresh();
+}
+
+void MissionView::Refresh() {
+    bool shown = missionInfo && missionInfo->MissionType() != ::MissionType::Null;
+    Util::SetExpandActive(ItemGO, shown);
+    if (!shown) return;
+    if (txtDesc) txtDesc->text = missionInfo->GetShowDesc();
+    if (txtReward) txtReward->text = std::to_string(missionInfo->Reward());
+    double target = missionInfo->TargetValue();
+    if (imgFill) imgFill->fillAmount = target > 0 ? static_cast<float>(missionInfo->CurValue() / target) : 0;
+    Util::SetExpandActive(imgBtnLock, !missionInfo->CanComplete());
+}
+
+void MissionView::OnComplete() {
+    if (tweener.IsActive() || !missionInfo || !missionInfo->CanComplete()) return;
+    engine::Vec2 at = UiEffects::CenterOf(btnComplete ? btnComplete->gameObject() : nullptr);
+    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, engine::Vec3{at.x, at.y, 0}, missionInfo->Reward());
+    missionInfo->CompleteMission();
+}
+
+void MissionView::SlideOut() {
+    engine::TweenRunner* tweens = engine::Services::Get().tweens;
+    tweener.Kill();
+    if (!bg || !tweens) {
+        if (window_) window_->OnSlideOutEnd(this);
+        return;
+    }
+    tweener = tweens->DoLocalMoveX(bg, offsetBgX, kSlideTime);
+    tweener.OnComplete([this] {
+        if (window_) window_->OnSlideOutEnd(this);
+    });
+}

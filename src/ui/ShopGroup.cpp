@@ -1,0 +1,97 @@
+#include "ui/ShopGroup.h"
+
+#include <cstdio>
+
+#include "economy/FactoryMgr.h"
+#include "frame/MessageTip.h"
+#include "frame/Send.h"
+#include "frame/ToolMgr.h"
+#include "frame/Util.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/LayoutGrid.h"
+#include "platform/uikit/RectTransform.h"
+#include "platform/uikit/Text.h"
+#include "progression/BoostInfo.h"
+#include "progression/BoostMgr.h"
+#include "progression/ShopItemInfo.h"
+#include "progression/ShopMgr.h"
+#include "refdata/EconomyEnums.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefShop.h"
+#include "ui/UiEffects.h"
+
+namespace {
+
+// The title row above the items, in pixels.
+constexpr float kTitleHeight = 130;
+
+void SetText(engine::GameObject& row, const char* path, const std::string& text) {
+    if (auto* t = Util::GetChildControl<engine::Text>(&row, path)) t->text = text;
+}
+
+std::string Multiple(float m) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7G", static_cast<double>(m));
+    return digits;
+}
+
+}  // namespace
+
+ShopGroup::ShopGroup(engine::GameObject* go, ItemType t) : ItemGO(go), type(t) {
+    txtTitle = Util::GetChildControl<engine::Text>(go, "title/Text");
+    rows.SetTemplate(go ? go->Find("plane/item") : nullptr);
+}
+
+float ShopGroup::Refresh() {
+    ShopMgr::InfoList items = ShopMgr::Instance().GetTypeList(type);
+    rows.Resize(static_cast<int>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (engine::GameObject* row = rows.Row(static_cast<int>(i))) Bind(*row, *items[i]);
+    engine::GameObject* plane = rows.Template() ? rows.Template()->Parent() : nullptr;
+    const auto* grid = plane ? plane->GetComponent<engine::LayoutGrid>() : nullptr;
+    float rowsHeight = grid ? (grid->cellSize.y + grid->spacing.y) * static_cast<float>(items.size()) : 0;
+    if (auto* rect = plane ? plane->GetComponent<engine::RectTransform>() : nullptr) rect->sizeDelta.y = rowsHeight;
+    return kTitleHeight + rowsHeight;
+}
+
+void ShopGroup::Bind(engine::GameObject& row, ShopItemInfo& info) const {
+    if (type == ItemType::Boost) BindBoost(row, info);
+    if (type == ItemType::TimeWarp) BindTimeWarp(row, info);
+    SetText(row, "BG/btnBuy/txtCount", std::to_string(info.refShop.Param));
+    if (auto* buy = Util::GetChildControl<engine::Button>(&row, "BG/btnBuy")) {
+        buy->RemoveAllListeners();
+        ShopItemInfo* item = &info;
+        buy->AddListener([item] { Buy(*item); });
+    }
+}
+
+void ShopGroup::BindBoost(engine::GameObject& row, ShopItemInfo& info) const {
+    BoostInfo* boost = BoostMgr::Instance().GetInfo(info.refShop.Value);
+    if (!boost || !boost->refBoost) {
+        engine::Log::Error("BoostInfo is null!");
+        return;
+    }
+    SetText(row, "BG/bg/txtMul", "x" + Multiple(boost->refBoost->Multiple));
+    SetText(row, "BG/txtCount", info.refShop.Desc);
+    if (!boost->refBoost->IconStr.empty())
+        Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/bg/icon (1)"), boost->refBoost->IconStr);
+}
+
+void ShopGroup::BindTimeWarp(engine::GameObject& row, ShopItemInfo& info) const {
+    SetText(row, "BG/bg/txtMul", info.refShop.Desc);
+    double cash = FactoryMgr::Instance().FactorysPerSecondIncome * info.refShop.Value;
+    SetText(row, "BG/txtCount", ToolMgr::Instance().ACNum(cash, false, 3));
+}
+
+void ShopGroup::Buy(ShopItemInfo& info) {
+    if (!info.CanUnLock()) {
+        MessageTip::Show("Not much diamonds");
+        return;
+    }
+    bool warp = info.refShop.ItemType == ItemType::TimeWarp;
+    info.UnLock();
+    if (warp) Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, engine::Vec3{}, 20);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/BaseWindowWrapper.h"
+#include "ui/ShopGroup.h"
+
+namespace engine {
+class Button;
+}
+class MsgArgs;
+
+// The shop: a scroll of boosts and time warps bought with diamonds.
+class ShopWindow : public BaseWindowWrapper<ShopWindow> {
+public:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void RefreshList();
+
+    engine::GameObject* groups = nullptr;
+    std::shared_ptr<ShopGroup> BoostGroup;
+    std::shared_ptr<ShopGroup> TimeWarpGroup;
+    engine::Button* btnClose = nullptr;
+
+private:
+    void OnItemChange(const MsgArgs& objs);
+};

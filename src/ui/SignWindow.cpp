@@ -1,0 +1,60 @@
+#include "ui/SignWindow.h"
+
+#include <string>
+
+#include "frame/Send.h"
+#include "frame/Util.h"
+#include "platform/scene/GameObject.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Text.h"
+#include "progression/SignInfo.h"
+#include "progression/SignMgr.h"
+#include "refdata/RefSign.h"
+
+namespace {
+
+void BindDay(engine::GameObject& row, SignInfo& info) {
+    if (!info.refSign) return;
+    if (auto* t = Util::GetChildControl<engine::Text>(&row, "txtDay")) t->text = "Day " + std::to_string(info.refSign->Day);
+    if (auto* t = Util::GetChildControl<engine::Text>(&row, "txtReward")) t->text = std::to_string(info.refSign->RewardNum);
+    Util::SetExpandActive(row.Find("btnCanGet"), info.signState == SignState::CanSign);
+    Util::SetExpandActive(row.Find("imgGet"), info.signState == SignState::Signed);
+    Util::SetExpandActive(row.Find("btnLock"), info.signState == SignState::SignLock);
+    auto* claim = Util::GetChildControl<engine::Button>(&row, "btnCanGet");
+    if (!claim) return;
+    claim->RemoveAllListeners();
+    SignInfo* day = &info;
+    engine::GameObject* self = &row;
+    claim->AddListener([day, self] {
+        SignMgr::Instance().TrySign(day->refSign->Day);
+        BindDay(*self, *day);
+    });
+}
+
+}  // namespace
+
+void SignWindow::InitCtrl() {
+    btnClose = Util::GetChildControl<engine::Button>(gameObject(), "btnClose");
+    rows.SetTemplate(gameObject()->Find("panelDay/dayPrefab"));
+}
+
+void SignWindow::OnPreOpen() { RefreshList(); }
+
+void SignWindow::RefreshList() {
+    auto& days = SignMgr::Instance().signInfoList;
+    rows.Resize(static_cast<int>(days.size()));
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (engine::GameObject* row = rows.Row(static_cast<int>(i))) BindDay(*row, *days[i]);
+}
+
+void SignWindow::InitMsg() {
+    Send::RegisterMsg(SendType::SignDayChange, this, &SignWindow::OnSignDayChange);
+    if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
+}
+
+void SignWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::SignDayChange, this, &SignWindow::OnSignDayChange);
+    if (btnClose) btnClose->RemoveListeners(this);
+}
+
+void SignWindow::OnSignDayChange(const MsgArgs&) { RefreshList(); }

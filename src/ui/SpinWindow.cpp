@@ -1,0 +1,114 @@
+#include "ui/SpinWindow.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "frame/Send.h"
+#include "frame/ToolMgr.h"
+#include "frame/Util.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/Text.h"
+#include "progression/SpinInfo.h"
+#include "progression/SpinMgr.h"
+#include "refdata/EconomyEnums.h"
+#include "refdata/RefSpin.h"
+#include "ui/RewardAd.h"
+#include "ui/UiEffects.h"
+
+namespace {
+
+bool IsDiamond(const SpinInfo& info) { return info.refSpin && info.refSpin->RewardType == RewardType::Diamond; }
+
+int SlotCount() { return static_cast<int>(SpinMgr::Instance().infoList.size()); }
+
+}  // namespace
+
+void SpinWindow::InitCtrl() {
+    engine::GameObject* go = gameObject();
+    spinParent = go->Find("Root/BG/spinBg");
+    if (spinParent)
+        for (engine::GameObject* child : spinParent->Children()) viewList.push_back(child);
+    btnSpin = Util::GetChildControl<engine::Button>(go, "Root/BG/btnHire");
+    btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
+}
+
+void SpinWindow::OnPreOpen() {
+    RefreshWheel();
+    PlaceSlots();
+}
+
+void SpinWindow::PlaceSlots() {
+    if (!spinParent) return;
+    float wheel = spinParent->LocalEulerAngles().z;
+    for (std::size_t i = 0; i < viewList.size(); ++i) {
+        float phi = (wheel + SlotAngle(static_cast<int>(i))) * std::numbers::pi_v<float> / 180;
+        viewList[i]->SetLocalPosition({-kSlotRadius * std::sin(phi), kSlotRadius * std::cos(phi), 0});
+    }
+}
+
+float SpinWindow::SlotAngle(int slot) const { return SlotCount() > 0 ? -360.0f / SlotCount() * slot : 0; }
+
+void SpinWindow::RefreshWheel() {
+    const auto& infos = SpinMgr::Instance().infoList;
+    for (std::size_t i = 0; i < viewList.size(); ++i) {
+        engine::GameObject* view = viewList[i];
+        bool used = i < infos.size();
+        view->SetActive(used);
+        if (!used) continue;
+        view->SetLocalEulerAngles({0, 0, SlotAngle(static_cast<int>(i))});
+        const SpinInfo& info = infos[i];
+        Util::SetSprite(Util::GetChildControl<engine::Image>(view, "Image"), IsDiamond(info) ? "diamond_11" : "coin_02");
+        auto* text = Util::GetChildControl<engine::Text>(view, "Text");
+        if (!text) continue;
+        double value = info.GetRewardValue();
+        text->text = IsDiamond(info) ? std::to_string(static_cast<long long>(value))
+                                     : ToolMgr::Instance().ACNum(value, false, 3);
+    }
+}
+
+void SpinWindow::InitMsg() {
+    if (btnSpin) btnSpin->AddListener([this] {
+        if (tweener.IsActive()) return;
+        RewardAd::Show("Spin", [this] { StartSpin(); });
+    }, this);
+    if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
+    ticker_.Start([this](float) { PlaceSlots(); }, true);
+}
+
+void SpinWindow::ClearMsg() {
+    ticker_.Stop();
+    for (engine::Button* b : {btnSpin, btnClose})
+        if (b) b->RemoveListeners(this);
+}
+
+void SpinWindow::StartSpin() {
+    int index = SpinMgr::Instance().GetSpinIndex();
+    engine::Log::Info("Get Spin: " + std::to_string(index));
+    engine::TweenRunner* tweens = engine::Services::Get().tweens;
+    if (!spinParent || !tweens) {
+        Pay(index);
+        return;
+    }
+    engine::Vec3 e = spinParent->LocalEulerAngles();
+    float turn = -SlotAngle(index) - e.z + 1080;
+    tweener = tweens->DoRotate(spinParent, {e.x, e.y, e.z + turn}, kSpinTime);
+    tweener.SetEase(engine::Ease::OutCubic).OnComplete([this, index] { Pay(index); });
+}
+
+void SpinWindow::Pay(int index) {
+    const SpinInfo* info = SpinMgr::Instance().GetSpinInfo(index);
+    if (!info) return;
+    info->GetReward();
+    engine::Vec2 at = UiEffects::CenterOf(gameObject());
+    engine::Vec3 start{at.x, at.y, 0};
+    if (IsDiamond(*info)) {
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, start, static_cast<int>(info->GetRewardValue()));
+    } else {
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, start, 20);
+    }
+}

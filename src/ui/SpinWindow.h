@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/tween/TweenHandle.h"
+#include "ui/BaseWindowWrapper.h"
+#include "ui/FrameTicker.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+// The spin wheel: an advert turns it three times round and onto the drawn slot, which pays.
+class SpinWindow : public BaseWindowWrapper<SpinWindow> {
+public:
+    static constexpr float kSpinTime = 3;
+    static constexpr float kSlotRadius = 270;
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+    void OnDestroy() override { ticker_.Stop(); }
+
+    void RefreshWheel();
+    void StartSpin();
+    // The wheel's z angle that brings slot `slot` under the pointer.
+    float SlotAngle(int slot) const;
+
+    engine::GameObject* spinParent = nullptr;
+    std::vector<engine::GameObject*> viewList;
+    engine::TweenHandle tweener;
+    engine::Button* btnSpin = nullptr;
+    engine::Button* btnClose = nullptr;
+
+private:
+    void Pay(int index);
+    // Interface objects do not rotate their children, so the slots ride the wheel's angle here.
+    void PlaceSlots();
+
+    FrameTicker ticker_;
+};
