@@ -11,6 +11,9 @@
 #include "ui/BaseWindowWrapper.h"
 #include "ui/UiComponents.h"
 
+// The test windows live in their own namespace: the game has its own MainWindow class.
+namespace bed {
+
 // Counts the lifecycle hooks of a test window.
 template <typename T>
 class CountingWindow : public BaseWindowWrapper<T> {
@@ -30,6 +33,13 @@ class WinA : public CountingWindow<WinA> {};
 class WinB : public CountingWindow<WinB> {};
 class WinC : public CountingWindow<WinC> {};
 class MainWindow : public CountingWindow<MainWindow> {};
+
+}  // namespace bed
+
+using bed::MainWindow;
+using bed::WinA;
+using bed::WinB;
+using bed::WinC;
 
 // A headless platform over a temporary content folder holding the interface root, the
 // mask and close objects and whatever window templates a test writes.

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/AdManager.h"
+#include "app/AppOptions.h"
+#include "app/Console.h"
+#include "app/ConsoleApp.h"
+#include "app/GameHost.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "frame/Send.h"
+#include "platform/scene/GameObject.h"
+#include "platform/uikit/Text.h"
+#include "progression/TipGift.h"
+#include "progression/TipMgr.h"
+#include "ui/CEOWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/OfflineWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TopDataWindow.h"
+#include "ui/UiControlPath.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+// The whole game, headless, with its shipped windows; driven like the console does.
+class WindowLogicTest : public ::testing::Test {
+protected:
+    WindowLogicTest() : host(Options()) {
+        RegisterAllCommands(console, host);
+        host.Boot();
+        Run("advance 3");
+    }
+    static AppOptions Options() {
+        AppOptions o;
+        o.memoryStore = true;
+        o.seed = 1;
+        return o;
+    }
+    std::string Run(const std::string& line) {
+        auto out = console.Execute(line);
+        return out.empty() ? "" : out.back();
+    }
+    void StartIncome() {
+        Run("unlock 1");
+        Run("merge nest:0 floor:1");
+        Run("advance 1");
+    }
+    bool Open(const std::string& name) {
+        const auto& open = WindowMgr::Instance().OpenList();
+        return std::find(open.begin(), open.end(), name) != open.end();
+    }
+    int Hides() const { return hides_; }
+    void CountHides() {
+        Send::RegisterMsg(SendType::HideFlyReward, this, [this](const MsgArgs&) { ++hides_; });
+    }
+
+    GameHost host;
+    Console console;
+    int hides_ = 0;
+};
+
+TEST_F(WindowLogicTest, TheButtonsAppearWithTheFirstIncomeAndStay) {
+    EXPECT_EQ(Run("shown MainWindow/Root/Bottom/btnCollect"), "false");
+    EXPECT_EQ(Run("shown MainWindow/Root/Top"), "false");
+    StartIncome();
+    EXPECT_EQ(Run("shown MainWindow/Root/Bottom/btnCollect"), "true");
+    EXPECT_EQ(Run("shown MainWindow/Root/Top/btnSpin"), "true");
+    FactoryMgr::Instance().FactorysPerSecondIncome = 0;
+    Send::SendMsg(SendType::FloorUnlock);
+    EXPECT_EQ(Run("shown MainWindow/Root/Bottom/btnShop"), "true");
+}
+
+TEST_F(WindowLogicTest, TheFlyingBonusChoosesLeavesAndIsHiddenWithoutIncome) {
+    FlyRewardProxy& fly = *MainWindow::Instance()->flyRewardProxy;
+    CountHides();
+    fly.Show();
+    EXPECT_FALSE(fly.IsShown());
+    EXPECT_EQ(Hides(), 1);  // the bonus clock starts again
+    StartIncome();
+    FactoryMgr& factories = FactoryMgr::Instance();
+    factories.AutoCollect = factories.BoostOpen = true;
+    fly.Show();
+    EXPECT_TRUE(fly.IsShown());
+    EXPECT_EQ(fly.curRewardType, FlyRewardType::Coin);
+    EXPECT_DOUBLE_EQ(fly.reward, factories.FactorysPerSecondIncome * 300);
+    int before = Hides();
+    Run("advance 29");
+    EXPECT_TRUE(fly.IsShown());
+    Run("advance 3.5");
+    EXPECT_FALSE(fly.IsShown());
+    EXPECT_EQ(Hides(), before + 1);
+}
+
+TEST_F(WindowLogicTest, ASecondTipOnlyChangesTheTextAndTheTipStillClosesOnTime) {
+    MsgTipWindow& tip = *MsgTipWindow::Instance();
+    tip.ShowTip("Not much cash");
+    Run("advance 1");
+    tip.ShowTip("Not much diamonds");
+    EXPECT_EQ(Run("text MsgTipWindow/Root/imgBG/txtTitle"), "Not much diamonds");
+    Run("advance 0.9");  // 1.5 s after it opened: the closing animation plays
+    EXPECT_TRUE(Open("MsgTipWindow"));
+    Run("advance 0.8");
+    EXPECT_FALSE(Open("MsgTipWindow"));
+    tip.ShowTip("Please wait, AD not ready");
+    Run("advance 1.6");
+    EXPECT_TRUE(Open("MsgTipWindow"));
+}
+
+TEST_F(WindowLogicTest, NoOfflineRewardOpensNoWindowAndClosingPaysNothing) {
+    OfflineWindow& offline = *OfflineWindow::Instance();
+    offline.OpenWindow(600);
+    EXPECT_FALSE(Open("OfflineWindow"));
+    StartIncome();
+    offline.OpenWindow(600);
+    ASSERT_TRUE(Open("OfflineWindow"));
+    EXPECT_EQ(Run("text OfflineWindow/Root/BG/btnDiamond/txtCount"), "50");
+    double gold = CurrencyMgr::Instance().Gold();
+    EXPECT_EQ(Run("offline close"), "ok");
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), gold);
+    EXPECT_EQ(Run("offline diamond"), "cannot tap OfflineWindow/Root/BG/btnDiamond: its window is not open");
+}
+
+TEST_F(WindowLogicTest, TheNewFloorInterstitialSkipsTheFirstFloorAndAdvertUnlocks) {
+    StartIncome();
+    Run("advance 5");
+    AdManager& ads = AdManager::Instance();
+    NewFloorWindow& window = *NewFloorWindow::Instance();
+    FactoryInfo& factory = *FactoryMgr::Instance().GetCurrentFactory();
+    struct Case {
+        int floor;
+        bool byAdvert;
+        bool interstitial;
+    } cases[] = {{1, false, false}, {2, true, false}, {2, false, true}};
+    for (const Case& c : cases) {
+        FloorInfo* floor = nullptr;
+        for (const auto& [id, f] : factory.FloorDic())
+            if (f->GetFloorID() == c.floor) floor = f.get();
+        ASSERT_TRUE(floor);
+        floor->IsAdUnlock = c.byAdvert;
+        ads.isReadyInterTime = true;
+        int before = ads.InterstitialAdCount();
+        WindowMgr::Instance().OpenWindow<NewFloorWindow>();
+        window.SetData(floor);
+        Run("tap NewFloorWindow/Root/btnOK");
+        EXPECT_EQ(ads.InterstitialAdCount() - before, c.interstitial ? 1 : 0) << "floor " << c.floor;
+        Run("advance 4");
+    }
+}
+
+TEST_F(WindowLogicTest, TheHirePriceAndTheFreeResearchButtonRead) {
+    EXPECT_EQ(CEOWindow::HirePriceText(0), "Free");
+    EXPECT_EQ(CEOWindow::HirePriceText(3), "60");
+    StartIncome();
+    Run("tap MainWindow/Root/Bottom/btnUpgrade");
+    ASSERT_TRUE(Open("UpgradeWindow"));
+    EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Common"), "true");
+    EXPECT_EQ(Run("text UpgradeWindow/Root/BG/Common/panel/upgrades/upgrade(0)/BG/Btns/btnAds/Text"), "level+1");
+    Run("tap UpgradeWindow/Root/BG/btnEpic");
+    EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Common"), "false");
+    EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Epic/panel/upgrades/upgrade(0)/BG/Btns/btnAds"), "false");
+    // Opening again starts on the common tab.
+    Run("close UpgradeWindow");
+    Run("advance 1");
+    Run("tap MainWindow/Root/Bottom/btnUpgrade");
+    EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Common"), "true");
+}
+
+TEST_F(WindowLogicTest, ACashSpinFliesTwentyCoins) {
+    StartIncome();
+    Run("tap MainWindow/Root/Top/btnSpin");
+    Run("tap SpinWindow/Root/BG/btnHire");
+    Run("ads complete");
+    Run("advance 3.2");
+    EXPECT_EQ(TopDataWindow::Instance()->FlyingCoins(), 20);
+}
+
+TEST_F(WindowLogicTest, TheGiftWindowShowsItsPlainCollectAfterTwoSeconds) {
+    StartIncome();
+    TipInfo* gift = TipMgr::Instance().tipGift->infoList.front().get();
+    TipGiftWindow::Instance()->OpenWindow(gift);
+    ASSERT_TRUE(Open("TipGiftWindow"));
+    EXPECT_EQ(Run("text TipGiftWindow/Root/BG/title"), "RANDOM GIFT");
+    Run("advance 1.5");
+    EXPECT_EQ(Run("shown TipGiftWindow/Root/BG/btnOK"), "false");
+    Run("advance 0.6");
+    EXPECT_EQ(Run("shown TipGiftWindow/Root/BG/btnOK"), "true");
+    double gold = CurrencyMgr::Instance().Gold();
+    EXPECT_EQ(Run("tap TipGiftWindow/Root/BG/btnOK"), "ok");
+    EXPECT_GT(CurrencyMgr::Instance().Gold(), gold);
+}
+
+}  // namespace
