@@ -8,6 +8,7 @@
 #include "app/Console.h"
 #include "app/ConsoleApp.h"
 #include "app/GameHost.h"
+#include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
