@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "frame/Util.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/core/RingLogSink.h"
@@ -401,7 +402,7 @@ void CheckAchievements(const Tables& t, Findings& out) {
         const std::string row = std::to_string(key);
         if (!t.world.Contains(a->WorldID))
             out.Add("achievement", row, "WorldID", "world " + std::to_string(a->WorldID) + " does not exist");
-        if (static_cast<int>(a->Difficulty * static_cast<float>(a->Condition)) < 1)
+        if (Util::SaturatingCast<int>(a->Difficulty * static_cast<float>(a->Condition)) < 1)
             out.Add("achievement", row, "Condition",
                     "the goal (Condition times Difficulty) must be at least 1");
         if (!IsMember(a->AchievementType))

@@ -27,7 +27,10 @@ double SafeSum(double a, double b) {
 
 int CurrentWorld() { return FactoryMgr::Instance().CurWorldID(); }
 
-int AdvertCount() { return AdManager::Instance().RewardAdCount() + AdManager::Instance().InterstitialAdCount(); }
+// Wide: each count may stand at the largest int.
+std::int64_t AdvertCount() {
+    return std::int64_t{AdManager::Instance().RewardAdCount()} + AdManager::Instance().InterstitialAdCount();
+}
 
 }  // namespace
 
@@ -78,8 +81,8 @@ void StatsMgr::Update() {
         playSeconds_ -= whole;
         Add(StatKind::playTime, whole);
     }
-    int adverts = AdvertCount();
-    if (adverts > lastAdverts_) Add(StatKind::adverts, adverts - lastAdverts_);
+    std::int64_t adverts = AdvertCount();
+    if (adverts > lastAdverts_) Add(StatKind::adverts, static_cast<double>(adverts - lastAdverts_));
     lastAdverts_ = adverts;
     Raise(StatKind::bestIncome, CurrentIncome());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -57,6 +58,6 @@ private:
     Counters total_;
     std::map<int, Counters> worlds_;
     double lastDiamond_ = 0;
-    int lastAdverts_ = 0;
+    std::int64_t lastAdverts_ = 0;
     double playSeconds_ = 0;  // the part of a second not stored yet
 };
