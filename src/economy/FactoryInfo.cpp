@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kMaxCard = 32;
 constexpr int kNewAnimalReward = 10;
 
 }  // namespace
@@ -210,7 +209,7 @@ int FactoryInfo::GetCurMinID() const {
 
 int FactoryInfo::GetMaxID() const {
     const RefMap* map = FactoryMgr::Instance().GetMapFromID(FactoryID);
-    return map && map->FactoryType == FactoryType::Chicken ? kMaxCard : 0;
+    return map && map->FactoryType == FactoryType::Chicken ? StoredValue::kMaxCard : 0;
 }
 
 void FactoryInfo::CheckNewAnimal(int animalID) {

@@ -8,7 +8,6 @@
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
-#include "frame/Util.h"
 #include "progression/MissionData.h"
 #include "progression/MissionInfo.h"
 #include "refdata/RefMission.h"
