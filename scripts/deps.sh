@@ -4,7 +4,7 @@
 # As root it installs them; otherwise it prints the exact command and stops.
 set -eu
 # The game itself: a player's build needs only these.
-build=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexpat1-dev libcli11-dev libbullet-dev libglm-dev)
+build=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexpat1-dev libcli11-dev libbullet-dev libglm-dev libcairo2-dev)
 # Tests and the tools they drive.
 test=(libgtest-dev libgmock-dev)
 bench=(libbenchmark-dev)

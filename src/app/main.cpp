@@ -5,6 +5,7 @@
 #include "app/HeadlessDemo.h"
 #include "app/ResourceFolder.h"
 #include "app/TableLint.h"
+#include "app/sim/SimulateCommand.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     CLI::App& lint =
         cli.Add("lint", "check the design tables and print each finding", C::NeedingResources(Lint));
     cli.AddResourcesOption(lint);
+
+    SimulateCommand::Add(cli, argv[0]);
 
     return cli.Run(argc, argv);
 }

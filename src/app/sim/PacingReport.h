@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/sim/Milestones.h"
+#include "app/sim/SimOptions.h"
+
+// The milestone table and the pacing targets marked met or missed, over one run or a sweep
+// of seeds (then with the median and the 10th and 90th percentiles).
+class PacingReport {
+public:
+    PacingReport(const SimOptions& options, const Milestones& run);
+    PacingReport(const SimOptions& options, std::vector<std::vector<Milestones::Milestone>> runs);
+
+    std::string Markdown() const;
+    // A few lines for the terminal.
+    std::string Summary() const;
+    bool Write(const std::string& path) const;
+
+    struct Spread {
+        int reached = 0;  // runs that reached it
+        double median = -1, p10 = -1, p90 = -1;
+    };
+    Spread SpreadOf(const std::string& name) const;
+
+private:
+    struct Target {
+        const char* milestone;
+        double from, to;  // seconds
+    };
+    std::vector<Target> Targets() const;
+    std::vector<std::string> Names() const;
+    std::string Verdict(const Target& target) const;
+
+    SimOptions options_;
+    std::vector<std::vector<Milestones::Milestone>> runs_;
+};

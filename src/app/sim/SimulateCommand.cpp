@@ -1,0 +1,40 @@
+#include "app/sim/SimulateCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/CommandLine.h"
+#include "app/sim/SimOptions.h"
+#include "app/sim/Simulation.h"
+#include "app/sim/Sweep.h"
+
+namespace {
+
+SimOptions& Options() {
+    static SimOptions options;
+    return options;
+}
+
+}  // namespace
+
+void SimulateCommand::Add(CommandLine& cli, const char* program) {
+    SimOptions& o = Options();
+    auto run = [program](const AppOptions& app) {
+        SimOptions options = Options();
+        options.resources = app.resources;
+        if (options.sweep > 0) return Sweep(options).Run(program);
+        return Simulation(options).Run();
+    };
+    CLI::App& sim = cli.Add("simulate", "play the game headless with a bot and report its pacing",
+                            CommandLine::LoggingToStderr(CommandLine::NeedingResources(run)));
+    cli.AddResourcesOption(sim);
+    sim.add_option("--hours", o.hours, "simulated hours to play")->required()->check(CLI::Range(0.001, 10000.0));
+    sim.add_option("--bot", o.bot, "who plays: greedy, casual or idle")
+        ->check(CLI::IsMember({"greedy", "casual", "idle"}));
+    sim.add_option("--seed", o.seed, "the seed of every random pick");
+    sim.add_option("--fps", o.fps, "frames a second")->check(CLI::Range(1.0, 240.0));
+    sim.add_option("--out", o.out, "folder for the timeline, milestones, report and plot")->type_name("DIR");
+    sim.add_option("--save", o.save, "start from this save instead of a fresh game")->type_name("PATH");
+    sim.add_flag("--quiet", o.quiet, "no progress bar and no summary");
+    sim.add_option("--sweep", o.sweep, "run this many seeds in parallel and report their spread")
+        ->check(CLI::Range(1, 1000));
+}

@@ -1,0 +1,69 @@
+#include "app/sim/Simulation.h"
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "app/sim/BotSchedule.h"
+#include "app/sim/GreedyPlayer.h"
+#include "app/sim/PacingPlot.h"
+#include "app/sim/PacingReport.h"
+#include "app/sim/ProgressBar.h"
+#include "app/sim/SimGame.h"
+
+namespace {
+
+// Start-up and loading before the player can act.
+constexpr double kBootSeconds = 3;
+
+}  // namespace
+
+int Simulation::Run() {
+    Play();
+    if (!Write()) return 1;
+    if (!options_.quiet) std::cout << PacingReport(options_, milestones_).Summary();
+    return 0;
+}
+
+void Simulation::Play() {
+    SimGame game(options_);
+    BotSchedule schedule = *BotSchedule::ForBot(options_.bot);
+    GreedyPlayer player;
+    ProgressBar progress(options_.hours, options_.quiet);
+    double end = options_.hours * 3600;
+    double nextRow = 0;
+    game.Play(kBootSeconds);
+    while (game.Now() < end) {
+        while (nextRow <= game.Now()) {
+            timeline_.Sample(game, nextRow / 60);
+            nextRow += 60;
+        }
+        if (schedule.Playing(game.Now())) {
+            game.Play(1);
+            player.Act(game);
+        } else {
+            game.Away(std::min(schedule.UntilNextVisit(game.Now()), end - game.Now()));
+            player.Return(game);
+        }
+        milestones_.Check(game);
+        progress.Show(game.Now() / 3600);
+    }
+    progress.Done();
+}
+
+bool Simulation::Write() const {
+    std::error_code error;
+    std::filesystem::create_directories(options_.out, error);
+    if (error) {
+        std::cerr << "error: cannot create " << options_.out << ": " << error.message() << "\n";
+        return false;
+    }
+    std::filesystem::path out(options_.out);
+    timeline_.WriteCsv((out / "timeline.csv").string());
+    milestones_.WriteCsv((out / "milestones.csv").string());
+    PacingReport(options_, milestones_).Write((out / "report.md").string());
+    PacingPlot plot(timeline_, milestones_);
+    plot.WritePng((out / "pacing.png").string());
+    plot.WriteSvg((out / "pacing.svg").string());
+    return true;
+}
