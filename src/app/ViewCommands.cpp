@@ -2,18 +2,22 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
 #include "economy/FactoryMgr.h"
 #include "platform/scene/GameObject.h"
+#include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
+#include "ui/MsgTipWindow.h"
 #include "view/FactoryUI.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
 #include "view/FloorUI.h"
 #include "view/FloorView.h"
+#include "view/WorldPoint.h"
 
 namespace {
 
@@ -65,9 +69,61 @@ Answer ViewQuery(const std::string& rest) {
     return std::nullopt;
 }
 
+
+engine::GameObject* Control(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+// The in-world button a tap argument names, or an error line.
+std::variant<engine::GameObject*, std::string> ResolveTap(const std::string& arg) {
+    FactoryView* view = Current();
+    if (!view) return std::string("error: no factory is shown");
+    if (arg.starts_with("factory/")) {
+        const FactoryUI& ui = *view->FactoryUI;
+        std::string action = arg.substr(8);
+        if (action == "unlock") return Control(Shown(ui.Lock) ? ui.btnUnlock : ui.btnBuilding);
+        if (action == "skip-ad") return Control(ui.btnAD);
+        if (action == "skip-diamond") return Control(ui.btnSkip);
+        return std::string("error: usage: tap factory/unlock|skip-ad|skip-diamond");
+    }
+    auto slash = arg.find('/');
+    auto id = ConsoleFormat::ParseInt(std::string_view(arg).substr(6, slash == std::string::npos ? 0 : slash - 6));
+    std::string action = slash == std::string::npos ? "" : arg.substr(slash + 1);
+    if (!id || (action != "upgrade" && action != "reset")) return std::string("error: usage: tap floor:ID/upgrade|reset");
+    FloorView* floor = view->GetFloorViewWithID(*id);
+    if (!floor) return "error: floor " + std::to_string(*id) + " is not shown";
+    return Control(action == "upgrade" ? floor->floorUI->btnUpgrade : floor->floorUI->btnReset);
+}
+
+engine::GameObject* ReceiverOf(engine::GameObject* hit) {
+    for (engine::GameObject* o = hit; o; o = o->Parent())
+        if (o->GetComponent<engine::Button>()) return o;
+    return nullptr;
+}
+
+// A finger on the button's centre, through the camera and the hit test; the tip it raises is the answer.
+std::string TapWorld(GameHost& host, const std::string& arg) {
+    auto resolved = ResolveTap(arg);
+    if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+    engine::GameObject* control = std::get<engine::GameObject*>(resolved);
+    if (!Shown(control)) return "cannot tap " + arg + ": it is hidden";
+    auto at = WorldPoint::ScreenPointOf(control);
+    if (!at) return "cannot tap " + arg + ": it is off screen";
+    auto& platform = host.Platform();
+    if (ReceiverOf(platform.hitTester.Raycast(*at)) != control) return "cannot tap " + arg + ": something covers it";
+    MsgTipWindow* tips = MsgTipWindow::Instance();
+    int before = tips ? tips->shownCount : 0;
+    platform.pointer.Press(*at);
+    platform.pointer.Release(*at);
+    while (platform.pointer.HasPending()) platform.Step();
+    platform.Step();
+    if (tips && tips->shownCount != before) return tips->lastTip;
+    return "ok";
+}
+
 }  // namespace
 
-void ViewCommands::Register(Console& console, GameHost&) {
+void ViewCommands::Register(Console& console, GameHost& host) {
+    console.AddTapRoute("floor:", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
+    console.AddTapRoute("factory/", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
     console.AddQuery("view", ".floor.ID.level|cost|stars, .factory.unlocktext, .goods, .slide, .portal",
                      "what the factory scene shows", ViewQuery);
 }

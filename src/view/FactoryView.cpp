@@ -12,7 +12,9 @@
 #include "platform/tween/TweenRunner.h"
 #include "refdata/RefFloor.h"
 #include "view/FactoryCollectUI.h"
+#include "view/EggRecycleProxy.h"
 #include "view/FactoryUI.h"
+#include "view/FinishedProductView.h"
 #include "view/FloorUI.h"
 #include "view/FloorView.h"
 #include "view/ViewFind.h"
@@ -31,6 +33,7 @@ std::string FloorTemplate(const FloorInfo& floor) {
 }  // namespace
 
 FactoryView::FactoryView(GameObject* factory) : ItemGO(factory) {
+    BindCollector();
     FactoryUI = std::make_unique<::FactoryUI>(ViewFind::Child(factory, "FactoryUI"));
     FactoryCollectUI = std::make_unique<::FactoryCollectUI>(ViewFind::Child(factory, "collectUI"));
     FloorParent = ViewFind::Child(factory, "Floors");
@@ -39,6 +42,14 @@ FactoryView::FactoryView(GameObject* factory) : ItemGO(factory) {
 }
 
 FactoryView::~FactoryView() = default;
+
+void FactoryView::BindCollector() {
+    GameObject* recycle = ViewFind::Child(ItemGO, "Recycle");
+    if (!recycle) return;
+    eggRecycle = recycle->GetComponent<EggRecycleProxy>();
+    if (!eggRecycle) eggRecycle = recycle->AddComponent<EggRecycleProxy>();
+    eggRecycle->recycleAction = [this](GameObject* object) { EggRecycleAction(object); };
+}
 
 GameObject* FactoryView::FloorPoint(int index) const {
     if (index < 0 || index >= static_cast<int>(floorPointList.size())) return nullptr;
@@ -89,6 +100,7 @@ void FactoryView::HideFactoryView(bool anim, bool right) {
 void FactoryView::Update(float dt) {
     for (auto& [id, view] : floorViewDic)
         if (view->State == ItemState::InUse) view->Update(dt);
+    for (FinishedProductView* good : finishList) good->OnUpdate(dt);
     if (curFxTime > 0) curFxTime -= dt;
 }
 
@@ -178,10 +190,12 @@ FloorView* FactoryView::GetFloorViewWithInfo(const ::FloorInfo* info) const {
     return info && info->RefFloor ? GetFloorViewWithID(info->RefFloor->FloorID) : nullptr;
 }
 
+// The floor that owns `tr`: the floor object itself or anything on it (the animal point the
+// merge drag's ray hits).
 FloorView* FactoryView::GetFloorView(const GameObject* tr) const {
-    if (!tr) return nullptr;
-    for (auto& [id, view] : floorViewDic)
-        if (view->ItemGO == tr) return view;
+    for (const GameObject* o = tr; o; o = o->Parent())
+        for (auto& [id, view] : floorViewDic)
+            if (view->ItemGO == o) return view;
     return nullptr;
 }
 
@@ -194,7 +208,33 @@ void FactoryView::HideFloorView(int FloorID) {
     floorViewList.push_back(view);
 }
 
-// Finished goods need the physics layer's bodies; until then a good ends at its belt.
-void FactoryView::RecycleProduct(const std::string&, engine::Vec3, float) {}
+void FactoryView::RecycleProduct(const std::string& name, engine::Vec3 position, float dir) {
+    if (inMoveFactory) return;
+    if (FinishedProductView* good = GetFinishedProduct(name, position, dir)) finishList.push_back(good);
+}
 
-void FactoryView::RecycleFinished(FinishedProductView*) {}
+FinishedProductView* FactoryView::GetFinishedProduct(const std::string& name, engine::Vec3 position, float dir) {
+    GameObject* object = ObjectPool::Instance().Get("Product", name);
+    if (!object) return nullptr;
+    auto* good = object->GetComponent<FinishedProductView>();
+    if (!good) good = object->AddComponent<FinishedProductView>();
+    good->Init(this, position, dir);
+    return good;
+}
+
+void FactoryView::EggRecycleAction(GameObject* object) {
+    auto* good = object ? object->GetComponent<FinishedProductView>() : nullptr;
+    auto it = std::find(finishList.begin(), finishList.end(), good);
+    // Only this factory's own goods in flight count; anything else that wanders in is ignored.
+    if (!good || it == finishList.end()) return;
+    finishList.erase(it);
+    RecycleFinished(good);
+    if (FactoryInfo && FactoryInfo->CurSpawnNest()) {
+        FactoryInfo->CurSpawnNest()->AddProgress();
+    }
+    if (curFxTime > 0) return;
+    curFxTime = fxCoolDownTime;
+    ViewFx::Play("Fx_EggCollect", eggRecycle ? eggRecycle->gameObject() : ItemGO, 0.5f, {0, 1, 0});
+}
+
+void FactoryView::RecycleFinished(FinishedProductView* view) { view->Recycle(); }

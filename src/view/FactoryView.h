@@ -77,6 +77,7 @@ public:
     bool inMoveFactory = false;
 
 private:
+    void BindCollector();
     FloorView* TakeFloorView(::FloorInfo& floor);
     void RecycleFinished(FinishedProductView* view);
 

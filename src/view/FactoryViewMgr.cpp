@@ -81,7 +81,11 @@ void FactoryViewMgr::InitFactory() {
     FactoryMgr& mgr = FactoryMgr::Instance();
     ::FactoryInfo* factory = mgr.GetFacotryInfoFromID(mgr.CurFactoryID());
     if (!factory) return;
-    if (FactoryView* view = CreateView(factory, mgr.CurFactoryID(), false, false, nullptr)) currentFactoryView = view;
+    FactoryView* view = CreateView(factory, mgr.CurFactoryID(), false, false, nullptr);
+    if (!view) return;
+    // A factory chosen without a slide replaces the one on screen rather than landing on top of it.
+    if (currentFactoryView && currentFactoryView != view) currentFactoryView->HideFactoryView(false, false);
+    currentFactoryView = view;
 }
 
 FactoryView* FactoryViewMgr::CreateView(::FactoryInfo* factoryInfo, int factoryID, bool isShowAnim, bool isRight,

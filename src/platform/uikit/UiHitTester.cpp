@@ -7,6 +7,7 @@
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/uikit/Canvas.h"
 #include "platform/core/Device.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/RectMask.h"
@@ -69,8 +70,10 @@ GameObject* UiHitTester::Raycast(Vec2 point) const {
 }
 
 GameObject* UiHitTester::RaycastWorld(Vec2 point, Vec2 screen) const {
-    Vec3 origin, direction;
-    if (!worldRay_ || !worldRay_(point, origin, direction)) return nullptr;
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    Vec3 origin = camera->ScreenToWorldPoint({point.x, point.y, 0}, screen);
+    Vec3 direction = camera->Forward();
     GameObject* best = nullptr;
     float bestDistance = 0;
     for (const Canvas* canvas : canvases_) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/core/Vec2.h"
-#include "platform/core/Vec3.h"
 
 namespace engine {
 
@@ -26,20 +24,16 @@ class Scene;
 // through, and no rect mask on it or above it leaves the point outside the mask's rect.
 // Transparent images still catch the pointer (full-screen close areas rely on that).
 //
-// World canvases lie below every screen canvas. They are reached through the world ray
-// (the main camera's ray through the screen point): the ray meets each canvas's plane, the
-// meeting point is taken into the canvas's pixel plane and tested as above; the canvas met
-// nearest along the ray decides. Without a world ray they catch nothing.
+// World canvases lie below every screen canvas. They are reached through the main camera's
+// ray through the screen point: the ray meets each canvas's plane, the meeting point is taken
+// into the canvas's pixel plane and tested as above; the canvas met nearest along the ray
+// decides. Without a main camera they catch nothing.
 class UiHitTester {
 public:
-    // The ray of a screen point through the world; false when there is no camera.
-    using WorldRay = std::function<bool(Vec2 screenPoint, Vec3& origin, Vec3& direction)>;
-
     UiHitTester(const Scene& scene, const Device& device) : scene_(scene), device_(device) {}
 
     // The top-most hit element, or null (also for points outside the screen).
     GameObject* Raycast(Vec2 screenPoint) const;
-    void SetWorldRay(WorldRay ray) { worldRay_ = std::move(ray); }
 
 private:
     GameObject* RaycastWorld(Vec2 point, Vec2 screen) const;
@@ -49,7 +43,6 @@ private:
 
     const Scene& scene_;
     const Device& device_;
-    WorldRay worldRay_;
     mutable std::vector<Canvas*> canvases_;  // scratch of CanvasesTopFirst
 };
 

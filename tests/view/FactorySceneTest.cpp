@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/Console.h"
+#include "app/ConsoleApp.h"
+#include "app/GameHost.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/ProductInfo.h"
+#include "economy/SpawnNestInfo.h"
+#include "frame/Send.h"
+#include "platform/scene/GameObject.h"
+#include "refdata/RefFloor.h"
+#include "view/FactoryView.h"
+#include "view/FactoryViewMgr.h"
+#include "view/FloorView.h"
+#include "view/ProductView.h"
+
+namespace {
+
+// The whole game headless on the shipped content, driven as the console drives it.
+class FactorySceneTest : public ::testing::Test {
+protected:
+    FactorySceneTest() {
+        AppOptions options;
+        options.memoryStore = true;
+        options.seed = 1;
+        host_ = std::make_unique<GameHost>(options);
+        RegisterAllCommands(console_, *host_);
+    }
+    void Boot() {
+        host_->Boot();
+        host_->Advance(3);
+    }
+    std::string Run(const std::string& line) {
+        auto out = console_.Execute(line);
+        return out.empty() ? std::string() : out.back();
+    }
+    void Build(int floorID, int factoryID, int card = 0) {
+        std::string key = std::to_string(floorID) + "_" + std::to_string(factoryID);
+        Run("store-set FLOOR_LEVEL_" + key + " int 1");
+        if (card) Run("store-set FLOOR_CARD_ID_" + key + " int " + std::to_string(card));
+    }
+    FactoryViewMgr& Views() { return FactoryViewMgr::Instance(); }
+    int Factory() { return FactoryMgr::Instance().CurFactoryID(); }
+
+    std::unique_ptr<GameHost> host_;
+    Console console_;
+};
+
+TEST_F(FactorySceneTest, ASecondRequestDuringASlideIsDropped) {
+    Build(1, 1);
+    Build(11, 2);
+    Boot();
+    Send::SendMsg(SendType::NextFactory);
+    Send::SendMsg(SendType::NextFactory);
+    EXPECT_EQ(Factory(), 2);
+    EXPECT_TRUE(Views().InChange());
+    host_->Advance(0.5);
+    EXPECT_FALSE(Views().InChange());
+    EXPECT_EQ(Factory(), 2);
+    EXPECT_FLOAT_EQ(Views().CurrentView()->ItemGO->LocalPosition().x, 0);
+    EXPECT_FALSE(Views().ViewOf(1)->ItemGO->ActiveSelf());
+}
+
+TEST_F(FactorySceneTest, ComingBackReusesTheViewAndRebuildsItsFloors) {
+    Build(1, 1);
+    Boot();
+    FactoryView* first = Views().CurrentView();
+    engine::GameObject* object = first->ItemGO;
+    FloorView* floor = first->GetFloorViewWithID(1);
+    ASSERT_NE(floor, nullptr);
+    Send::SendMsg(SendType::NextFactory);
+    host_->Advance(0.5);
+    EXPECT_EQ(first->GetFloorViewWithID(1), nullptr);
+    Send::SendMsg(SendType::PreFactory);
+    host_->Advance(0.5);
+    EXPECT_EQ(Views().CurrentView(), first);
+    EXPECT_EQ(first->ItemGO, object);
+    EXPECT_EQ(first->GetFloorViewWithID(1), floor) << "the free floor view of the same kind is bound again";
+    EXPECT_TRUE(floor->ItemGO->ActiveSelf());
+}
+
+TEST_F(FactorySceneTest, FactoryChangeForTheFactoryShownChangesNothing) {
+    Build(1, 1);
+    Boot();
+    FactoryView* view = Views().CurrentView();
+    Send::SendMsg(SendType::FactoryChange);
+    EXPECT_EQ(Views().CurrentView(), view);
+    EXPECT_EQ(Views().CreateView(view->FactoryInfo, 1, false, false, nullptr), nullptr);
+}
+
+TEST_F(FactorySceneTest, ThePortalIsEnteredAndLeftWithoutASlide) {
+    Build(1, 1);
+    Boot();
+    Send::SendMsg(SendType::ShowPortal);
+    EXPECT_TRUE(FactoryMgr::Instance().InPortal);
+    EXPECT_EQ(Run("get view.portal"), "true");
+    Send::SendMsg(SendType::NextFactory);
+    EXPECT_FALSE(FactoryMgr::Instance().InPortal);
+    EXPECT_FALSE(Views().InChange());
+    EXPECT_EQ(Factory(), 1);
+    EXPECT_EQ(Run("get view.portal"), "false");
+}
+
+TEST_F(FactorySceneTest, GoodsFollowTheirProductsExactly) {
+    Build(1, 1, 1);
+    Boot();
+    host_->Advance(2.3);
+    FloorView* floor = Views().CurrentView()->GetFloorViewWithID(1);
+    ASSERT_FALSE(floor->productUseList.empty());
+    for (ProductView* good : floor->productUseList) {
+        engine::Vec3 a = floor->startPoint->Position(), b = floor->targetPoint->Position();
+        engine::Vec3 want = a + (b - a) * good->ProductInfo->Progress;
+        EXPECT_NEAR(good->ItemGO->Position().x, want.x, 1e-4);
+        EXPECT_NEAR(good->ItemGO->Position().z, want.z, 1e-4);
+    }
+}
+
+// Every factory template: a good dropped off the end of each of its ten belts rolls into the
+// collector, and each one adds hatch progress.
+TEST_F(FactorySceneTest, GoodsFromEveryFloorOfEveryFactoryReachTheCollector) {
+    for (int factory = 1; factory <= 12; ++factory)
+        for (int floor = 1; floor <= 10; ++floor) Build((factory - 1) * 10 + floor, factory);
+    Boot();
+    for (int factory = 1; factory <= 12; ++factory) {
+        FactoryMgr::Instance().SetCurFactoryID(factory);
+        host_->Advance(0.1);
+        FactoryView* view = Views().CurrentView();
+        ASSERT_EQ(view->FactoryInfo->FactoryID, factory);
+        ASSERT_EQ(view->floorViewDic.size(), 10u) << "factory " << factory;
+        for (auto& [id, floor] : view->floorViewDic) {
+            std::string goods = std::string(EnumName(floor->FloorInfo->RefFloor->ProductType)) + "_1";
+            floor->RecycleProduct(goods, floor->targetPoint->Position());
+        }
+        EXPECT_EQ(view->finishList.size(), 10u) << "factory " << factory;
+        // The top floor's good rolls 24 units at 1.75 units a second.
+        host_->Advance(16, 15);
+        EXPECT_TRUE(view->finishList.empty()) << "factory " << factory << ": " << view->finishList.size() << " left";
+    }
+}
+
+}  // namespace
