@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/core/FrameClock.h"
@@ -47,5 +48,16 @@ TEST(FrameClock, TimeScaleAffectsOnlyScaledTime) {
     EXPECT_EQ(clock.DeltaTime(), 0);
     EXPECT_EQ(clock.UnscaledDeltaTime(), 0.25f);
     EXPECT_DOUBLE_EQ(clock.UnscaledTime(), 0.25);
+    EXPECT_DOUBLE_EQ(clock.Time(), 0);
+}
+
+// Every frame timer of the game adds the frame time: a step back or a NaN must add nothing.
+TEST(FrameClock, ABackwardOrNanFrameCountsAsNoTime) {
+    FrameClock clock;
+    for (float dt : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        clock.BeginFrame(dt);
+        EXPECT_EQ(clock.DeltaTime(), 0) << dt;
+        EXPECT_EQ(clock.UnscaledDeltaTime(), 0) << dt;
+    }
     EXPECT_DOUBLE_EQ(clock.Time(), 0);
 }
