@@ -233,7 +233,7 @@ def effects():
         {"name": "Rise", "length": 2, "loop": False}]}], children=[
         sprite("coin", "Fx/earn_coin", pos=[-0.45, 0, 0], order=9),
         node("txtEarn", rot=FACE, components=[{"type": "worldText", "text": "+0", "color": "#FFE45C", "size": 0.4}])]))
-    write("Particle", "FxFly", node("FxFly", layer=UI, components=[rect((64, 64))], children=[
+    write("Particle", "FxFly", node("FxFly", layer=UI, components=[rect((64, 64)), {"type": "FxCoinProxy"}], children=[
         ui("imgIcon", (64, 64), components=[{"type": "image", "sprite": "UI/coin_02", "raycastTarget": True}])]))
 
 
