@@ -15,6 +15,7 @@
 #include "app/TipCommands.h"
 #include "app/UiCommands.h"
 #include "app/ViewCommands.h"
+#include "app/DragCommands.h"
 #include "app/GameHost.h"
 
 void RegisterAllCommands(Console& console, GameHost& host) {
@@ -27,6 +28,7 @@ void RegisterAllCommands(Console& console, GameHost& host) {
     ResearchCommands::Register(console, host);
     TipCommands::Register(console, host);
     ViewCommands::Register(console, host);
+    DragCommands::Register(console, host);
     PlayerCommands::Register(console, host);
     UiCommands::Register(console, host);
 }

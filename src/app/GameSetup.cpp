@@ -23,6 +23,7 @@
 #include "progression/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
+#include "view/CameraViewMgr.h"
 #include "view/FactoryViewMgr.h"
 
 LaunchSteps GameSetup::Steps() {
@@ -64,8 +65,8 @@ LaunchSteps GameSetup::Steps() {
         [] { StatsMgr::Instance().Update(); },
         [] { SignMgr::Instance().Update(); },
     };
-    s.initView = {[] { FactoryViewMgr::Instance().Init(); }};
-    s.viewTick = {[] { FactoryViewMgr::Instance().Update(); }};
+    s.initView = {[] { FactoryViewMgr::Instance().Init(); }, [] { CameraViewMgr::Instance().Init(); }};
+    s.viewTick = {[] { FactoryViewMgr::Instance().Update(); }, [] { CameraViewMgr::Instance().Update(); }};
     // The offline reward comes first; the tutorial step follows it.
     s.startBattle = [] {
         OfflineMgr::Instance().OnPause(false);

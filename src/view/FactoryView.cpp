@@ -17,6 +17,7 @@
 #include "view/FinishedProductView.h"
 #include "view/FloorUI.h"
 #include "view/FloorView.h"
+#include "view/SpawnCenterView.h"
 #include "view/ViewFind.h"
 #include "view/ViewFx.h"
 
@@ -38,6 +39,7 @@ FactoryView::FactoryView(GameObject* factory) : ItemGO(factory) {
     FactoryCollectUI = std::make_unique<::FactoryCollectUI>(ViewFind::Child(factory, "collectUI"));
     FloorParent = ViewFind::Child(factory, "Floors");
     if (FloorParent) floorPointList = FloorParent->Children();
+    SpawnCenterView = std::make_unique<::SpawnCenterView>(this, ViewFind::Child(factory, "SpawnCenter"));
     finishList.reserve(64);
 }
 
@@ -64,6 +66,7 @@ void FactoryView::SetData(::FactoryInfo* info, bool showAnim, bool isRight, Acti
     FactoryCollectUI->SetData(this);
     Show(showAnim, isRight, std::move(action));
     ItemGO->SetActive(true);
+    SpawnCenterView->SetData();
 }
 
 void FactoryView::Show(bool anim, bool right, Action action) {
@@ -101,6 +104,8 @@ void FactoryView::Update(float dt) {
     for (auto& [id, view] : floorViewDic)
         if (view->State == ItemState::InUse) view->Update(dt);
     for (FinishedProductView* good : finishList) good->OnUpdate(dt);
+    // Nests follow the model every frame, also after hatches and merges made elsewhere.
+    SpawnCenterView->Refresh();
     if (curFxTime > 0) curFxTime -= dt;
 }
 
@@ -190,6 +195,10 @@ FloorView* FactoryView::GetFloorViewWithInfo(const ::FloorInfo* info) const {
     return info && info->RefFloor ? GetFloorViewWithID(info->RefFloor->FloorID) : nullptr;
 }
 
+SpawnNestView* FactoryView::GetSpawnNestView(const GameObject* tr) const {
+    return SpawnCenterView->GetSpawnNestView(tr);
+}
+
 // The floor that owns `tr`: the floor object itself or anything on it (the animal point the
 // merge drag's ray hits).
 FloorView* FactoryView::GetFloorView(const GameObject* tr) const {
@@ -231,6 +240,7 @@ void FactoryView::EggRecycleAction(GameObject* object) {
     RecycleFinished(good);
     if (FactoryInfo && FactoryInfo->CurSpawnNest()) {
         FactoryInfo->CurSpawnNest()->AddProgress();
+        SpawnCenterView->Refresh();
     }
     if (curFxTime > 0) return;
     curFxTime = fxCoolDownTime;

@@ -17,6 +17,8 @@ class FactoryUI;
 class FinishedProductView;
 class FloorInfo;
 class FloorView;
+class SpawnCenterView;
+class SpawnNestView;
 
 namespace engine {
 class GameObject;
@@ -49,6 +51,7 @@ public:
     FloorView* GetFloorViewWithID(int floorID) const;
     FloorView* GetFloorViewWithInfo(const ::FloorInfo* info) const;
     FloorView* GetFloorView(const engine::GameObject* tr) const;
+    SpawnNestView* GetSpawnNestView(const engine::GameObject* tr) const;
     void HideFloorView(int FloorID);
     void RecycleProduct(const std::string& name, engine::Vec3 position, float dir);
     FinishedProductView* GetFinishedProduct(const std::string& name, engine::Vec3 position, float dir);
@@ -72,6 +75,7 @@ public:
     std::vector<FloorView*> floorViewList;
     EggRecycleProxy* eggRecycle = nullptr;
     std::vector<FinishedProductView*> finishList;
+    std::unique_ptr<::SpawnCenterView> SpawnCenterView;
     float curFxTime = 0;
     const float fxCoolDownTime = kFxCoolDown;
     bool inMoveFactory = false;

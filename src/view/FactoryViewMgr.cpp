@@ -12,6 +12,7 @@
 #include "view/FactoryUI.h"
 #include "view/FactoryView.h"
 #include "view/FloorView.h"
+#include "view/CameraViewMgr.h"
 #include "view/ViewWindows.h"
 
 namespace {
@@ -134,6 +135,7 @@ std::string FactoryViewMgr::PortalName() const {
 
 void FactoryViewMgr::ShowPortal() {
     FactoryMgr::Instance().InPortal = true;
+    CameraViewMgr::Instance().ShowCamera(false);
     SetPortal(PortalName());
     Send::SendMsg(SendType::FactoryChange);
     ViewWindows::OpenNewWorld();
@@ -144,6 +146,7 @@ void FactoryViewMgr::LeavePortal() {
     if (!mgr.InPortal) return;
     mgr.InPortal = false;
     SetPortal("");
+    CameraViewMgr::Instance().ShowCamera(true);
     Send::SendMsg(SendType::FactoryChange);
     ViewWindows::CloseNewWorld();
 }
@@ -157,6 +160,10 @@ void FactoryViewMgr::SetPortal(const std::string& nameKey) {
 engine::GameObject* FactoryViewMgr::Portal(const std::string& nameKey) const {
     auto it = portalDic.find(nameKey);
     return it == portalDic.end() ? nullptr : it->second;
+}
+
+SpawnNestView* FactoryViewMgr::GetSpawnNestView(const engine::GameObject* tr) const {
+    return currentFactoryView ? currentFactoryView->GetSpawnNestView(tr) : nullptr;
 }
 
 FactoryView* FactoryViewMgr::ViewOf(int factoryID) const {

@@ -11,6 +11,7 @@ class FactoryInfo;
 class FactoryView;
 class MsgArgs;
 class ProductInfo;
+class SpawnNestView;
 
 namespace engine {
 class GameObject;
@@ -38,6 +39,8 @@ public:
     void RefreshUI();
     void MoveComplete(int FloorID, const std::string& ProductSID, ProductInfo* productInfo);
     FactoryView* CurrentView() const { return currentFactoryView; }
+    // The current factory's nest view whose object is `tr`, or null.
+    SpawnNestView* GetSpawnNestView(const engine::GameObject* tr) const;
     // The view of a factory shown before, or null.
     FactoryView* ViewOf(int factoryID) const;
     bool InChange() const { return inChange; }

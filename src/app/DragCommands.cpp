@@ -1,0 +1,84 @@
+#include "app/DragCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "app/Console.h"
+#include "app/ConsoleFormat.h"
+#include "app/GameHost.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "view/CameraViewMgr.h"
+#include "view/FactoryView.h"
+#include "view/FactoryViewMgr.h"
+#include "view/FloorView.h"
+#include "view/SpawnCenterView.h"
+#include "view/SpawnNestView.h"
+
+namespace {
+
+using Args = Console::Args;
+
+constexpr int kMoveSteps = 4;  // pointer moves between press and release, one frame each
+
+// Where a finger would touch a slot: the middle of the collider it is picked by.
+std::optional<engine::Vec3> SlotWorldPoint(const std::string& kind, int n) {
+    FactoryView* view = FactoryViewMgr::Exists() ? FactoryViewMgr::Instance().CurrentView() : nullptr;
+    if (!view) return std::nullopt;
+    engine::GameObject* target = nullptr;
+    if (kind == "floor") {
+        if (FloorView* floor = view->GetFloorViewWithID(n)) target = floor->animalPoint;
+    } else if (kind == "nest") {
+        const auto& nests = view->SpawnCenterView->viewList;
+        if (n >= 0 && n < static_cast<int>(nests.size()) && nests[n]->info) target = nests[n]->ItemGo;
+    }
+    if (!target || !target->ActiveInHierarchy()) return std::nullopt;
+    const engine::Collider* collider = target->GetComponent<engine::Collider>();
+    return target->TransformPoint(collider ? collider->center : engine::Vec3{});
+}
+
+// "floor:ID", "nest:INDEX" (of the current factory, through the world camera) or "x,y" pixels.
+std::optional<engine::Vec2> ScreenPoint(const std::string& text) {
+    if (auto comma = text.find(','); comma != std::string::npos) {
+        auto x = ConsoleFormat::ParseNumber(text.substr(0, comma));
+        auto y = ConsoleFormat::ParseNumber(text.substr(comma + 1));
+        if (!x || !y) return std::nullopt;
+        return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+    }
+    auto colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    auto n = ConsoleFormat::ParseInt(std::string_view(text).substr(colon + 1));
+    const engine::Camera* camera = CameraViewMgr::Exists() ? CameraViewMgr::Instance().Camera() : nullptr;
+    auto world = n ? SlotWorldPoint(text.substr(0, colon), *n) : std::nullopt;
+    if (!world || !camera) return std::nullopt;
+    engine::Vec3 screen = camera->WorldToScreenPoint(*world);
+    return engine::Vec2{screen.x, screen.y};
+}
+
+// Press, a few moves and the release, each reaching the game in a frame of its own.
+std::string Drag(GameHost& host, const Args& args) {
+    if (args.size() != 2) return "error: usage: drag floor:ID|nest:INDEX|X,Y floor:ID|nest:INDEX|X,Y";
+    auto from = ScreenPoint(args[0]);
+    auto to = ScreenPoint(args[1]);
+    if (!from) return "error: no such place: " + args[0];
+    if (!to) return "error: no such place: " + args[1];
+    engine::HeadlessPlatform& platform = host.Platform();
+    platform.pointer.Press(*from);
+    platform.Step();
+    for (int i = 1; i <= kMoveSteps; ++i) {
+        platform.pointer.Move(*from + (*to - *from) * (static_cast<float>(i) / kMoveSteps));
+        platform.Step();
+    }
+    platform.pointer.Release(*to);
+    platform.Step();
+    return "ok";
+}
+
+}  // namespace
+
+void DragCommands::Register(Console& console, GameHost& host) {
+    console.AddCommand("drag", "FROM TO",
+                       "drag with the finger from FROM to TO (floor:ID, nest:INDEX or X,Y pixels), as the merge does",
+                       [&host](const Args& a) { return Drag(host, a); });
+}

@@ -1,0 +1,162 @@
+#include "view/AnimalMergeInput.h"
+
+#include <cmath>
+
+#include "economy/AnimalMergeMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/SpawnNestInfo.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Services.h"
+#include "platform/input/IPointerInput.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "view/FactoryView.h"
+#include "view/FactoryViewMgr.h"
+#include "view/FloorView.h"
+#include "view/SpawnNestView.h"
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+engine::Vec3 PointerScreen(float depth) {
+    const engine::IPointerInput* input = engine::Services::Get().input;
+    engine::Vec2 p = input ? input->Position() : engine::Vec2{};
+    return {p.x, p.y, depth};
+}
+
+// The floor view that owns the hit collider: the collider sits on the floor or below it.
+FloorView* FloorOf(const engine::GameObject* hit) {
+    FactoryView* view = FactoryViewMgr::Instance().CurrentView();
+    for (const engine::GameObject* o = hit; view && o; o = o->Parent())
+        if (FloorView* floor = view->GetFloorView(o)) return floor;
+    return nullptr;
+}
+
+SpawnNestView* NestOf(const engine::GameObject* hit) { return FactoryViewMgr::Instance().GetSpawnNestView(hit); }
+
+}  // namespace
+
+AnimalMergeInput::AnimalMergeInput() : layerMask(engine::LayerMask::GetMask({"Ray"})) {}
+
+void AnimalMergeInput::Init(engine::Camera* camera) { m_camera = camera; }
+
+void AnimalMergeInput::OnUpdate() {
+    const engine::IPointerInput* input = engine::Services::Get().input;
+    if (!input) return;
+    if (input->GetPointerDown()) CheckRay(true);
+    if (curAnimal) MoveAnimal();
+    if (input->GetPointerUp() && (curAnimal || lastClickTag == SpawnCenter_Tag)) CheckRay(false);
+}
+
+bool AnimalMergeInput::Cast(engine::RaycastHit& hit) const {
+    const engine::Camera* camera = m_camera.get();
+    if (!camera) return false;
+    engine::Vec3 nearPoint = camera->ScreenToWorldPoint(PointerScreen(0));
+    engine::Vec3 farPoint = camera->ScreenToWorldPoint(PointerScreen(kFarDepth));
+    engine::Vec3 dir = farPoint - nearPoint;
+    float length = dir.Length();
+    if (length <= 0) return false;
+    return engine::Physics::Raycast(engine::Ray{nearPoint, dir * (1 / length)}, kRayLength, layerMask, hit);
+}
+
+void AnimalMergeInput::CheckRay(bool mouseDown) {
+    engine::RaycastHit hit;
+    Cast(hit);
+    if (mouseDown) {
+        Press(hit);
+    } else {
+        Release(hit);
+    }
+}
+
+void AnimalMergeInput::Press(const engine::RaycastHit& hit) {
+    // A press that carried nothing before leaves no stale slot behind for this one.
+    if (!curAnimal) Reset();
+    if (!hit.gameObject) return;
+    const std::string& tag = hit.gameObject->Tag();
+    if (tag == Animal_Tag) {
+        downFloor = FloorOf(hit.gameObject);
+        if (downFloor) curAnimal = downFloor->SelectAnimal(downCardID);
+        SelectAnimal();
+        lastClickTag = tag;
+    } else if (tag == SpawnCenter_Tag) {
+        if (SpawnNestView* nest = NestOf(hit.gameObject)) {
+            downNestView = nest;
+            curAnimal = nest->SelectAnimal(downCardID);
+            SelectAnimal();
+        }
+        lastClickTag = tag;
+    }
+}
+
+void AnimalMergeInput::Release(const engine::RaycastHit& hit) {
+    const std::string tag = hit.gameObject ? hit.gameObject->Tag() : std::string();
+    if (tag == Animal_Tag) {
+        DropOnFloor(FloorOf(hit.gameObject));
+        lastClickTag = tag;
+    } else if (tag == SpawnCenter_Tag) {
+        DropOnNest(NestOf(hit.gameObject));
+        lastClickTag = tag;
+    } else {
+        Reset();
+    }
+}
+
+void AnimalMergeInput::DropOnFloor(FloorView* target) {
+    upFloor = target;
+    if (target && target != downFloor && downCardID != 0 && target->FloorInfo)
+        Merge(target->FloorInfo->CardID(), target, nullptr);
+    Reset();
+}
+
+void AnimalMergeInput::DropOnNest(SpawnNestView* target) {
+    // A nest collider without a nest view still ends the drag: the animal goes home.
+    upNestView = target;
+    int targetCard = target && target->info ? target->info->CardID() : 0;
+    if (target && target != downNestView && downCardID != 0 && targetCard != 0) Merge(targetCard, nullptr, target);
+    Reset();
+}
+
+void AnimalMergeInput::Merge(int targetCard, FloorView* floor, SpawnNestView* nest) {
+    FloorView* sourceFloor = downFloor;
+    SpawnNestView* sourceNest = downNestView;
+    auto source = [this, sourceFloor, sourceNest](int card, bool playFx) {
+        changed_ = true;
+        if (sourceFloor) sourceFloor->ChangeNewAnimal(card, playFx);
+        else if (sourceNest) sourceNest->ChangeNewAnimal(card, playFx);
+    };
+    auto target = [this, floor, nest](int card, bool playFx) {
+        changed_ = true;
+        if (floor) floor->ChangeNewAnimal(card, playFx);
+        else if (nest) nest->ChangeNewAnimal(card, playFx);
+    };
+    AnimalMergeMgr::Instance().MergeAnimal(downCardID, targetCard, source, target);
+}
+
+void AnimalMergeInput::SelectAnimal() {
+    if (!curAnimal) return;
+    firstInputPos = PointerScreen(0);
+    animalPosY = curAnimal->Position().y;
+}
+
+void AnimalMergeInput::MoveAnimal() {
+    const engine::Camera* camera = m_camera.get();
+    if (!camera || !curAnimal) return;
+    engine::Vec3 p = camera->ScreenToWorldPoint(PointerScreen(0));
+    float t = (p.y - animalPosY) * offsetCameraDir / std::cos(camera->PitchDegrees() * kDegToRad);
+    curAnimal->SetPosition(p + camera->Forward() * t);
+}
+
+void AnimalMergeInput::Reset() {
+    if (curAnimal) {
+        curAnimal->SetLocalPosition({0, 0, 0});
+        curAnimal = nullptr;
+    }
+    if (downFloor && !changed_) downFloor->ResetCard(downCardID);
+    downFloor = upFloor = nullptr;
+    downNestView = upNestView = nullptr;
+    downCardID = 0;
+    changed_ = false;
+}

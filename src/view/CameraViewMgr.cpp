@@ -1,0 +1,115 @@
+#include "view/CameraViewMgr.h"
+
+#include "economy/FactoryMgr.h"
+#include "frame/IUiPort.h"
+#include "frame/LocalAssetMgr.h"
+#include "frame/Send.h"
+#include "frame/UiPort.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "view/AnimalMergeInput.h"
+#include "view/ViewFx.h"
+
+CameraViewMgr::CameraViewMgr() = default;
+CameraViewMgr::~CameraViewMgr() = default;
+
+// The scene's main camera; a scene without one gets the world camera's template.
+engine::Camera* CameraViewMgr::FindCamera() const {
+    if (engine::Camera* main = engine::Camera::Main()) return main;
+    engine::Scene* scene = engine::Services::Get().scene;
+    const engine::GameObject* prototype = LocalAssetMgr::Instance().Load_Prefab(kCameraTemplate);
+    if (!scene || !prototype) return nullptr;
+    return scene->Instantiate(*prototype)->GetComponentInChildren<engine::Camera>();
+}
+
+void CameraViewMgr::Init() {
+    m_camera = FindCamera();
+    if (engine::Camera* camera = m_camera.get()) {
+        engine::Vec2 screen = engine::Camera::ScreenSize();
+        float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+        fieldView = camera->orthographicSize;
+        // Very tall screens would cut the factory's sides off.
+        if (aspect <= kTallAspect) camera->orthographicSize = kTallSize;
+        defaultPos = camera->Position();
+    } else {
+        engine::Log::Error("m_camera is not find");
+    }
+    targetPos = defaultPos;
+    mergeMgr = std::make_unique<AnimalMergeInput>();
+    mergeMgr->Init(m_camera.get());
+    GetHighest();
+    InitMsg();
+}
+
+void CameraViewMgr::Update() {
+    UpdateCamera();
+    UpdateCloset();
+}
+
+void CameraViewMgr::InitMsg() {
+    Send::RegisterMsg(SendType::FactoryChange, this, &CameraViewMgr::FactoryChange);
+    Send::RegisterMsg(SendType::FloorUnlock, this, &CameraViewMgr::FloorUnlock);
+    Send::RegisterMsg(SendType::CameraToLastLockFloor, this, &CameraViewMgr::CameraToLastLockFloor);
+    Send::RegisterMsg(SendType::UnlockAllView, this, &CameraViewMgr::OnUnlockAllView);
+}
+
+void CameraViewMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::FactoryChange, this, &CameraViewMgr::FactoryChange);
+    Send::UnregisterMsg(SendType::FloorUnlock, this, &CameraViewMgr::FloorUnlock);
+    Send::UnregisterMsg(SendType::CameraToLastLockFloor, this, &CameraViewMgr::CameraToLastLockFloor);
+    Send::UnregisterMsg(SendType::UnlockAllView, this, &CameraViewMgr::OnUnlockAllView);
+}
+
+bool CameraViewMgr::CanCtrl() const {
+    const engine::Camera* camera = m_camera.get();
+    if (!camera || !camera->IsActiveAndEnabled()) return false;
+    const IUiPort* ui = UiPort::Get();
+    return !(ui && ui->HasOtherWindow());
+}
+
+bool CameraViewMgr::ClosestLast() const { return highest - targetPos.z > 2 * perFloorHeight; }
+
+void CameraViewMgr::ShowCamera(bool show) {
+    engine::Camera* camera = m_camera.get();
+    if (!camera) {
+        engine::Log::Error("m_camera is not find");
+        return;
+    }
+    if (camera->enabled != show) camera->enabled = show;
+}
+
+void CameraViewMgr::PlayFx(const std::string& name, engine::GameObject* parent, float time, engine::Vec3 offset) {
+    ViewFx::Play(name, parent, time, offset);
+}
+
+void CameraViewMgr::GetHighest() {
+    int n = FactoryMgr::Instance().GetUnlcokFloorCount();
+    highest = defaultPos.z + perFloorHeight * static_cast<float>(n + 1);
+    if (n > 5) highest += addOffset;
+}
+
+void CameraViewMgr::UpdateCamera() {
+    if (CanCtrl() && mergeMgr) mergeMgr->OnUpdate();
+}
+
+void CameraViewMgr::UpdateCloset() {
+    bool closest = ClosestLast();
+    if (closest == isClosest_) return;
+    isClosest_ = closest;
+    Send::SendMsg(SendType::CameraClosetChange);
+}
+
+void CameraViewMgr::FactoryChange(const MsgArgs&) {
+    targetPos = defaultPos;
+    if (engine::Camera* camera = m_camera.get()) camera->gameObject()->SetPosition(targetPos);
+    GetHighest();
+}
+
+void CameraViewMgr::FloorUnlock(const MsgArgs&) { GetHighest(); }
+
+void CameraViewMgr::CameraToLastLockFloor(const MsgArgs&) { targetPos.z = highest; }
+
+void CameraViewMgr::OnUnlockAllView(const MsgArgs&) { GetHighest(); }
