@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "ViewGame.h"
+#include "frame/IUiPort.h"
+#include "frame/Send.h"
+#include "frame/UiPort.h"
+#include "platform/scene/Camera.h"
+#include "view/CameraViewMgr.h"
+
+namespace {
+
+class CameraViewMgrTest : public ViewGame {
+protected:
+    // Floors 1..n of the first factory built.
+    static Keys Floors(int n) {
+        Keys keys;
+        for (int i = 1; i <= n; ++i) keys.emplace_back("FLOOR_LEVEL_" + std::to_string(i) + "_1", 1);
+        return keys;
+    }
+    CameraViewMgr& Mgr() { return CameraViewMgr::Instance(); }
+};
+
+struct ScreenCase {
+    int width, height;
+    float size;
+};
+
+class CameraScreenTest : public CameraViewMgrTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(CameraScreenTest, OnlyVeryTallScreensGetTheNarrowSize) {
+    Boot({}, GetParam().width, GetParam().height);
+    ASSERT_NE(Mgr().Camera(), nullptr);
+    EXPECT_FLOAT_EQ(Mgr().Camera()->orthographicSize, GetParam().size);
+    EXPECT_FLOAT_EQ(Mgr().fieldView, 10.5f) << "the scene's own size is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
+                         ::testing::Values(ScreenCase{1080, 2400, 9.2f}, ScreenCase{1080, 2160, 9.2f},
+                                           ScreenCase{1080, 1920, 10.5f}));
+
+struct HighestCase {
+    int floors;
+    float above;  // highest − defaultPos.z
+    bool closest;
+};
+
+class CameraHighestTest : public CameraViewMgrTest, public ::testing::WithParamInterface<HighestCase> {};
+
+TEST_P(CameraHighestTest, HighestFollowsTheUnlockedFloors) {
+    int changes = 0;
+    Send::RegisterMsg(SendType::CameraClosetChange, this, [&changes](const MsgArgs&) { ++changes; });
+    Boot(Floors(GetParam().floors));
+    EXPECT_NEAR(Mgr().highest - Mgr().defaultPos.z, GetParam().above, 1e-4f);
+    EXPECT_EQ(Mgr().IsClosest(), GetParam().closest);
+    EXPECT_EQ(changes, GetParam().closest ? 1 : 0) << "sent once, on the first frame";
+    Send::UnregisterMsg(SendType::CameraClosetChange, this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, CameraHighestTest,
+                         ::testing::Values(HighestCase{1, 4.8f, false}, HighestCase{2, 7.2f, true},
+                                           HighestCase{5, 14.4f, true}, HighestCase{6, 16.8f + 1.75f, true}));
+
+TEST_F(CameraViewMgrTest, LastLockFloorClearsClosestAndAFactoryChangeSetsItAgain) {
+    Boot(Floors(3));
+    ASSERT_TRUE(Mgr().IsClosest());
+    Send::SendMsg(SendType::CameraToLastLockFloor);
+    host.Advance(0.1);
+    EXPECT_FALSE(Mgr().IsClosest());
+    Send::SendMsg(SendType::FactoryChange);
+    host.Advance(0.1);
+    EXPECT_TRUE(Mgr().IsClosest());
+    EXPECT_EQ(Mgr().Camera()->Position(), Mgr().defaultPos);
+}
+
+struct OtherWindowOpen : IUiPort {
+    void OpenWindow(const std::string&) override {}
+    void CloseWindow(const std::string&) override {}
+    void CloseGroupWindow(int) override {}
+    bool HasOtherWindow() const override { return true; }
+};
+
+TEST_F(CameraViewMgrTest, NoDragWhileAFeatureWindowIsOpenOrTheCameraIsOff) {
+    Boot(Floors(1));
+    OtherWindowOpen shop;
+    IUiPort* real = UiPort::Get();
+    UiPort::Set(&shop);
+    EXPECT_FALSE(Mgr().CanCtrl());
+    Run("drag nest:0 floor:1");
+    EXPECT_EQ(Int("floor.1.card"), 0);
+    UiPort::Set(real);
+    Mgr().ShowCamera(false);
+    EXPECT_FALSE(Mgr().CanCtrl());
+    Run("drag nest:0 floor:1");
+    EXPECT_EQ(Int("floor.1.card"), 0);
+    Mgr().ShowCamera(true);
+    Run("drag nest:0 floor:1");
+    EXPECT_EQ(Int("floor.1.card"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Console.h"
+#include "app/ConsoleApp.h"
+#include "app/GameHost.h"
+
+// The whole game booted headless with its console, on a store prepared before the boot.
+class ViewGame : public ::testing::Test {
+public:
+    using Keys = std::vector<std::pair<std::string, int>>;
+
+protected:
+    ViewGame() : host(Options()) {}
+
+    static AppOptions Options() {
+        AppOptions o;
+        o.memoryStore = true;
+        o.seed = 1;
+        return o;
+    }
+    // Stores the keys, boots and plays past the loading screen.
+    void Boot(const Keys& keys = {}, int width = 1080, int height = 1920) {
+        for (const auto& [key, value] : keys) host.Platform().store->SetInt(key, value);
+        host.Platform().device.SetScreenSize(width, height);
+        RegisterAllCommands(console, host);
+        host.Boot();
+        host.Advance(2.5);
+    }
+    std::string Run(const std::string& line) {
+        auto out = console.Execute(line);
+        return out.empty() ? std::string() : out.front();
+    }
+    int Int(const std::string& query) { return std::stoi(console.Get(query).value_or("-1")); }
+
+    GameHost host;
+    Console console;
+};
