@@ -36,7 +36,10 @@ TEST_P(CameraScreenTest, OnlyVeryTallScreensGetTheNarrowSize) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
                          ::testing::Values(ScreenCase{1080, 2400, 9.2f}, ScreenCase{1080, 2160, 9.2f},
-                                           ScreenCase{1080, 1920, 10.5f}));
+                                           ScreenCase{1080, 1920, 10.5f}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 struct HighestCase {
     int floors;
@@ -58,7 +61,8 @@ TEST_P(CameraHighestTest, HighestFollowsTheUnlockedFloors) {
 
 INSTANTIATE_TEST_SUITE_P(Floors, CameraHighestTest,
                          ::testing::Values(HighestCase{1, 4.8f, false}, HighestCase{2, 7.2f, true},
-                                           HighestCase{5, 14.4f, true}, HighestCase{6, 16.8f + 1.75f, true}));
+                                           HighestCase{5, 14.4f, true}, HighestCase{6, 16.8f + 1.75f, true}),
+                         [](const auto& info) { return std::to_string(info.param.floors) + "Floors"; });
 
 TEST_F(CameraViewMgrTest, LastLockFloorClearsClosestAndAFactoryChangeSetsItAgain) {
     Boot(Floors(3));
