@@ -92,7 +92,13 @@ void CameraViewMgr::GetHighest() {
 }
 
 void CameraViewMgr::UpdateCamera() {
-    if (CanCtrl() && mergeMgr) mergeMgr->OnUpdate();
+    if (!mergeMgr) return;
+    if (CanCtrl()) {
+        mergeMgr->OnUpdate();
+    } else if (mergeMgr->IsCarrying()) {
+        // A window that opens mid-drag would never see the release: the animal goes home.
+        mergeMgr->Reset();
+    }
 }
 
 void CameraViewMgr::UpdateCloset() {

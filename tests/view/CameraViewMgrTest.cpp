@@ -4,7 +4,9 @@
 #include "frame/IUiPort.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/scene/Camera.h"
+#include "view/AnimalMergeInput.h"
 #include "view/CameraViewMgr.h"
 
 namespace {
@@ -99,6 +101,25 @@ TEST_F(CameraViewMgrTest, NoDragWhileAFeatureWindowIsOpenOrTheCameraIsOff) {
     Mgr().ShowCamera(true);
     Run("drag nest:0 floor:1");
     EXPECT_EQ(Int("floor.1.card"), 1);
+}
+
+TEST_F(CameraViewMgrTest, AWindowOpeningMidDragSendsTheAnimalHome) {
+    Boot(Floors(1));
+    engine::HeadlessPlatform& p = host.Platform();
+    engine::Vec3 nest = Mgr().Camera()->WorldToScreenPoint({-2.7f, 0.5f, -3.2f});
+    p.pointer.Press({nest.x, nest.y});
+    p.Step();
+    ASSERT_TRUE(Mgr().MergeInput()->IsCarrying());
+    OtherWindowOpen tip;
+    IUiPort* real = UiPort::Get();
+    UiPort::Set(&tip);
+    p.pointer.Move({nest.x + 200, nest.y + 300});
+    p.Step();
+    EXPECT_FALSE(Mgr().MergeInput()->IsCarrying());
+    UiPort::Set(real);
+    p.pointer.Release({nest.x + 200, nest.y + 300});
+    p.Step();
+    EXPECT_EQ(Int("nest.1.0.card"), 1);
 }
 
 }  // namespace

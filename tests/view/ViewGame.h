@@ -10,6 +10,8 @@
 #include "app/Console.h"
 #include "app/ConsoleApp.h"
 #include "app/GameHost.h"
+#include "progression/SignDate.h"
+#include "progression/SignMgr.h"
 
 // The whole game booted headless with its console, on a store prepared before the boot.
 class ViewGame : public ::testing::Test {
@@ -28,6 +30,8 @@ protected:
     // Stores the keys, boots and plays past the loading screen.
     void Boot(const Keys& keys = {}, int width = 1080, int height = 1920) {
         for (const auto& [key, value] : keys) host.Platform().store->SetInt(key, value);
+        // Today's sign-in was offered already: its window would hold drags back.
+        host.Platform().store->SetString(SignMgr::OFFERED_DATE, SignDate::Text(SignDate::Today()));
         host.Platform().device.SetScreenSize(width, height);
         RegisterAllCommands(console, host);
         host.Boot();
