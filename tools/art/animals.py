@@ -145,7 +145,7 @@ def number_badge(s, card, scale):
     s.circle(x, y + 3, 24, fill=SHADOW, fill_opacity=0.25)
     s.circle(x, y, 24, fill=INK)
     s.circle(x, y, 20, fill=GOLD if card > 24 else ORANGE)
-    s.text(str(card), x, y, 20 if card < 10 else 17, fill=WHITE, outline=None, weight=0.26)
+    s.text(str(card), x, y, 20 if card < 10 else 17, fill=INK if card > 24 else WHITE, outline=None, weight=0.26)
 
 
 DRAW = {"Chicken": chicken, "Cow": cow, "Sheep": sheep}
