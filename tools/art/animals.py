@@ -19,7 +19,7 @@ RAMP = [
 def look(card):
     tier = (card - 1) // 8
     body, shade = RAMP[(card - 1) % 8]
-    scale = 0.74 + 0.26 * (card - 1) / (CARDS - 1)
+    scale = 0.7 + 0.22 * (card - 1) / (CARDS - 1)
     return tier, body, shade, scale
 
 
@@ -33,7 +33,12 @@ def eye(s, x, y, r=7):
     s.circle(x + r * 0.35, y - r * 0.35, r * 0.35, fill=WHITE)
 
 
-def chicken(s, body, shade):
+def head(s, nod, x, y):
+    """Opens the group of the head, bowed by nod degrees about the neck; animal() closes it."""
+    s.begin("rotate(%s %s %s)" % (num(nod), num(x), num(y)))
+
+
+def chicken(s, body, shade, nod=0):
     legs(s, (-22, 18), -30, ORANGE_DARK, 8)
     s.path("M-30 0 L-14 0 M10 0 L26 0", stroke=ORANGE_DARK, width=7)
     # tail feathers
@@ -43,7 +48,7 @@ def chicken(s, body, shade):
     s.ellipse(-4, -52, 48, 26, fill=shade, fill_opacity=0.35)
     # wing
     s.path("M-40 -78 C-20 -100 20 -92 22 -66 C6 -50 -26 -50 -40 -78 Z", fill=shade, stroke=INK, width=5)
-    # head
+    head(s, nod, 20, -96)
     s.circle(40, -126, 32, fill=body, stroke=INK, width=6)
     s.ellipse(20, -96, 26, 16, fill=body)
     s.path("M24 -156 C22 -176 38 -178 40 -162 C42 -180 60 -178 56 -160 C66 -168 76 -158 66 -150 Z",
@@ -53,7 +58,7 @@ def chicken(s, body, shade):
     eye(s, 50, -132)
 
 
-def cow(s, body, shade):
+def cow(s, body, shade, nod=0):
     legs(s, (-50, -26, 28, 52), -40, INK, 16)
     legs(s, (-50, -26, 28, 52), -40, shade, 9)
     s.path("M-78 -96 C-100 -90 -104 -60 -96 -44", stroke=INK, width=6)
@@ -62,7 +67,7 @@ def cow(s, body, shade):
     s.path("M-60 -124 C-30 -124 -40 -92 -62 -96 C-78 -98 -76 -120 -60 -124 Z", fill=INK, fill_opacity=0.85)
     s.path("M10 -80 C34 -86 40 -58 20 -52 C0 -48 -8 -76 10 -80 Z", fill=INK, fill_opacity=0.85)
     s.ellipse(-10, -44, 22, 10, fill=PINK, stroke=INK, width=4)
-    # head
+    head(s, nod, 50, -110)
     s.path("M46 -160 C40 -178 52 -186 56 -172", stroke=INK, width=12)
     s.path("M46 -160 C40 -178 52 -186 56 -172", stroke="#FFF2D0", width=6)
     s.path("M102 -160 C108 -178 96 -186 92 -172", stroke=INK, width=12)
@@ -77,7 +82,7 @@ def cow(s, body, shade):
     eye(s, 88, -146, 6)
 
 
-def sheep(s, body, shade):
+def sheep(s, body, shade, nod=0):
     legs(s, (-44, -18, 22, 48), -34, INK, 12)
     puffs = [(-60, -70, 30), (-30, -96, 34), (8, -100, 34), (40, -84, 30), (44, -54, 28), (10, -44, 32),
              (-28, -44, 32), (-62, -46, 26)]
@@ -88,7 +93,7 @@ def sheep(s, body, shade):
     s.circle(-8, -72, 40, fill=body)
     for x, y, r in puffs[:4]:
         s.circle(x - r * 0.25, y - r * 0.3, r * 0.35, fill=WHITE, fill_opacity=0.5)
-    # face
+    head(s, nod, 62, -96)
     s.ellipse(58, -110, 16, 9, fill=INK)
     s.ellipse(112, -110, 16, 9, fill=INK)
     s.ellipse(85, -100, 28, 34, fill="#5A4636", stroke=INK, width=5)
@@ -151,17 +156,29 @@ def number_badge(s, card, scale):
 DRAW = {"Chicken": chicken, "Cow": cow, "Sheep": sheep}
 
 
-def animal(kind, card):
+# Degrees the head bows in the eating pose.
+NODS = {"Chicken": 58, "Cow": 36, "Sheep": 38}
+# How far left of the centre each drawing sits, so a bowed, crowned head stays inside.
+SHIFT = {"Chicken": 14, "Cow": 24, "Sheep": 30}
+
+
+def animal(kind, card, eating=False):
     tier, body, shade, scale = look(card)
     s = Svg(SIZE, SIZE, pivot=(0.5, 0.1))
     s.shadow(SIZE / 2, FEET_Y, 100 * scale, 16 * scale)
-    s.begin("translate(%g %g) scale(%s)" % (SIZE / 2 - 10 * scale, FEET_Y, num(scale)))
-    DRAW[kind](s, body, shade)
+    s.begin("translate(%g %g) scale(%s)" % (SIZE / 2 - SHIFT[kind] * scale, FEET_Y, num(scale)))
+    DRAW[kind](s, body, shade, NODS[kind] if eating else 0)
     accessory(s, kind, tier, card)
+    s.end()  # the head
     s.end()
     number_badge(s, card, scale)
     return s
 
 
 def sprites():
-    return {"%s_%d" % (kind, card): animal(kind, card) for kind in DRAW for card in range(1, CARDS + 1)}
+    out = {}
+    for kind in DRAW:
+        for card in range(1, CARDS + 1):
+            out["%s_%d" % (kind, card)] = animal(kind, card)
+            out["%s_%d_eat" % (kind, card)] = animal(kind, card, eating=True)
+    return out
