@@ -307,6 +307,7 @@ def app_icon():
     s.circle(128, 92, 18, fill=CREAM, stroke=INK, width=6)
     s.begin("translate(176 228) scale(0.42)")
     chicken(s, WHITE, "#D9CFC2")
+    s.end()  # the head
     s.end()
     return s
 
