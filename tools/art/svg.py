@@ -67,6 +67,7 @@ class Svg:
         self.pivot, self.border = pivot, border
         self.defs, self.body = [], []
         self._ids = 0
+        self._depth = 0
 
     # Gradients return the fill value to use ("url(#gN)").
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
@@ -105,9 +106,11 @@ class Svg:
     def begin(self, transform):
         """Starts a group drawn through an SVG transform (translate, scale, rotate)."""
         self.body.append('<g transform="%s">' % transform)
+        self._depth += 1
 
     def end(self):
         self.body.append("</g>")
+        self._depth -= 1
 
     def shadow(self, cx, cy, rx, ry, strength=0.22):
         """A soft ground shadow: three stacked translucent ellipses."""
@@ -125,6 +128,8 @@ class Svg:
         self.path(moved, stroke=fill, width=sw)
 
     def write(self, path):
+        if self._depth != 0:
+            raise ValueError("%s: %d group(s) left open" % (path, self._depth))
         attrs = 'xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s"' % (
             num(self.width), num(self.height), num(self.width), num(self.height))
         if self.pivot:
