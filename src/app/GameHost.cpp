@@ -9,9 +9,12 @@
 #include "platform/core/Log.h"
 #include "platform/store/SavePath.h"
 #include "ui/AdvertWindow.h"
+#include "ui/NewFloorWindow.h"
+#include "ui/ResetFloorWindow.h"
 #include "ui/UiComponents.h"
 #include "ui/UiPorts.h"
 #include "view/ViewComponents.h"
+#include "view/ViewWindows.h"
 
 namespace {
 
@@ -47,6 +50,13 @@ void GameHost::CreateInterfaceRoot() {
 void GameHost::Boot() {
     CreateInterfaceRoot();
     UiPorts::Install();
+    // The scene opens the floor windows and hands them their floor.
+    ViewWindows::SetNewFloorHandler([](FloorInfo* floor) {
+        if (NewFloorWindow* w = NewFloorWindow::Instance()) w->SetData(floor);
+    });
+    ViewWindows::SetResetFloorHandler([](FloorInfo* floor) {
+        if (ResetFloorWindow* w = ResetFloorWindow::Instance()) w->SetData(floor);
+    });
     AdvertWindow::Watch(&platform_->adNetwork);
     Launch::Create(*platform_->scene, GameSetup::Steps());
     for (auto& hook : bootHooks_) hook();

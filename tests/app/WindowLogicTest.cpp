@@ -26,6 +26,7 @@
 #include "ui/TopDataWindow.h"
 #include "ui/UiControlPath.h"
 #include "ui/WindowMgr.h"
+#include "view/ViewWindows.h"
 
 namespace {
 
@@ -194,6 +195,42 @@ TEST_F(WindowLogicTest, TheGiftWindowShowsItsPlainCollectAfterTwoSeconds) {
     double gold = CurrencyMgr::Instance().Gold();
     EXPECT_EQ(Run("tap TipGiftWindow/Root/BG/btnOK"), "ok");
     EXPECT_GT(CurrencyMgr::Instance().Gold(), gold);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowLogicTest, TheResetWindowShowsTheNextStageAndPrestigesAfterItsAdvert) {
+    Run("store-set FLOOR_LEVEL_3_1 int 25");
+    Run("restart");
+    Run("advance 3");
+    FloorInfo* floor = nullptr;
+    for (const auto& [id, f] : FactoryMgr::Instance().GetCurrentFactory()->FloorDic())
+        if (f->GetFloorID() == 3) floor = f.get();
+    ASSERT_TRUE(floor);
+    ViewWindows::ShowResetFloor(floor);
+    ASSERT_TRUE(Open("ResetFloorWindow"));
+    EXPECT_EQ(Run("text ResetFloorWindow/Root/BG/txtCurStage"), "Stage 0 - MAX");
+    EXPECT_EQ(Run("text ResetFloorWindow/Root/BG/BG/txtNextStage"), "Stage 1");
+    EXPECT_EQ(Run("text ResetFloorWindow/Root/BG/BG/txtProfit").rfind("Profit + ", 0), 0u);
+    EXPECT_EQ(Run("tap ResetFloorWindow/Root/BG/Buttons/btnAD"), "ok");
+    Run("ads complete");
+    Run("advance 1");
+    EXPECT_EQ(floor->PrestigeLv(), 1);
+    EXPECT_FALSE(Open("ResetFloorWindow"));
+}
+
+TEST_F(WindowLogicTest, ThePortalWindowRefusesToEnterUntilEveryFactoryIsComplete) {
+    ViewWindows::OpenNewWorld();
+    Run("advance 0.5");
+    ASSERT_TRUE(Open("NewWorldWindow"));
+    EXPECT_EQ(Run("text NewWorldWindow/Root/TopBG/Text").rfind("COMPLETE ", 0), 0u);
+    EXPECT_EQ(Run("shown NewWorldWindow/Root/TopBG/btnEnter/unactive"), "true");
+    int world = FactoryMgr::Instance().CurWorldID();
+    Run("tap NewWorldWindow/Root/TopBG/btnEnter");
+    EXPECT_EQ(FactoryMgr::Instance().CurWorldID(), world);
+    EXPECT_TRUE(Open("NewWorldWindow"));
 }
 
 }  // namespace
