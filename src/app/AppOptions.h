@@ -13,4 +13,7 @@ struct AppOptions {
     std::string script;     // console input; empty reads standard input
     std::string resources;  // empty: the default content folder (ResourceFolder)
     bool headless = false;
+    bool window = false;             // console: drive a window (or, without a display, a memory surface)
+    std::string screenshot;          // play: save a PNG of the screen after `after` seconds, then quit
+    double after = 3;
 };

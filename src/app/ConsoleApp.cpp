@@ -17,6 +17,8 @@
 #include "app/ViewCommands.h"
 #include "app/DragCommands.h"
 #include "app/GameHost.h"
+#include "app/WindowCommands.h"
+#include "app/WindowPlay.h"
 
 void RegisterAllCommands(Console& console, GameHost& host) {
     CoreCommands::Register(console, host);
@@ -31,6 +33,7 @@ void RegisterAllCommands(Console& console, GameHost& host) {
     DragCommands::Register(console, host);
     PlayerCommands::Register(console, host);
     UiCommands::Register(console, host);
+    WindowCommands::Register(console, host);
 }
 
 int RunConsole(const AppOptions& options) {
@@ -43,6 +46,13 @@ int RunConsole(const AppOptions& options) {
         }
     }
     GameHost host(options);
+    if (options.window) {
+        engine::SdlOptions sdl;
+        sdl.window = HasDisplay();
+        sdl.interactive = false;
+        sdl.audio = false;
+        if (!host.OpenWindow(sdl)) std::cerr << "error: no window; the console runs headless\n";
+    }
     Console console;
     RegisterAllCommands(console, host);
     host.Boot();

@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
+
 #include "ads/AdsHandler.h"
 #include "app/GameSetup.h"
 #include "app/ResourceFolder.h"
@@ -25,6 +27,18 @@ engine::HeadlessOptions MakeOptions(const AppOptions& o) {
     return h;
 }
 
+// Escape or the back key: the top-most open window that the player may close goes.
+void CloseTopWindow() {
+    WindowMgr& windows = WindowMgr::Instance();
+    const auto& open = windows.OpenList();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        const auto& permanent = windows.baseWindowList;
+        if (*it == "LoadingWindow" || std::find(permanent.begin(), permanent.end(), *it) != permanent.end()) continue;
+        windows.CloseWindow(std::string(*it));
+        return;
+    }
+}
+
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options)
@@ -40,6 +54,16 @@ GameHost::~GameHost() {
     AdvertWindow::Watch(nullptr);
     UiPorts::Uninstall();
     SingletonRegistry::ResetAll();
+}
+
+bool GameHost::OpenWindow(const engine::SdlOptions& options) {
+    window_ = std::make_unique<engine::SdlPlatform>(*platform_, options);
+    if (!window_->Ok()) {
+        window_.reset();
+        return false;
+    }
+    window_->OnBack(CloseTopWindow);
+    return true;
 }
 
 void GameHost::CreateInterfaceRoot() {

@@ -5,9 +5,11 @@
 
 #include "app/AppOptions.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 // Runs the whole game on the headless platform: boots it like the first scene does, and
-// restarts it on the same store.
+// restarts it on the same store. OpenWindow, before Boot, adds the window backend over it;
+// that is the one place where the backend is chosen.
 class GameHost {
 public:
     explicit GameHost(const AppOptions& options);
@@ -22,10 +24,15 @@ public:
     void OnBoot(std::function<void()> hook) { bootHooks_.push_back(std::move(hook)); }
 
     engine::HeadlessPlatform& Platform() { return *platform_; }
+    // False when SDL could not give a window (logged); the game then stays headless.
+    bool OpenWindow(const engine::SdlOptions& options);
+    // The window backend, or null when headless.
+    engine::SdlPlatform* Window() { return window_.get(); }
 
 private:
     void CreateInterfaceRoot();
 
     std::unique_ptr<engine::HeadlessPlatform> platform_;
+    std::unique_ptr<engine::SdlPlatform> window_;  // after the core: it goes first
     std::vector<std::function<void()>> bootHooks_;
 };

@@ -2,10 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleApp.h"
-#include "app/HeadlessDemo.h"
 #include "app/ResourceFolder.h"
 #include "app/TableLint.h"
 #include "app/sim/SimulateCommand.h"
+#include "app/WindowPlay.h"
 
 namespace {
 
@@ -20,16 +20,22 @@ int main(int argc, char** argv) {
     AppOptions& o = cli.Options();
     using C = CommandLine;
 
-    CLI::App& play = cli.Add("play", "play the game (the default; headless demo until a window exists)",
-                             C::LoggingToStderr(C::NeedingResources(RunHeadlessDemo)));
+    CLI::App& play = cli.Add("play", "play the game in a window (the headless demo without a display)",
+                             C::LoggingToStderr(C::NeedingResources(RunPlay)));
     cli.AddGameOptions(play);
     play.add_flag("--headless", o.headless, "never open a window");
+    play.add_option("--screenshot", o.screenshot, "play --after seconds, save the screen as a PNG, quit")
+        ->type_name("FILE");
+    play.add_option("--after", o.after, "seconds of play before the screenshot (default 3)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, 3600.0));
 
     CLI::App& console = cli.Add("console", "run the game headless, driven by debug-console commands",
                                 C::NeedingResources(RunConsole));
     cli.AddGameOptions(console);
     console.add_option("--script", o.script, "read commands from FILE instead of standard input")
         ->type_name("FILE");
+    console.add_flag("--window", o.window, "draw the game (offscreen without a display) for `screenshot FILE`");
 
     CLI::App& lint =
         cli.Add("lint", "check the design tables and print each finding", C::NeedingResources(Lint));

@@ -4,6 +4,7 @@
 #include "frame/LocalAssetMgr.h"
 #include "platform/scene/AudioClip.h"
 #include "platform/scene/Sprite.h"
+#include "support/WavFile.h"
 
 using engine::LogLevel;
 
@@ -63,8 +64,8 @@ TEST_F(LocalAssetMgrTest, MissingResourcesLogTheirErrorTextWithTheFullPath) {
 
 TEST_F(LocalAssetMgrTest, SpritesAndClipsLoadAndOtherKindsAreRefused) {
     Write("Atlas/UI/coin_02.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"/>)");
-    Write("Sound/click.json", R"({"length": 0.1})");
-    Write("Sound/notaclip.json", R"({"name": "Panel"})");
+    Write("Sound/click.wav", WavFile(0.1));
+    Write("Sound/notaclip.wav", R"({"name": "Panel"})");
     auto sprite = assets.Load_UISprite("UI", "coin_02");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->size, (engine::Vec2{64, 48}));

@@ -9,6 +9,7 @@
 #include "platform/core/RingLogSink.h"
 #include "platform/StoreTempDir.h"
 #include "platform/headless/RecordingAudio.h"
+#include "support/WavFile.h"
 
 using namespace engine;
 
@@ -18,8 +19,8 @@ class SoundMgrTest : public FrameWorld {
 protected:
     SoundMgrTest() {
         std::filesystem::create_directories(dir.Path() / "Sound");
-        StoreTempDir::Write(dir.File("Sound/bgm.json"), R"({"length": 12.5})");
-        StoreTempDir::Write(dir.File("Sound/hit.json"), R"({"length": 0.3})");
+        StoreTempDir::Write(dir.File("Sound/bgm.wav"), WavFile(12.5));
+        StoreTempDir::Write(dir.File("Sound/hit.wav"), WavFile(0.3));
         Services::Get().audio = &audio;
         Services::Get().resources = &resources;
         Log::AddSink(&logs);

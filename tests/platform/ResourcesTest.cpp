@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/scene/AudioClip.h"
+#include "support/WavFile.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/core/RingLogSink.h"
@@ -154,19 +155,35 @@ TEST_F(ResourcesTest, MalformedSvgSpritesAreLoggedOnceAndReadAsMissing) {
     }
 }
 
-TEST_F(ResourcesTest, LoadsAudioClips) {
-    Write("Sound/click.json", R"({"name": "click", "length": 0.2, "tones": [
-        {"wave": "square", "frequency": 800, "endFrequency": 400, "duration": 0.2, "volume": 0.5}]})");
-    Write("Sound/negative.json", R"({"length": -1})");
+std::string Le(std::uint64_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return out;
+}
+
+// Two pages: the identification header (44100 Hz) and a last page at sample 88200.
+std::string Ogg() {
+    std::string id = std::string("\x01vorbis") + Le(0, 4) + Le(2, 1) + Le(44100, 4) + std::string(16, '\0');
+    return "OggS" + std::string("\0\x02", 2) + Le(0, 8) + std::string(12, '\0') + id + "OggS" +
+           std::string("\0\x04", 2) + Le(88200, 8) + std::string(12, '\0');
+}
+
+TEST_F(ResourcesTest, LoadsSoundFilesWithTheirLength) {
+    Write("Sound/click.wav", WavFile(0.25));
+    Write("Sound/music.ogg", Ogg());
+    Write("Sound/broken.wav", "not a sound");
+    Write("Sound/old.json", R"({"length": 1, "tones": []})");
     Resources res(root_);
-    auto clip = res.LoadAudioClip("Sound/click");
-    ASSERT_TRUE(clip);
-    EXPECT_FLOAT_EQ(clip->length, 0.2f);
-    ASSERT_EQ(clip->tones.size(), 1u);
-    EXPECT_EQ(clip->tones[0].wave, AudioClip::Wave::Square);
-    EXPECT_FLOAT_EQ(clip->tones[0].endFrequency, 400);
-    EXPECT_FALSE(res.LoadAudioClip("Sound/negative"));
-    EXPECT_TRUE(log_.Contains("Sound/negative", LogLevel::Error));
+    auto click = res.LoadAudioClip("Sound/click");
+    ASSERT_TRUE(click);
+    EXPECT_FLOAT_EQ(click->length, 0.25f);
+    EXPECT_EQ(click->path, root_ / "Sound/click.wav");
+    auto music = res.LoadAudioClip("Sound/music");
+    ASSERT_TRUE(music);
+    EXPECT_FLOAT_EQ(music->length, 2.0f);
+    EXPECT_FALSE(res.LoadAudioClip("Sound/broken"));
+    EXPECT_TRUE(log_.Contains("Sound/broken.wav", LogLevel::Error));
+    EXPECT_FALSE(res.LoadAudioClip("Sound/old"));  // the retired JSON tone scores are not sounds
 }
 
 }  // namespace

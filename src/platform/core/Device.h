@@ -17,6 +17,9 @@ public:
     void SetCulture(std::string culture) { culture_ = std::move(culture); }
     const std::string& Language() const { return language_; }
     void SetLanguage(std::string language) { language_ = std::move(language); }
+    // "Headless", or the window backend's operating system ("Linux", "Android", ...).
+    const std::string& Platform() const { return platform_; }
+    void SetPlatform(std::string platform) { platform_ = std::move(platform); }
 
 private:
     int width_ = 1080;
@@ -24,6 +27,7 @@ private:
     int sleepTimeout_ = -2;  // the platform's "system setting"
     std::string culture_ = "en-US";
     std::string language_ = "English";
+    std::string platform_ = "Headless";
 };
 
 }  // namespace engine

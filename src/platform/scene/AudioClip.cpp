@@ -1,42 +1,58 @@
 #include "platform/scene/AudioClip.h"
 
-#include <exception>
-#include <nlohmann/json.hpp>
-
-#include "platform/scene/JsonConvert.h"
+#include <cstdint>
 
 namespace engine {
 namespace {
 
-AudioClip::Tone ReadTone(const nlohmann::json& j) {
-    AudioClip::Tone tone;
-    ReadEnumField(j, "wave", tone.wave, {"sine", "square", "triangle", "saw", "noise"});
-    ReadField(j, "frequency", tone.frequency);
-    ReadField(j, "endFrequency", tone.endFrequency);
-    ReadField(j, "duration", tone.duration);
-    ReadField(j, "volume", tone.volume);
-    if (tone.duration < 0 || tone.frequency < 0 || tone.endFrequency < 0)
-        throw std::invalid_argument("a tone's frequency and duration cannot be negative");
-    return tone;
+std::uint64_t Little(std::string_view b, std::size_t at, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// RIFF chunks: "fmt " gives the bytes per second, "data" the sample bytes.
+float WavLength(std::string_view b) {
+    std::uint64_t byteRate = 0;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        std::string_view id = b.substr(at, 4);
+        std::uint64_t size = Little(b, at + 4, 4);
+        if (id == "fmt " && at + 20 <= b.size()) byteRate = Little(b, at + 16, 4);
+        if (id == "data" && byteRate > 0)
+            return static_cast<float>(std::min<std::uint64_t>(size, b.size() - at - 8)) / static_cast<float>(byteRate);
+        at += 8 + size + (size & 1);
+    }
+    return -1;
+}
+
+// The sample rate from the identification header, the sample count from the last page's
+// granule position.
+float OggLength(std::string_view b) {
+    std::size_t id = b.find("\x01vorbis");
+    std::size_t last = b.rfind("OggS");
+    if (id == std::string_view::npos || id + 16 > b.size() || last == std::string_view::npos || last + 14 > b.size())
+        return -1;
+    std::uint64_t rate = Little(b, id + 12, 4);
+    std::uint64_t granule = Little(b, last + 6, 8);
+    return rate > 0 ? static_cast<float>(static_cast<double>(granule) / static_cast<double>(rate)) : -1;
 }
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::FromJson(const std::string& name, const nlohmann::json& j,
-                                                     std::string& error) {
-    try {
-        if (!j.is_object() || !j.contains("length")) throw std::invalid_argument("not an audio clip: it has no \"length\"");
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = name;
-        ReadField(j, "length", clip->length);
-        if (clip->length < 0) throw std::invalid_argument("a clip's length cannot be negative");
-        if (auto tones = j.find("tones"); tones != j.end())
-            for (const auto& t : tones->get<std::vector<nlohmann::json>>()) clip->tones.push_back(ReadTone(t));
-        return clip;
-    } catch (const std::exception& e) {
-        error = e.what();
+std::shared_ptr<const AudioClip> AudioClip::FromFile(const std::string& name, std::string_view bytes,
+                                                     const std::filesystem::path& path, std::string& error) {
+    float length = -1;
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE") length = WavLength(bytes);
+    else if (bytes.substr(0, 4) == "OggS") length = OggLength(bytes);
+    if (length < 0) {
+        error = "not a WAV or Ogg Vorbis sound";
         return nullptr;
     }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->path = path;
+    return clip;
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/scene/AudioClip.h"
@@ -33,33 +32,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::string s = std::move(text).str();
     if (s.starts_with("\xEF\xBB\xBF")) s.erase(0, 3);
     return s;
-}
-
-std::optional<nlohmann::json> ParseJson(const std::string& text, std::string_view name) {
-    try {
-        return nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Resources: " + std::string(name) + " is not valid JSON: " + e.what());
-        return std::nullopt;
-    }
-}
-
-template <typename T>
-std::shared_ptr<const T> LoadDefinition(Resources& resources, std::string_view name,
-                                        std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache) {
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto text = resources.LoadText(name);
-    if (!text) return nullptr;
-    auto json = ParseJson(*text, name);
-    if (!json) return nullptr;
-    std::string error;
-    auto value = T::FromJson(std::string(name), *json, error);
-    if (!value) {
-        Log::Error("Resources: " + std::string(name) + ": " + error);
-        return nullptr;
-    }
-    cache.emplace(std::string(name), value);
-    return value;
 }
 
 }  // namespace
@@ -133,7 +105,15 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view name) {
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view name) {
-    return LoadDefinition<AudioClip>(*this, name, clips_);
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    auto path = LocateAs(name, {".ogg", ".wav"});
+    if (!path) return nullptr;
+    auto bytes = ReadFile(*path);
+    std::string error = "cannot read " + path->string();
+    auto clip = bytes ? AudioClip::FromFile(std::string(name), *bytes, *path, error) : nullptr;
+    if (!clip) Log::Error("Resources: " + path->string() + ": " + error);
+    clips_.emplace(std::string(name), clip);  // a broken file is reported once
+    return clip;
 }
 
 }  // namespace engine

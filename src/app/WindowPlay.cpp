@@ -1,0 +1,53 @@
+#include "app/WindowPlay.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/GameHost.h"
+#include "app/HeadlessDemo.h"
+
+namespace {
+
+bool Set(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+int Screenshot(const AppOptions& options, bool window) {
+    AppOptions o = options;
+    if (o.savePath.empty()) o.memoryStore = true;  // a scripted look leaves the player's save alone
+    GameHost host(o);
+    engine::SdlOptions sdl;
+    sdl.window = window;
+    sdl.interactive = false;
+    sdl.audio = window;
+    if (!host.OpenWindow(sdl)) return 1;
+    host.Boot();
+    engine::SdlPlatform& screen = *host.Window();
+    if (window) screen.Run(options.after);
+    else host.Advance(options.after);
+    bool saved = screen.Screenshot(options.screenshot);
+    host.Platform().lifecycle.NotifyQuit();
+    return saved ? 0 : 1;
+}
+
+}  // namespace
+
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
+
+int RunPlay(const AppOptions& options) {
+    bool display = !options.headless && HasDisplay();
+    if (!options.screenshot.empty()) return Screenshot(options, display);
+    if (!display) {
+        std::printf("No display (DISPLAY and WAYLAND_DISPLAY are unset, or --headless): the headless demo.\n");
+        return RunHeadlessDemo(options);
+    }
+    GameHost host(options);
+    if (!host.OpenWindow({})) {
+        std::fprintf(stderr, "error: no window could be opened; see the log above\n");
+        return 1;
+    }
+    host.Boot();
+    host.Window()->Run();
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "platform/sdl/ImageDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/scene/Sprite.h"
+#include "platform/sdl/Viewport.h"
+#include "platform/uikit/Image.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_FRect Fit(SDL_FRect out, Vec2 size) {
+    if (size.x <= 0 || size.y <= 0) return out;
+    float s = std::min(out.w / size.x, out.h / size.y);
+    float w = size.x * s;
+    float h = size.y * s;
+    return {out.x + (out.w - w) / 2, out.y + (out.h - h) / 2, w, h};
+}
+
+}  // namespace
+
+SpriteAtlas::Region ImageDrawer::Prepare(const Sprite* sprite, float w, float h, Color color) {
+    SpriteAtlas::Region r;
+    if (sprite) r = atlas_.Get(*sprite, w, h);
+    if (r.texture) {
+        SDL_SetTextureColorMod(r.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(r.texture, Channel(color.a));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    }
+    return r;
+}
+
+void ImageDrawer::Copy(const SpriteAtlas::Region& r, SDL_Rect src, SDL_FRect dst) {
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (r.texture) {
+        if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, r.texture, &src, &dst);
+    } else {
+        SDL_RenderFillRectF(renderer_, &dst);
+    }
+}
+
+void ImageDrawer::Draw(const Image& image, const Rect& rect, float alpha, const Viewport& view) {
+    Color color = image.color;
+    color.a *= alpha;
+    if (color.a <= 0.003f || rect.size.x <= 0 || rect.size.y <= 0) return;
+    Rect o = view.ToOutput(rect);
+    SDL_FRect out{o.min.x, o.min.y, o.size.x, o.size.y};
+    const Sprite* sprite = image.sprite.get();
+    if (sprite && image.preserveAspect) out = Fit(out, sprite->size);
+    if (image.IsFilled()) return DrawFilled(image, out, color);
+    if (sprite && image.type == Image::Type::Sliced && !sprite->border.IsZero())
+        return DrawSliced(*sprite, out, view.scale, color);
+    DrawSprite(sprite, out, color);
+}
+
+void ImageDrawer::DrawSprite(const Sprite* sprite, const SDL_FRect& out, Color color) {
+    SpriteAtlas::Region r = Prepare(sprite, out.w, out.h, color);
+    Copy(r, r.src, out);
+}
+
+// The border keeps its pixel size (times the screen scale, shrunk when the rect is smaller
+// than both borders); the middle stretches.
+void ImageDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& out, float scale, Color color) {
+    const Sprite::Border& b = sprite.border;
+    float shrink = std::min({1.0f, out.w / std::max((b.left + b.right) * scale, 1e-3f),
+                             out.h / std::max((b.top + b.bottom) * scale, 1e-3f)});
+    float s = scale * shrink;
+    SpriteAtlas::Region r = Prepare(&sprite, sprite.size.x * s, sprite.size.y * s, color);
+    if (!r.texture) return Copy(r, r.src, out);
+    float k = static_cast<float>(r.src.w) / std::max(sprite.size.x, 1.0f);  // raster pixels per sprite pixel
+    int sx[4] = {0, static_cast<int>(b.left * k), r.src.w - static_cast<int>(b.right * k), r.src.w};
+    int sy[4] = {0, static_cast<int>(b.top * k), r.src.h - static_cast<int>(b.bottom * k), r.src.h};
+    float dx[4] = {out.x, out.x + b.left * s, out.x + out.w - b.right * s, out.x + out.w};
+    float dy[4] = {out.y, out.y + b.top * s, out.y + out.h - b.bottom * s, out.y + out.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{r.src.x + sx[col], r.src.y + sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            Copy(r, src, {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
+        }
+}
+
+void ImageDrawer::DrawFilled(const Image& image, const SDL_FRect& out, Color color) {
+    float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (f <= 0) return;
+    if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360)
+        return DrawRadial(image, out, color);
+    SpriteAtlas::Region r = Prepare(image.sprite.get(), out.w, out.h, color);
+    SDL_Rect src = r.src;
+    SDL_FRect dst = out;
+    bool vertical = image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Vertical;
+    bool fromEnd = image.type == Image::Type::Filled && image.fillOrigin == 1;
+    if (!vertical) {
+        int sw = static_cast<int>(std::lround(src.w * f));
+        if (fromEnd) src.x += src.w - sw, dst.x += dst.w * (1 - f);
+        src.w = sw;
+        dst.w *= f;
+    } else {
+        // Output y runs down: the bottom origin keeps the lower part.
+        int sh = static_cast<int>(std::lround(src.h * f));
+        if (!fromEnd) src.y += src.h - sh, dst.y += dst.h * (1 - f);
+        src.h = sh;
+        dst.h *= f;
+    }
+    Copy(r, src, dst);
+}
+
+// A pie from the origin's edge centre, as a triangle fan through the rect's outline.
+void ImageDrawer::DrawRadial(const Image& image, const SDL_FRect& out, Color color) {
+    SpriteAtlas::Region r = Prepare(image.sprite.get(), out.w, out.h, color);
+    static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left; y up
+    float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
+    float sweep = std::clamp(image.fillAmount, 0.0f, 1.0f) * 360 * (image.fillClockwise ? -1 : 1);
+    int tw = 1, th = 1;
+    if (r.texture) SDL_QueryTexture(r.texture, nullptr, nullptr, &tw, &th);
+    SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    auto vertex = [&](float u, float v) {  // u, v: 0..1 over the rect, v down
+        float tu = r.texture ? (r.src.x + u * r.src.w) / tw : 0;
+        float tv = r.texture ? (r.src.y + v * r.src.h) / th : 0;
+        return SDL_Vertex{{out.x + u * out.w, out.y + v * out.h}, c, {tu, tv}};
+    };
+    auto edge = [&](float degrees) {  // where the ray at this angle leaves the rect
+        float a = degrees * std::numbers::pi_v<float> / 180;
+        float dx = std::cos(a), dy = std::sin(a);
+        float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        return vertex(0.5f + dx * t, 0.5f - dy * t);
+    };
+    vertices_.clear();
+    int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 3)));
+    for (int i = 0; i < steps; ++i) {
+        vertices_.push_back(vertex(0.5f, 0.5f));
+        vertices_.push_back(edge(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
+        vertices_.push_back(edge(start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps)));
+    }
+    SDL_RenderGeometry(renderer_, r.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/sdl/SpriteAtlas.h"
+
+namespace engine {
+
+class Image;
+class Sprite;
+struct Viewport;
+
+// Draws interface images: plain or sprite, stretched, aspect-fitted, nine-sliced or filled
+// (horizontal, vertical, radial), tinted and faded.
+class ImageDrawer {
+public:
+    ImageDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas) : renderer_(renderer), atlas_(atlas) {}
+
+    // `rect` in design pixels; `alpha` is what the alpha groups above leave.
+    void Draw(const Image& image, const Rect& rect, float alpha, const Viewport& view);
+    // A sprite stretched over an output rect (sprite renderers and particles).
+    void DrawSprite(const Sprite* sprite, const SDL_FRect& out, Color color);
+
+private:
+    void DrawSliced(const Sprite& sprite, const SDL_FRect& out, float scale, Color color);
+    void DrawFilled(const Image& image, const SDL_FRect& out, Color color);
+    void DrawRadial(const Image& image, const SDL_FRect& out, Color color);
+    // The region to draw, tinted for this draw; null texture draws a plain rectangle.
+    SpriteAtlas::Region Prepare(const Sprite* sprite, float w, float h, Color color);
+    void Copy(const SpriteAtlas::Region& r, SDL_Rect src, SDL_FRect dst);
+
+    SDL_Renderer* renderer_;
+    SpriteAtlas& atlas_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine

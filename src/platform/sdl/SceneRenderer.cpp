@@ -1,0 +1,92 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ParticleBurst.h"
+#include "platform/scene/Scene.h"
+#include "platform/uikit/AlphaGroup.h"
+#include "platform/uikit/Canvas.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/RectMask.h"
+#include "platform/uikit/RectTransform.h"
+#include "platform/uikit/Text.h"
+
+namespace engine {
+namespace {
+
+bool Visible(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), atlas_(renderer), texts_(renderer), images_(renderer, atlas_), textDrawer_(renderer, texts_) {}
+
+void SceneRenderer::Draw(const Scene& scene, const Viewport& view) {
+    view_ = view;
+    texts_.NextFrame();
+    DrawCanvases(scene);
+}
+
+void SceneRenderer::DrawCanvases(const Scene& scene) {
+    canvases_.clear();
+    for (const auto& root : scene.Roots())
+        if (!root->IsDestroyPending()) root->GetComponentsInChildren<Canvas>(canvases_);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Canvas* canvas : canvases_) {
+        const GameObject& root = *canvas->gameObject();
+        float alpha = 1;
+        for (const GameObject* p = root.Parent(); p; p = p->Parent())
+            if (const auto* g = p->GetComponent<AlphaGroup>()) alpha *= g->alpha;
+        DrawNode(root, root, alpha);
+    }
+}
+
+void SceneRenderer::DrawNode(const GameObject& node, const GameObject& canvasRoot, float alpha) {
+    if (!Visible(node) || (&node != &canvasRoot && node.GetComponent<Canvas>())) return;
+    if (const auto* group = node.GetComponent<AlphaGroup>()) alpha *= group->alpha;
+    if (alpha <= 0.003f) return;
+    const auto* rt = node.GetComponent<RectTransform>();
+    Rect rect = rt ? rt->ScreenRect(view_.screen) : Rect{{0, 0}, view_.screen};
+    if (const auto* image = node.GetComponent<Image>()) images_.Draw(*image, rect, alpha, view_);
+    if (const auto* text = node.GetComponent<Text>()) textDrawer_.Draw(*text, rect, alpha, view_);
+    bool masked = node.GetComponent<RectMask>() != nullptr;
+    if (masked) PushClip(rect);
+    for (const GameObject* child : node.Children()) DrawNode(*child, canvasRoot, alpha);
+    if (const auto* burst = node.GetComponent<ParticleBurst>()) DrawParticles(*burst, rect, alpha);
+    if (masked) PopClip();
+}
+
+void SceneRenderer::DrawParticles(const ParticleBurst& burst, const Rect& rect, float alpha) {
+    Vec2 c = rect.Center();
+    for (const auto& p : burst.Particles()) {
+        float life = burst.Life(p);
+        float size = burst.size * (0.4f + 0.6f * life) * view_.scale;
+        Vec2 at = view_.ToOutput(c + p.offset);
+        Color color = burst.color;
+        color.a *= alpha * life;
+        images_.DrawSprite(burst.sprite.get(), {at.x - size / 2, at.y - size / 2, size, size}, color);
+    }
+}
+
+void SceneRenderer::PushClip(const Rect& designRect) {
+    Rect o = view_.ToOutput(designRect);
+    SDL_Rect r{static_cast<int>(std::floor(o.min.x)), static_cast<int>(std::floor(o.min.y)),
+               static_cast<int>(std::ceil(o.size.x)), static_cast<int>(std::ceil(o.size.y))};
+    if (!clips_.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {r.x, r.y, 0, 0};
+        r = both;
+    }
+    clips_.push_back(r);
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SceneRenderer::PopClip() {
+    clips_.pop_back();
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace engine

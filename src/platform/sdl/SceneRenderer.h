@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/core/Rect.h"
+#include "platform/sdl/ImageDrawer.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextDrawer.h"
+#include "platform/sdl/Viewport.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class ParticleBurst;
+class Scene;
+
+// Draws one frame of the scene: the world through the main camera, then the interface
+// canvases by sorting order (later in the scene above on equal orders). Inside a canvas
+// children lie above their parent and later siblings above earlier ones; alpha groups fade
+// their subtree, rect masks clip it.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+
+    void Draw(const Scene& scene, const Viewport& view);
+    int TexturesCreated() const { return atlas_.TexturesCreated() + texts_.TexturesCreated(); }
+
+private:
+    void DrawCanvases(const Scene& scene);
+    void DrawNode(const GameObject& node, const GameObject& canvasRoot, float alpha);
+    void DrawParticles(const ParticleBurst& burst, const Rect& rect, float alpha);
+    void PushClip(const Rect& designRect);
+    void PopClip();
+
+    SDL_Renderer* renderer_;
+    SpriteAtlas atlas_;
+    TextCache texts_;
+    ImageDrawer images_;
+    TextDrawer textDrawer_;
+    Viewport view_;
+    std::vector<Canvas*> canvases_;
+    std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDeviceFacts.h"
+
+namespace engine {
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;  // a longer stall is not replayed on the belts
+constexpr double kFrameCapSeconds = 1.0 / 60;
+constexpr SDL_Color kLetterbox{43, 29, 20, 255};
+constexpr SDL_Color kSky{158, 216, 240, 255};
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(HeadlessPlatform& core, const SdlOptions& options) : core_(core) {
+    Uint32 systems = SDL_INIT_EVENTS | (options.window ? SDL_INIT_VIDEO : 0);
+    if (SDL_Init(systems) != 0) {
+        Log::Error(std::string("SdlPlatform: SDL did not start: ") + SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (!(options.window ? CreateWindow(options) : CreateOffscreen(options))) return;
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    haptics_ = std::make_unique<SdlHaptics>();
+    rating_ = std::make_unique<SdlRatingPrompt>(window_, options.interactive);
+    if (options.audio) audio_ = SdlAudio::Open();
+    SdlDeviceFacts::Fill(core_.device);
+    Resize();
+    PublishServices();
+    drawId_ = core_.loop.Add(FramePhase::Draw, [this] {
+        if (window_ || ScreenshotPending()) DrawFrame();
+    });
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (drawId_) core_.loop.Remove(drawId_);
+    Services& s = Services::Get();
+    s.audio = &core_.audio;
+    s.haptics = &core_.haptics;
+    s.rating = &core_.rating;
+    core_.device.SetPlatform("Headless");
+    scene_.reset();
+    audio_.reset();
+    haptics_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void SdlPlatform::PublishServices() {
+    Services& s = Services::Get();
+    if (audio_) s.audio = audio_.get();
+    s.haptics = haptics_.get();
+    s.rating = rating_.get();
+}
+
+bool SdlPlatform::CreateWindow(const SdlOptions& o) {
+    window_ = SDL_CreateWindow("Barnstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("SdlPlatform: no window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 270, 480);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error(std::string("SdlPlatform: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    Log::Info(std::string("SdlPlatform: renderer ") + info.name);
+    SetIcon();
+    return true;
+}
+
+bool SdlPlatform::CreateOffscreen(const SdlOptions& o) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) Log::Error(std::string("SdlPlatform: no offscreen renderer: ") + SDL_GetError());
+    return renderer_ != nullptr;
+}
+
+void SdlPlatform::SetIcon() {
+    std::filesystem::path icon = core_.resources.Root() / "icon.svg";
+    SDL_Surface* s = IMG_Load(icon.string().c_str());
+    if (!s) {
+        Log::Warning("SdlPlatform: no window icon at " + icon.string());
+        return;
+    }
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+}
+
+void SdlPlatform::Resize() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_ = Viewport::Fit(w, h);
+    core_.device.SetScreenSize(static_cast<int>(std::lround(view_.screen.x)),
+                               static_cast<int>(std::lround(view_.screen.y)));
+}
+
+int SdlPlatform::TexturesCreated() const { return scene_ ? scene_->TexturesCreated() : 0; }
+
+void SdlPlatform::Run(double seconds) {
+    running_ = Ok();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double played = 0;
+    double lostMillis = 0;
+    while (running_ && (seconds <= 0 || played < seconds)) {
+        if (!PumpEvents()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / freq;
+        last = now;
+        double frame = focused_ ? std::min(elapsed, kMaxFrameSeconds) : 0;
+        // Time the frames do not carry (a stall, the time minimised) still passes on the wall clock.
+        lostMillis += (elapsed - frame) * 1000;
+        auto whole = static_cast<std::int64_t>(lostMillis);
+        if (whole > 0) {
+            core_.wallClock.Move(whole);
+            lostMillis -= static_cast<double>(whole);
+        }
+        if (!focused_) {
+            SDL_WaitEventTimeout(nullptr, 250);
+            continue;
+        }
+        core_.loop.RunFrame(static_cast<float>(frame));
+        played += frame;
+        double busy = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (busy < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - busy) * 1000));
+    }
+}
+
+bool SdlPlatform::PumpEvents() {
+    SDL_Event e;
+    while (running_ && SDL_PollEvent(&e)) Handle(e);
+    return running_;
+}
+
+void SdlPlatform::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            core_.lifecycle.NotifyQuit();
+            running_ = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: SetFocus(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetFocus(true); break;
+        case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) core_.pointer.Press(ToDesign(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) core_.pointer.Release(ToDesign(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION: core_.pointer.Move(ToDesign(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEWHEEL: core_.pointer.Scroll({e.wheel.preciseX, e.wheel.preciseY}); break;
+        case SDL_KEYDOWN:
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && onBack_) onBack_();
+            break;
+        default: break;  // touches arrive as SDL's mouse events too
+    }
+}
+
+void SdlPlatform::HandleWindow(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: SetFocus(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: SetFocus(true); break;
+        default: break;
+    }
+}
+
+void SdlPlatform::SetFocus(bool focus) {
+    if (focus == focused_) return;
+    focused_ = focus;
+    core_.lifecycle.NotifyFocus(focus);
+}
+
+// Window points to output pixels (high-DPI screens have more pixels than points), then to
+// design pixels.
+Vec2 SdlPlatform::ToDesign(float x, float y) const {
+    float k = 1;
+    if (window_) {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        k = static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
+    }
+    return view_.ToDesign({x * k, y * k});
+}
+
+void SdlPlatform::DrawFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(renderer_);
+    Rect screen = view_.ToOutput(Rect{{0, 0}, view_.screen});
+    SDL_FRect sky{screen.min.x, screen.min.y, screen.size.x, screen.size.y};
+    SDL_SetRenderDrawColor(renderer_, kSky.r, kSky.g, kSky.b, 255);
+    SDL_RenderFillRectF(renderer_, &sky);
+    scene_->Draw(*core_.scene, view_);
+    if (ScreenshotPending()) lastShotOk_ = SaveScreenshot();
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::Screenshot(std::filesystem::path file) {
+    if (!Ok()) return false;
+    RequestScreenshot(std::move(file));
+    DrawFrame();
+    return lastShotOk_;
+}
+
+bool SdlPlatform::SaveScreenshot() {
+    std::filesystem::path file = std::move(screenshot_);
+    screenshot_.clear();
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    std::error_code ec;
+    if (ok && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    ok = ok && IMG_SavePNG(shot, file.string().c_str()) == 0;
+    if (shot) SDL_FreeSurface(shot);
+    if (ok) Log::Info("Screenshot: " + file.string());
+    else Log::Error("Screenshot: cannot write " + file.string() + ": " + SDL_GetError());
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Sprite;
+
+// Sprites rasterised from their SVG once per drawn size and packed into atlas pages. Drawn
+// sizes are rounded up to quarter steps of a power of two of the sprite's own size, so a
+// window growing in from scale 0 makes a handful of rasters, not one per frame.
+class SpriteAtlas {
+public:
+    struct Region {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+    };
+
+    explicit SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // The sprite at about `width` x `height` output pixels; a region without texture when
+    // the SVG cannot be rasterised (logged once).
+    Region Get(const Sprite& sprite, float width, float height);
+    // Textures made since the start (atlas pages and large sprites on their own).
+    int TexturesCreated() const { return texturesCreated_; }
+
+private:
+    struct Page {
+        SDL_Texture* texture;
+        int size;
+        int shelfY = 0;
+        int shelfHeight = 0;
+        int cursorX = 0;
+    };
+    Region Rasterise(const Sprite& sprite, int width, int height);
+    Region Pack(SDL_Surface* surface);
+    bool Place(Page& page, int w, int h, SDL_Rect& at);
+    SDL_Texture* NewTexture(int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Region> regions_;
+    std::vector<Page> pages_;
+    std::vector<SDL_Texture*> singles_;
+    int texturesCreated_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "platform/sdl/TextDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Viewport.h"
+#include "platform/uikit/Text.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void Tint(SDL_Texture* t, Color c, float alpha) {
+    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(t, Channel(c.a * alpha));
+}
+
+// Column 0 left, 1 centre, 2 right; row 0 top, 1 middle, 2 bottom (UpperLeft ... LowerRight).
+int Column(TextAlignment a) { return static_cast<int>(a) % 3; }
+int Row(TextAlignment a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Viewport& view) {
+    if (text.text.empty() || text.color.a * alpha <= 0.003f) return;
+    Rect o = view.ToOutput(rect);
+    int column = Column(text.alignment);
+    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    int outline = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * view.scale))) : 0;
+    TextCache::Key key{text.text,
+                       std::max(1, static_cast<int>(std::lround(text.fontSize * view.scale))),
+                       text.bold,
+                       outline,
+                       text.wrap ? std::max(1, static_cast<int>(o.size.x)) : 0,
+                       kAlign[column]};
+    const TextCache::Entry* e = cache_.Get(key);
+    if (!e) return;
+    float w = static_cast<float>(e->width);
+    float h = static_cast<float>(e->height);
+    float fit = std::min({1.0f, o.size.x / std::max(w, 1.0f), o.size.y / std::max(h, 1.0f)});
+    w *= fit;
+    h *= fit;
+    float x = o.min.x + (o.size.x - w) * static_cast<float>(column) / 2;
+    float y = o.min.y + (o.size.y - h) * static_cast<float>(Row(text.alignment)) / 2;
+    if (e->outline) {
+        float pad = static_cast<float>(outline) * fit;
+        SDL_FRect back{x - pad, y - pad, w + 2 * pad, h + 2 * pad};
+        Tint(e->outline, text.outlineColor, alpha);
+        SDL_RenderCopyF(renderer_, e->outline, nullptr, &back);
+    }
+    SDL_FRect dst{x, y, w, h};
+    Tint(e->fill, text.color, alpha);
+    SDL_RenderCopyF(renderer_, e->fill, nullptr, &dst);
+}
+
+}  // namespace engine
