@@ -64,6 +64,23 @@ void ImageDrawer::DrawSprite(const Sprite* sprite, const SDL_FRect& out, Color c
     Copy(r, r.src, out);
 }
 
+void ImageDrawer::DrawQuad(const Sprite* sprite, const Vec2 (&c)[4], Color color) {
+    auto dist = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    SpriteAtlas::Region r = Prepare(sprite, dist(c[0], c[1]), dist(c[1], c[2]), color);
+    if (!r.texture) return;
+    int tw = 1, th = 1;
+    SDL_QueryTexture(r.texture, nullptr, nullptr, &tw, &th);
+    float u0 = static_cast<float>(r.src.x) / static_cast<float>(tw);
+    float u1 = static_cast<float>(r.src.x + r.src.w) / static_cast<float>(tw);
+    float v0 = static_cast<float>(r.src.y) / static_cast<float>(th);
+    float v1 = static_cast<float>(r.src.y + r.src.h) / static_cast<float>(th);
+    SDL_Color white{255, 255, 255, 255};  // the tint is on the texture
+    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, white, {u0, v1}}, {{c[1].x, c[1].y}, white, {u1, v1}},
+                       {{c[2].x, c[2].y}, white, {u1, v0}}, {{c[3].x, c[3].y}, white, {u0, v0}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, r.texture, v, 4, kIndices, 6);
+}
+
 // The border keeps its pixel size (times the screen scale, shrunk when the rect is smaller
 // than both borders); the middle stretches.
 void ImageDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& out, float scale, Color color) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
+#include "platform/core/Vec2.h"
 #include "platform/sdl/SpriteAtlas.h"
 
 namespace engine {
@@ -22,8 +23,10 @@ public:
 
     // `rect` in design pixels; `alpha` is what the alpha groups above leave.
     void Draw(const Image& image, const Rect& rect, float alpha, const Viewport& view);
-    // A sprite stretched over an output rect (sprite renderers and particles).
+    // A sprite stretched over an output rect (particles).
     void DrawSprite(const Sprite* sprite, const SDL_FRect& out, Color color);
+    // A sprite over a quad of output points: lower left, lower right, upper right, upper left.
+    void DrawQuad(const Sprite* sprite, const Vec2 (&corners)[4], Color color);
 
 private:
     void DrawSliced(const Sprite& sprite, const SDL_FRect& out, float scale, Color color);

@@ -21,11 +21,13 @@ bool Visible(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), atlas_(renderer), texts_(renderer), images_(renderer, atlas_), textDrawer_(renderer, texts_) {}
+    : renderer_(renderer), atlas_(renderer), texts_(renderer), images_(renderer, atlas_), textDrawer_(renderer, texts_),
+      world_(images_, textDrawer_) {}
 
 void SceneRenderer::Draw(const Scene& scene, const Viewport& view) {
     view_ = view;
     texts_.NextFrame();
+    world_.Draw(scene, view);
     DrawCanvases(scene);
 }
 

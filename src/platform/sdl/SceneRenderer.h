@@ -10,6 +10,7 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextDrawer.h"
 #include "platform/sdl/Viewport.h"
+#include "platform/sdl/WorldDrawer.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ private:
     TextCache texts_;
     ImageDrawer images_;
     TextDrawer textDrawer_;
+    WorldDrawer world_;
     Viewport view_;
     std::vector<Canvas*> canvases_;
     std::vector<SDL_Rect> clips_;

@@ -54,4 +54,23 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
     SDL_RenderCopyF(renderer_, e->fill, nullptr, &dst);
 }
 
+void TextDrawer::DrawLabel(const std::string& text, Color color, float pixels, Vec2 center) {
+    int px = static_cast<int>(std::lround(pixels));
+    if (text.empty() || px < 4 || color.a <= 0.003f) return;
+    int outline = std::max(1, px / 12);
+    const TextCache::Entry* e = cache_.Get({text, px, true, outline, 0, TTF_WRAPPED_ALIGN_CENTER});
+    if (!e) return;
+    float w = static_cast<float>(e->width);
+    float h = static_cast<float>(e->height);
+    if (e->outline) {
+        float pad = static_cast<float>(outline);
+        SDL_FRect back{center.x - w / 2 - pad, center.y - h / 2 - pad, w + 2 * pad, h + 2 * pad};
+        Tint(e->outline, {0.23f, 0.16f, 0.1f, color.a}, 1);
+        SDL_RenderCopyF(renderer_, e->outline, nullptr, &back);
+    }
+    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+    Tint(e->fill, color, 1);
+    SDL_RenderCopyF(renderer_, e->fill, nullptr, &dst);
+}
+
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/sdl/TextCache.h"
 
@@ -17,6 +20,9 @@ public:
     TextDrawer(SDL_Renderer* renderer, TextCache& cache) : renderer_(renderer), cache_(cache) {}
 
     void Draw(const Text& text, const Rect& rect, float alpha, const Viewport& view);
+    // One line of `pixels` output pixels centred on an output point, outlined in dark brown
+    // so it reads over any art (world labels).
+    void DrawLabel(const std::string& text, Color color, float pixels, Vec2 center);
 
 private:
     SDL_Renderer* renderer_;
