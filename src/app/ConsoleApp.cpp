@@ -19,6 +19,7 @@
 #include "app/GameHost.h"
 #include "app/WindowCommands.h"
 #include "app/WindowPlay.h"
+#include "platform/sdl/SdlPlatform.h"
 
 void RegisterAllCommands(Console& console, GameHost& host) {
     CoreCommands::Register(console, host);

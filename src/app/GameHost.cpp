@@ -9,6 +9,7 @@
 #include "frame/Launch.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/store/SavePath.h"
 #include "ui/AdvertWindow.h"
 #include "ui/NewFloorWindow.h"

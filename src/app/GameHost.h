@@ -5,7 +5,11 @@
 
 #include "app/AppOptions.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlPlatform.h"
+
+namespace engine {
+class SdlPlatform;
+struct SdlOptions;
+}  // namespace engine
 
 // Runs the whole game on the headless platform: boots it like the first scene does, and
 // restarts it on the same store. OpenWindow, before Boot, adds the window backend over it;

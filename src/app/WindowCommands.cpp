@@ -2,6 +2,7 @@
 
 #include "app/Console.h"
 #include "app/GameHost.h"
+#include "platform/sdl/SdlPlatform.h"
 
 void WindowCommands::Register(Console& console, GameHost& host) {
     console.AddCommand("screenshot", "FILE", "save what the window shows as a PNG (console --window)",

@@ -5,6 +5,7 @@
 
 #include "app/GameHost.h"
 #include "app/HeadlessDemo.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace {
 

@@ -96,7 +96,7 @@ bool SdlPlatform::CreateOffscreen(const SdlOptions& o) {
 }
 
 void SdlPlatform::SetIcon() {
-    std::filesystem::path icon = core_.resources.Root() / "icon.svg";
+    std::filesystem::path icon = core_.resources.Root() / "Atlas/UI/app_icon.svg";
     SDL_Surface* s = IMG_Load(icon.string().c_str());
     if (!s) {
         Log::Warning("SdlPlatform: no window icon at " + icon.string());
@@ -149,8 +149,8 @@ void SdlPlatform::Run(double seconds) {
 
 bool SdlPlatform::PumpEvents() {
     SDL_Event e;
-    while (running_ && SDL_PollEvent(&e)) Handle(e);
-    return running_;
+    while (!closed_ && SDL_PollEvent(&e)) Handle(e);
+    return !closed_;
 }
 
 void SdlPlatform::Handle(const SDL_Event& e) {
@@ -158,7 +158,7 @@ void SdlPlatform::Handle(const SDL_Event& e) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
             core_.lifecycle.NotifyQuit();
-            running_ = false;
+            closed_ = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND: SetFocus(false); break;
         case SDL_APP_DIDENTERFOREGROUND: SetFocus(true); break;

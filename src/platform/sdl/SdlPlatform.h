@@ -44,6 +44,7 @@ public:
     void Run(double seconds = 0);
     void Quit() { running_ = false; }
     // Reads SDL's queued events into the game; false once the player closed the window.
+    // Runs by itself inside Run; a caller stepping frames calls it before each frame.
     bool PumpEvents();
     // Saves the next drawn frame as PNG.
     void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
@@ -83,6 +84,7 @@ private:
     std::function<void()> onBack_;
     int drawId_ = 0;
     bool running_ = false;
+    bool closed_ = false;  // the player closed the window: the quit path has run
     bool focused_ = true;
     bool lastShotOk_ = false;
 };

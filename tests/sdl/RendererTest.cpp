@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "Shot.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/StoreTempDir.h"
+
+using namespace engine;
+
+namespace {
+
+// A 40 x 40 box: red inside, a 10 px blue frame, nine-sliced on the frame.
+constexpr const char* kBox = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-border="10 10 10 10">
+  <rect width="40" height="40" fill="#0000FF"/><rect x="10" y="10" width="20" height="20" fill="#FF0000"/></svg>)";
+
+// On a 540 x 960 surface a design pixel is half an output pixel.
+constexpr const char* kScene = R"({"name": "Canvas", "components": [{"type": "canvas"}], "children": [
+  {"name": "Sliced", "components": [
+    {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [100, 1500], "sizeDelta": [600, 200]},
+    {"type": "image", "sprite": "T/box", "imageType": "Sliced"}]},
+  {"name": "Half", "components": [
+    {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [100, 1100], "sizeDelta": [400, 200]},
+    {"type": "image", "color": "#00FF00", "imageType": "Filled", "fillAmount": 0.5}]},
+  {"name": "Pie", "components": [
+    {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [100, 600], "sizeDelta": [400, 400]},
+    {"type": "image", "color": "#FFFF00", "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.25}]},
+  {"name": "Clip", "components": [
+    {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [600, 600], "sizeDelta": [200, 200]},
+    {"type": "rectMask"}],
+   "children": [{"name": "Wide", "components": [
+     {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [0, 0], "sizeDelta": [400, 200]},
+     {"type": "image", "color": "#FF00FF"}]}]},
+  {"name": "Label", "components": [
+    {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [100, 200], "sizeDelta": [800, 200]},
+    {"type": "text", "text": "Barnstack", "fontSize": 120, "color": "#000000", "bold": true}]}]})";
+
+const SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kYellow{255, 255, 0, 255},
+    kMagenta{255, 0, 255, 255}, kSky{158, 216, 240, 255}, kBlack{0, 0, 0, 255};
+
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() {
+        std::filesystem::create_directories(dir.Path() / "Atlas/T");
+        std::ofstream(dir.File("Atlas/T/box.svg")) << kBox;
+        platform.scene->Instantiate(*platform.templates.Parse(kScene, "test"));
+    }
+    static HeadlessOptions Options(const StoreTempDir& d) {
+        HeadlessOptions o;
+        o.resources = d.Path();
+        return o;
+    }
+    // Output fraction of a design point (y up) on the 1080 x 1920 screen.
+    static float Fx(float x) { return x / 1080; }
+    static float Fy(float y) { return 1 - y / 1920; }
+
+    StoreTempDir dir;
+    HeadlessPlatform platform{Options(dir)};
+    SdlPlatform sdl{platform, SdlOptions{false, 540, 960, false, false}};
+};
+
+TEST_F(RendererTest, DrawsSlicesFillsPiesMasksAndTexts) {
+    ASSERT_TRUE(sdl.Ok());
+    std::filesystem::path png = dir.File("shot.png");
+    ASSERT_TRUE(sdl.Screenshot(png));
+    Shot shot(png);
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_EQ(shot.Width(), 540);
+    // The frame keeps its 10 px (5 output px) on a 600 x 200 box; the middle stretches.
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(400), Fy(1600)), kRed));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(104), Fy(1600)), kBlue));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(130), Fy(1600)), kRed));
+    // Half filled from the left.
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(150), Fy(1200)), kGreen));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(450), Fy(1200)), kSky));
+    // A quarter pie from the top, clockwise: the upper right quadrant only.
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(350), Fy(900)), kYellow));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(250), Fy(900)), kSky));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(350), Fy(700)), kSky));
+    // The mask cuts the wide child at its own right edge.
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(700), Fy(700)), kMagenta));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(900), Fy(700)), kSky));
+    // The text leaves dark pixels in its box.
+    int dark = 0;
+    for (float x = 150; x < 850; x += 5)
+        if (Shot::Near(shot.At(Fx(x), Fy(300)), kBlack, 60)) ++dark;
+    EXPECT_GT(dark, 10);
+}
+
+TEST_F(RendererTest, SteadyFramesCreateNoTextures) {
+    sdl.DrawFrame();
+    int first = sdl.TexturesCreated();
+    EXPECT_GT(first, 0);
+    for (int i = 0; i < 5; ++i) sdl.DrawFrame();
+    EXPECT_EQ(sdl.TexturesCreated(), first);
+}
+
+TEST_F(RendererTest, MissingSpritesAndBadFilesDrawNothingAndGoOn) {
+    std::ofstream(dir.File("Atlas/T/broken.svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect";
+    platform.scene->Instantiate(*platform.templates.Parse(
+        R"({"components": [{"type": "canvas"}], "children": [
+            {"components": [{"type": "rectTransform"}, {"type": "image", "sprite": "T/broken"}]},
+            {"components": [{"type": "rectTransform"}, {"type": "image", "sprite": "T/missing"}]}]})",
+        "test"));
+    sdl.DrawFrame();
+    EXPECT_FALSE(sdl.Screenshot(dir.File("Atlas/T/box.svg/shot.png")));  // under a file
+    EXPECT_TRUE(sdl.Screenshot(dir.File("deeper/still/shot.png")));
+}
+
+}  // namespace
