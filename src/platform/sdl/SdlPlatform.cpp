@@ -23,7 +23,7 @@ constexpr SDL_Color kSky{158, 216, 240, 255};
 }  // namespace
 
 SdlPlatform::SdlPlatform(HeadlessPlatform& core, const SdlOptions& options) : core_(core) {
-    Uint32 systems = SDL_INIT_EVENTS | (options.window ? SDL_INIT_VIDEO : 0);
+    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.window ? SDL_INIT_VIDEO : 0);
     if (SDL_Init(systems) != 0) {
         Log::Error(std::string("SdlPlatform: SDL did not start: ") + SDL_GetError());
         return;
