@@ -139,7 +139,10 @@ std::string Console::Expect(const Args& args) {
 int Console::Run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!quit_ && std::getline(in, line)) {
-        for (const std::string& o : Execute(line)) out << o << '\n';
+        std::vector<std::string> lines = Execute(line);
+        // An "ok" on screen means the change is on disk.
+        if (afterCommand_) afterCommand_();
+        for (const std::string& o : lines) out << o << '\n';
         out.flush();
     }
     return failures_ > 0 ? 1 : 0;

@@ -40,6 +40,8 @@ class Console {
 
     std::optional<std::string> Get(const std::string& query) const;
     void RequestQuit() { quit_ = true; }
+    // Runs after every command, before its output is printed (the console's save point).
+    void AfterEachCommand(std::function<void()> hook) { afterCommand_ = std::move(hook); }
     // Multi-line commands (log N, analytics N) hand their extra lines back through this.
     void SetExtraLines(std::vector<std::string> lines) { extra_ = std::move(lines); }
 
@@ -60,6 +62,7 @@ class Console {
     std::map<std::string, Entry<Query>> queries_;
     std::vector<std::pair<std::string, Command>> tapRoutes_;
     std::vector<std::string> extra_;
+    std::function<void()> afterCommand_;
     int failures_ = 0;
     bool quit_ = false;
 };

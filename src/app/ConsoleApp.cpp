@@ -56,6 +56,7 @@ int RunConsole(const AppOptions& options) {
     }
     Console console;
     RegisterAllCommands(console, host);
+    console.AfterEachCommand([&host] { host.Platform().store->CommitFrame(); });
     host.Boot();
     return console.Run(options.script.empty() ? std::cin : file, std::cout);
 }

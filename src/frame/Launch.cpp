@@ -3,6 +3,7 @@
 #include "frame/BattleMgr.h"
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
+#include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/SoundMgr.h"
 #include "frame/TimeMgr.h"
@@ -63,6 +64,7 @@ void Launch::OnFrame() {
     }
     Update();
     Autosave();
+    saveNotice_.Poll(BattleMgr::Instance().state == BattleState::Game);
 }
 
 Routine Launch::InitClient() {
@@ -102,12 +104,16 @@ void Launch::Autosave() {
 
 void Launch::OnApplicationFocus(bool focus) {
     if (steps_.onPause) steps_.onPause(!focus);
-    if (!focus) SaveData();
+    if (focus) return;
+    SaveData();
+    // A phone may kill an app in the background without another frame.
+    LocalSave::SaveAll();
 }
 
 void Launch::OnApplicationQuit() {
     if (steps_.onPause) steps_.onPause(true);
     SaveData();
+    LocalSave::SaveAll();
 }
 
 void Launch::SaveData() { Send::SendMsg(SendType::SaveGame); }

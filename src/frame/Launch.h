@@ -2,6 +2,7 @@
 
 #include "frame/LaunchSteps.h"
 #include "frame/Routine.h"
+#include "frame/SaveNotice.h"
 #include "frame/SingletonComponent.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ private:
     void Autosave();
 
     LaunchSteps steps_;
+    SaveNotice saveNotice_;
     bool started_ = false;
     int loopId_ = 0;
     double autosaveClock_ = 0;

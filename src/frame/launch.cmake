@@ -1,6 +1,7 @@
 add_library(bs_frame_launch STATIC
   ${CMAKE_CURRENT_LIST_DIR}/UiPort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageTip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveNotice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BattleMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameStateMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Launch.cpp

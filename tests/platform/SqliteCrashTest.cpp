@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -56,8 +57,10 @@ int RunAndKill(const std::string& path, std::chrono::microseconds delay) {
 }
 
 std::string IntegrityCheck(const std::string& path) {
+    // Killed before it made the file: nothing was acknowledged, nothing to check.
+    if (!std::filesystem::exists(path)) return "ok";
     sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
     std::string result = sqlite3_step(stmt) == SQLITE_ROW
@@ -100,6 +103,6 @@ TEST(SqliteCrash, EveryAcknowledgedFrameSurvivesSigkill) {
         if (HasFailure()) break;
     }
     EXPECT_GT(acknowledged, 0);
-    EXPECT_EQ(log.CountAtLevel(LogLevel::Error), 0u);
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines().back().text);
     Log::RemoveSink(&log);
 }

@@ -107,7 +107,7 @@ TEST_F(SqliteStore, UnopenableFileFallsBackToMemory) {
     std::string path = dir_.File("notafolder/save.db");
     SqliteSettingsStore store(path);
     EXPECT_FALSE(store.IsPersistent());
-    EXPECT_TRUE(log_.Contains("Could not open save file " + path, LogLevel::Error));
+    EXPECT_TRUE(log_.Contains("Could not create the save file " + path, LogLevel::Error));
     store.SetInt("Grade", 5);
     store.CommitFrame();
     store.Save();
@@ -137,11 +137,12 @@ void NotSqlite(const std::string& path) {
 
 void DamagedPages(const std::string& path) {
     std::vector<std::string> sql = {
-        "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT, value) WITHOUT ROWID"};
+        "BEGIN", "CREATE TABLE settings (key TEXT PRIMARY KEY, type TEXT, value) WITHOUT ROWID"};
     for (int i = 0; i < 400; ++i) {
         sql.push_back("INSERT INTO settings VALUES ('key" + std::to_string(i) + "', 'string', '" +
                       std::string(50, 'v') + "')");
     }
+    sql.push_back("COMMIT");
     MakeDatabase(path, sql);
     std::string bytes = StoreTempDir::Read(path);
     for (std::size_t i = 4096; i < 4096 + 200 && i < bytes.size(); ++i) bytes[i] = '\xff';
@@ -173,7 +174,7 @@ TEST_P(SqliteStoreBrokenFile, IsMovedAsideWithItsBytesAndANewSaveStarts) {
     EXPECT_EQ(std::filesystem::exists(aside[0].string() + "-wal"), hadJournal);
     ASSERT_EQ(log_.CountAtLevel(LogLevel::Error), 1u);
     const std::string& line = log_.Lines().back().text;
-    EXPECT_NE(line.find(path_ + " is not a valid database"), std::string::npos) << line;
+    EXPECT_NE(line.find(path_ + " is damaged"), std::string::npos) << line;
     EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
 
     SqliteSettingsStore reopened(path_);

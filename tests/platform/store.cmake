@@ -5,4 +5,5 @@ barnstack_test(platform_store_tests
     ${CMAKE_CURRENT_LIST_DIR}/StoreQuarantineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoreSavePathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SqliteCrashTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveRecoveryTest.cpp
   LIBS bs_platform_store PkgConfig::SQLITE3)

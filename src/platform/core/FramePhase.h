@@ -13,8 +13,8 @@ enum class FramePhase : int {
     Ads,           // advert facade
     Tweens,        // tween runner
     Physics,       // physics step and trigger contacts
+    Commit,        // store writes of the frame reach the database, before anything shows them
     Draw,          // rendering (window backend only)
-    Commit,        // store writes of the frame reach the database
     Cleanup,       // objects destroyed this frame are freed
     Count
 };

@@ -16,9 +16,9 @@ std::int64_t MachineMillis() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<ISettingsStore> MakeStore(const std::string& path) {
+std::unique_ptr<ISettingsStore> MakeStore(const std::string& path, const IWallClock& clock) {
     if (path.empty()) return std::make_unique<MemorySettingsStore>();
-    return std::make_unique<SqliteSettingsStore>(path);
+    return std::make_unique<SqliteSettingsStore>(path, &clock);
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : wallClock(options.startMillis ? options.startMillis : MachineMillis()),
       loop(clock, wallClock),
       logAttached_((Log::AddSink(&logRing), true)),
-      store(MakeStore(options.savePath)),
+      store(MakeStore(options.savePath, wallClock)),
       resources(options.resources),
       templates(resources),
       pointer(loop),
@@ -42,7 +42,9 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     commitId_ = loop.Add(FramePhase::Commit, [this] { store->CommitFrame(); });
     cleanupId_ = loop.Add(FramePhase::Cleanup, [this] { scene->FlushDestroyed(); });
     // Registered after the store's commit: the store holds the write lock during the frame.
-    if (auto* saved = dynamic_cast<SqliteSettingsStore*>(store.get()))
+    // Only beside a save we may write: a read-only or newer save stays as it is.
+    auto* saved = dynamic_cast<SqliteSettingsStore*>(store.get());
+    if (saved && saved->IsPersistent())
         savedAnalytics = std::make_unique<SqliteAnalyticsSink>(saved->Path(), wallClock, &loop);
     Publish();
 }

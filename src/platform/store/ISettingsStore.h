@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/store/StoreEntry.h"
 
 namespace engine {
 
@@ -21,10 +26,20 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Every value, ordered by key (export and import).
+    virtual std::vector<StoreEntry> Entries() const = 0;
     // Flushes everything written so far (the game's explicit save).
     virtual void Save() = 0;
     // Called by the frame loop at the end of every frame.
     virtual void CommitFrame() = 0;
+
+    // What the player must be told about the save file, each sentence once.
+    virtual std::vector<std::string> TakeNotices() { return {}; }
+    // Copies the save into its backups now; true when the current values are kept somewhere
+    // (a store without a file has nothing to keep).
+    virtual bool BackupNow() { return true; }
+    // Replaces every value by the newest good backup's; the backup's time (seconds since 1970).
+    virtual std::optional<std::int64_t> RestoreNewestBackup() { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -39,6 +39,13 @@ void MemorySettingsStore::DeleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
+std::vector<StoreEntry> MemorySettingsStore::Entries() const {
+    std::vector<StoreEntry> entries;
+    entries.reserve(values_.size());
+    for (const auto& [key, value] : values_) entries.push_back({key, value});
+    return entries;
+}
+
 void MemorySettingsStore::Put(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it == values_.end()) {

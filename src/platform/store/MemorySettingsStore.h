@@ -21,14 +21,16 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override { values_.clear(); }
+    std::vector<StoreEntry> Entries() const override;
+    // The stored value of `key`, or null.
+    const StoreValue* Find(std::string_view key) const;
     void Save() override {}
     void CommitFrame() override {}
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = StoreValue;
 
     void Put(std::string_view key, Value value);
-    const Value* Find(std::string_view key) const;
 
     std::map<std::string, Value, std::less<>> values_;
 };

@@ -1,31 +1,46 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/store/ISettingsStore.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "platform/store/SaveBackups.h"
+#include "platform/store/SaveFileReader.h"
 #include "platform/store/SqliteStatement.h"
 
 struct sqlite3;
 
 namespace engine {
 
+class BackupJob;
+class IWallClock;
+
 // The save file. Reads come from a cache filled at open and never touch SQLite; writes go to the
-// cache and into one transaction per frame, committed by CommitFrame(). A file that is not a valid
-// database is moved aside and a new one started; when no database can be opened at all the values
-// live in memory only, so the game goes on.
+// cache and are written in one transaction by CommitFrame(). A write that fails is kept and tried
+// again, and the player is told. A damaged file is moved aside and the newest good backup put in
+// its place (a new game only when there is none); a file that can be read but not written is
+// played from memory; a file of a newer version is left untouched. With a clock, backups are
+// taken while playing, a little each frame.
 class SqliteSettingsStore : public ISettingsStore {
 public:
-    explicit SqliteSettingsStore(const std::string& path);
+    enum class Mode { Writable, ReadOnly, MemoryOnly };
+
+    explicit SqliteSettingsStore(const std::string& path, const IWallClock* backupClock = nullptr);
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
-    // False when the save file could not be opened: nothing written now outlives the process.
-    bool IsPersistent() const { return db_ != nullptr; }
+    // False when writes cannot reach the save file: nothing written now outlives the process.
+    bool IsPersistent() const { return mode_ == Mode::Writable; }
+    Mode CurrentMode() const { return mode_; }
     const std::string& Path() const { return path_; }
+    // True while the last write to the file failed.
+    bool IsFailing() const { return failing_; }
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0) const override;
@@ -36,12 +51,16 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<StoreEntry> Entries() const override { return cache_.Entries(); }
     // Commits at once and copies the journal into the file, so the save also survives power loss.
     void Save() override;
     void CommitFrame() override;
 
+    std::vector<std::string> TakeNotices() override;
+    bool BackupNow() override;
+    std::optional<std::int64_t> RestoreNewestBackup() override;
+
 private:
-    enum class OpenResult { Ok, Invalid, Unavailable };
     struct Closer {
         void operator()(sqlite3* db) const;
     };
@@ -50,28 +69,41 @@ private:
     };
 
     void Open();
-    void MoveAsideAndRestart(OpenResult& result);
-    OpenResult TryOpen();
-    OpenResult Configure();
-    OpenResult CheckIntegrity();
-    OpenResult Prepare();
-    OpenResult Load();
-    void LoadRow(const SqliteStatement& row);
-    OpenResult Fail(int code);
-    void Close();
+    void Recover(const SaveFileReader::Result& damaged);
+    bool CreateFresh();
+    void Use(const SaveFileReader::Result& read);
+    bool OpenWriter();
+    bool Configure();
+    bool Prepare();
+    void GoMemoryOnly(const std::string& why, const std::string& tellPlayer);
 
-    template <class T>
-    void Write(std::string_view key, std::string_view type, T value);
-    bool BeginWrite();
-    void Report(int code, std::string_view what, std::string_view key);
+    void MarkDirty(std::string_view key);
+    bool HasPending() const { return clearAll_ || !dirty_.empty(); }
+    void Flush();
+    bool WritePending();
+    bool WriteKey(const std::string& key);
+    void WriteFailed();
+    void StepBackup();
+    void Notice(std::string text);
     std::string ErrorText() const;
+    std::int64_t Now() const;
 
     std::string path_;
-    std::string openError_;
+    const IWallClock* clock_;
+    SaveBackups backups_;
     MemorySettingsStore cache_;
     std::unique_ptr<sqlite3, Closer> db_;
     std::optional<Statements> sql_;
-    bool inTransaction_ = false;
+    Mode mode_ = Mode::MemoryOnly;
+    std::set<std::string, std::less<>> dirty_;
+    bool clearAll_ = false;
+    bool failing_ = false;
+    std::chrono::steady_clock::time_point retryAt_{};
+    std::vector<std::string> notices_;
+    std::unique_ptr<BackupJob> job_;
+    std::vector<std::string> jobTiers_;
+    std::int64_t jobStamp_ = 0;
+    std::int64_t lastCheck_ = 0;
 };
 
 }  // namespace engine

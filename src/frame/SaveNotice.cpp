@@ -1,0 +1,19 @@
+#include "frame/SaveNotice.h"
+
+#include <cstdio>
+
+#include "frame/MessageTip.h"
+#include "platform/core/Services.h"
+#include "platform/store/ISettingsStore.h"
+
+void SaveNotice::Poll(bool onScreen) {
+    if (engine::ISettingsStore* store = engine::Services::Get().store) {
+        for (std::string& text : store->TakeNotices()) {
+            std::fprintf(stderr, "barnstack: %s\n", text.c_str());
+            waiting_.push_back(std::move(text));
+        }
+    }
+    if (!onScreen) return;
+    for (const std::string& text : waiting_) MessageTip::Show(text);
+    waiting_.clear();
+}
