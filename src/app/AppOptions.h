@@ -16,4 +16,5 @@ struct AppOptions {
     bool window = false;             // console: drive a window (or, without a display, a memory surface)
     std::string screenshot;          // play: save a PNG of the screen after `after` seconds, then quit
     double after = 3;
+    std::string importSource;  // `import`: the save text, or a file holding it
 };

@@ -12,6 +12,7 @@
 #include "app/MissionCommands.h"
 #include "app/PlayerCommands.h"
 #include "app/ResearchCommands.h"
+#include "app/SaveCommands.h"
 #include "app/TipCommands.h"
 #include "app/UiCommands.h"
 #include "app/ViewCommands.h"
@@ -35,6 +36,7 @@ void RegisterAllCommands(Console& console, GameHost& host) {
     PlayerCommands::Register(console, host);
     UiCommands::Register(console, host);
     WindowCommands::Register(console, host);
+    SaveCommands::Register(console, host);
 }
 
 int RunConsole(const AppOptions& options) {
@@ -56,7 +58,6 @@ int RunConsole(const AppOptions& options) {
     }
     Console console;
     RegisterAllCommands(console, host);
-    console.AfterEachCommand([&host] { host.Platform().store->CommitFrame(); });
     host.Boot();
     return console.Run(options.script.empty() ? std::cin : file, std::cout);
 }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleApp.h"
+#include "app/SaveCli.h"
 #include "app/ResourceFolder.h"
 #include "app/TableLint.h"
 #include "app/sim/SimulateCommand.h"
@@ -42,6 +43,14 @@ int main(int argc, char** argv) {
     cli.AddResourcesOption(lint);
 
     SimulateCommand::Add(cli, argv[0]);
+    CLI::App& exporting = cli.Add("export", "print the save as one line of text", SaveCli::Export);
+    exporting.add_option("--save", o.savePath, "the save file (default: $XDG_DATA_HOME/barnstack/save.db)")
+        ->type_name("PATH");
+    CLI::App& importing =
+        cli.Add("import", "replace the save by an exported text; the current save is backed up first", SaveCli::Import);
+    importing.add_option("source", o.importSource, "the text, or a file holding it")->type_name("TEXT|FILE")->required();
+    importing.add_option("--save", o.savePath, "the save file (default: $XDG_DATA_HOME/barnstack/save.db)")
+        ->type_name("PATH");
 
     return cli.Run(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/store/ISettingsStore.h"
+#include "platform/store/SaveTransfer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 
@@ -61,6 +62,25 @@ void LocalSave::SetTimeStamp(std::string_view key, std::int64_t value) {
 bool LocalSave::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
 
 void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+std::string LocalSave::ExportText() {
+    auto* store = Store("ExportText", "");
+    return store ? engine::SaveTransfer::Export(*store) : std::string();
+}
+
+LocalSave::SaveResult LocalSave::ImportText(std::string_view text) {
+    auto* store = Store("ImportText", "");
+    if (!store) return {false, "No save to import into"};
+    auto result = engine::SaveTransfer::Import(*store, text);
+    return {result.ok, result.message};
+}
+
+LocalSave::SaveResult LocalSave::RestoreBackup() {
+    auto* store = Store("RestoreBackup", "");
+    if (!store) return {false, "No save to restore"};
+    auto result = engine::SaveTransfer::RestoreBackup(*store);
+    return {result.ok, result.message};
+}
 
 bool LocalSave::HasKey(std::string_view key) {
     auto* store = Store("HasKey", key);

@@ -21,6 +21,11 @@ class ISettingsStore;
 // as a key stands for its member name (EnumKey). Lists are JSON text {"target":[...]}.
 class LocalSave {
 public:
+    struct SaveResult {
+        bool ok = false;
+        std::string message;
+    };
+
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     template <NamedEnum E>
@@ -41,6 +46,13 @@ public:
 
     static bool GetBool(std::string_view key, bool defaultValue = false);
     static void SetBool(std::string_view key, bool value);
+
+    // The settings window's save tools (the game starts again after an import or a restore).
+    // Export gives the one-line text; Import and RestoreBackup give the text for the player
+    // and change nothing when they fail.
+    static std::string ExportText();
+    static SaveResult ImportText(std::string_view text);
+    static SaveResult RestoreBackup();
 
     static bool HasKey(std::string_view key);
     static void DeleteAll();

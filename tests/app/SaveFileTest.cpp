@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Console.h"
+#include "app/ConsoleApp.h"
+#include "app/GameHost.h"
+#include "frame/LocalSave.h"
+#include "platform/StoreTempDir.h"
+#include "platform/store/SaveText.h"
+#include "platform/store/SqliteSettingsStore.h"
+#include "support/FaultyVfs.h"
+
+namespace {
+
+// What another process finds in the file right now (a kill -9 keeps exactly this).
+std::string OnDisk(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string value = sqlite3_step(stmt) == SQLITE_ROW
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                            : "(missing)";
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+// The whole game on a save file, driven through its console.
+class SaveFile : public ::testing::Test {
+protected:
+    void Start(const std::string& path) {
+        AppOptions options;
+        options.savePath = path;
+        options.seed = 1;
+        host_ = std::make_unique<GameHost>(options);
+        console_ = std::make_unique<Console>();
+        RegisterAllCommands(*console_, *host_);
+        host_->Boot();
+        Run("advance 3");
+    }
+    std::string Run(const std::string& lines) {
+        std::istringstream in(lines);
+        std::ostringstream out;
+        console_->Run(in, out);
+        std::string text = out.str();
+        return text.empty() ? text : text.substr(0, text.size() - 1);
+    }
+    void TearDown() override {
+        console_.reset();
+        host_.reset();
+    }
+
+    StoreTempDir dir_;
+    std::string path_ = dir_.File("save.db");
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<Console> console_;
+};
+
+TEST_F(SaveFile, AcknowledgedChangesAreOnDiskWithoutAnotherFrame) {
+    Start(path_);
+    EXPECT_EQ(Run("store-set Probe int 7"), "ok");
+    EXPECT_EQ(OnDisk(path_, "Probe"), "7");
+    // A model write outside any command or frame, then the app goes to the background.
+    LocalSave::SetInt("Probe", 8);
+    host_->Platform().lifecycle.NotifyFocus(false);
+    EXPECT_EQ(OnDisk(path_, "Probe"), "8");
+    LocalSave::SetInt("Probe", 9);
+    host_->Platform().lifecycle.NotifyQuit();
+    EXPECT_EQ(OnDisk(path_, "Probe"), "9");
+}
+
+TEST_F(SaveFile, ReadOnlySaveIsPlayedAndThePlayerTold) {
+    {
+        engine::SqliteSettingsStore store(path_);
+        store.SetString("Gold", "5000");
+    }
+    FaultyVfs vfs;
+    vfs.readOnlyFiles = true;
+    Start(path_);
+    EXPECT_EQ(Run("get save.mode"), "read-only");
+    EXPECT_EQ(Run("get store.Gold"), "5000");
+    EXPECT_TRUE(host_->Platform().logRing.Contains("Message tip: Progress cannot be saved: the save file is read-only",
+                                                   engine::LogLevel::Info));
+}
+
+TEST_F(SaveFile, ExportImportRoundTripIsEqualKeyByKey) {
+    Start(path_);
+    Run("advance 20\nstore-set Name string pl\xc3\xa4yer\nstore-set Volume float 0.3");
+    std::string text = Run("export");
+    std::vector<engine::StoreEntry> exported = host_->Platform().store->Entries();
+    ASSERT_TRUE(text.starts_with("barnstack-save:1:"));
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    TearDown();
+
+    Start(dir_.File("other.db"));
+    EXPECT_TRUE(Run("import " + text).starts_with("ok"));
+    std::vector<engine::StoreEntry> imported = host_->Platform().store->Entries();
+    EXPECT_EQ(imported, exported);
+    EXPECT_EQ(Run("get save.backups"), "5");  // the four timed tiers, and the save kept before the import
+}
+
+TEST_F(SaveFile, RefusedTextsChangeNothing) {
+    Start(path_);
+    std::string text = Run("export");
+    std::string damaged = text;
+    damaged[damaged.size() - 5] = damaged[damaged.size() - 5] == 'A' ? 'B' : 'A';
+    std::string newer = "barnstack-save:99" + text.substr(text.find(':', 15));
+    std::vector<engine::StoreEntry> before = host_->Platform().store->Entries();
+    struct Case {
+        std::string text, error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {damaged, "error: Import refused: the save text is damaged (its checksum does not match)"},
+             {newer, "error: Import refused: the save text was made by a newer version of the game (format 99; this game reads up to 1)"},
+             {"hello", "error: Import refused: this is not a Barnstack save text"},
+             {"barnstack-save:1:00000000:", "error: Import refused: the save text is damaged (its checksum does not match)"}}) {
+        EXPECT_EQ(Run("import " + c.text), c.error);
+    }
+    EXPECT_EQ(host_->Platform().store->Entries(), before);
+}
+
+}  // namespace
