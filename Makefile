@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench build lint package clean
+.PHONY: run test bench build lint package clean fuzz
 
 # The player's build: no tests, no benchmarks.
 build:
@@ -22,6 +22,13 @@ test:
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DBARNSTACK_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) scripts/fuzz.sh --brief
+
+# libFuzzer with clang: every target FUZZ_SECONDS on its corpus.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/deps.sh test
+	@JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench:
 	@scripts/deps.sh bench

@@ -10,7 +10,7 @@
 namespace engine {
 
 // The whole save as one line of text, to copy to another device or keep aside:
-// "barnstack-save:<format>:<bytes>:<crc32>:<base64 of the zlib-compressed values>".
+// "barnstack-save:<format>:<crc32>:<bytes>:<base64 of the zlib-compressed values>".
 // The checksum covers everything after it, so a damaged copy is refused before it is read.
 class SaveText {
 public:

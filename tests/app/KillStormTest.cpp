@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "app/Console.h"
+#include "app/ConsoleApp.h"
+#include "app/GameHost.h"
+#include "platform/StoreTempDir.h"
+#include "platform/store/SaveFileReader.h"
+
+namespace {
+
+// What the console had printed "ok" for when it was killed.
+struct Acknowledged {
+    int counter = 0;
+    int floorLevel = 0;
+};
+
+std::string RunLine(Console& console, const std::string& line) {
+    std::istringstream in(line);
+    std::ostringstream out;
+    console.Run(in, out);
+    std::string text = out.str();
+    return text.empty() ? text : text.substr(0, text.size() - 1);
+}
+
+// An answer as a whole number; 0 for an error line (a key not written yet).
+int Number(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+// The child: the game from where the save left off, played through its console until killed.
+// Every answer it got is sent to the parent, who kills it at a random moment.
+[[noreturn]] void PlayUntilKilled(const std::string& path, int ackFd) {
+    AppOptions options;
+    options.savePath = path;
+    options.seed = 7;
+    GameHost host(options);
+    Console console;
+    RegisterAllCommands(console, host);
+    host.Boot();
+    Acknowledged ack;
+    ack.counter = Number(RunLine(console, "get store.Ack"));
+    for (;;) {
+        // A new game's first moves (refused once done), then earning and upgrading.
+        for (const char* line : {"advance 1", "unlock 1", "merge nest:0 floor:1", "collect"}) RunLine(console, line);
+        if (RunLine(console, "upgrade 1") == "ok") ack.floorLevel = Number(RunLine(console, "get floor.1.level"));
+        if (RunLine(console, "store-set Ack int " + std::to_string(ack.counter + 1)) == "ok") ++ack.counter;
+        if (write(ackFd, &ack, sizeof ack) != sizeof ack) _exit(1);
+    }
+}
+
+Acknowledged RunAndKill(const std::string& path, std::chrono::milliseconds delay) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        PlayUntilKilled(path, fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended on its own";
+    Acknowledged last, read;
+    while (::read(fds[0], &read, sizeof read) == sizeof read) last = read;
+    close(fds[0]);
+    return last;
+}
+
+std::string IntegrityCheck(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
+    std::string result = sqlite3_step(stmt) == SQLITE_ROW
+                             ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                             : sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
+int Stored(const engine::SaveFileReader::Result& save, const std::string& key) {
+    for (const auto& e : save.entries)
+        if (e.key == key && std::holds_alternative<int>(e.value)) return std::get<int>(e.value);
+    return 0;
+}
+
+// About fifty kills at random moments of a played session, each on the save the last one left.
+TEST(KillStorm, EverySaveIsWholeAndNothingAcknowledgedIsLost) {
+    StoreTempDir dir;
+    const std::string path = dir.File("save.db");
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int> delay(5, 90);
+    Acknowledged highest;
+    for (int kill = 0; kill < 50; ++kill) {
+        Acknowledged ack = RunAndKill(path, std::chrono::milliseconds(delay(random)));
+        highest.counter = std::max(highest.counter, ack.counter);
+        highest.floorLevel = std::max(highest.floorLevel, ack.floorLevel);
+        if (!std::filesystem::exists(path)) continue;  // killed before the save was made
+        ASSERT_EQ(IntegrityCheck(path), "ok") << "kill " << kill;
+        engine::SaveFileReader::Result save = engine::SaveFileReader::Read(path);
+        ASSERT_EQ(save.status, engine::SaveFileReader::Status::Ok) << "kill " << kill << ": " << save.error;
+        ASSERT_GE(Stored(save, "Ack"), highest.counter) << "kill " << kill;
+        ASSERT_GE(Stored(save, "FLOOR_LEVEL_1_1"), highest.floorLevel) << "kill " << kill;
+    }
+    EXPECT_GT(highest.counter, 0);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("save.db.corrupt-")) << entry.path();
+}
+
+}  // namespace
