@@ -26,13 +26,15 @@ for target in table_parser import_text save_values console_line; do
   work="$dir/work/$target"
   rm -rf "$work"; mkdir -p "$work"
   if [ "$brief" -eq 1 ]; then
-    # Fixed seed and run count: the same inputs every time, a few seconds each.
-    limits=(-seed=1 -runs=3000 -max_total_time=8)
+    # Fixed seed and run count: the same inputs every time, a few seconds each. save_values
+    # starts a game per input, so here it plays its seeds only; `make fuzz` searches further.
+    case $target in save_values) runs=0 ;; table_parser) runs=3000 ;; *) runs=20000 ;; esac
+    limits=(-seed=1 -runs=$runs -max_total_time=15)
   else
     limits=(-max_total_time="$seconds")
   fi
   echo "fuzz: $target"
-  "$dir/fuzz_$target" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+  "$dir/tests/fuzz/fuzz_$target" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
     -artifact_prefix="$dir/work/$target-" "$work" "$seeds" 2>"$dir/work/$target.log" \
     || { tail -40 "$dir/work/$target.log"; echo "fuzz: $target failed; the input is $dir/work/$target-*"; exit 1; }
   grep -E "^#[0-9]+ +DONE|Done [0-9]+ runs" "$dir/work/$target.log" | tail -1

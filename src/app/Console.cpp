@@ -97,6 +97,7 @@ std::vector<std::string> Console::Execute(const std::string& line) {
     std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') return {};
     Args args = Split(line);
+    if (args.empty()) return {};  // only other white space (a form feed, a lone newline)
     const std::string name = args[0];
     args.erase(args.begin());
     extra_.clear();

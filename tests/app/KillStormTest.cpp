@@ -54,16 +54,18 @@ int Number(const std::string& text) {
     host.Boot();
     Acknowledged ack;
     ack.counter = Number(RunLine(console, "get store.Ack"));
+    if (write(ackFd, &ack, sizeof ack) != sizeof ack) _exit(1);  // booted: the parent's clock starts
     for (;;) {
-        // A new game's first moves (refused once done), then earning and upgrading.
-        for (const char* line : {"advance 1", "unlock 1", "merge nest:0 floor:1", "collect"}) RunLine(console, line);
-        if (RunLine(console, "upgrade 1") == "ok") ack.floorLevel = Number(RunLine(console, "get floor.1.level"));
         if (RunLine(console, "store-set Ack int " + std::to_string(ack.counter + 1)) == "ok") ++ack.counter;
         if (write(ackFd, &ack, sizeof ack) != sizeof ack) _exit(1);
+        // A new game's first moves (refused once done), then earning and upgrading.
+        for (const char* line : {"advance 0.25", "unlock 1", "merge nest:0 floor:1", "collect"}) RunLine(console, line);
+        if (RunLine(console, "upgrade 1") == "ok") ack.floorLevel = Number(RunLine(console, "get floor.1.level"));
     }
 }
 
-Acknowledged RunAndKill(const std::string& path, std::chrono::milliseconds delay) {
+// Kills the game `delay` after it booted, or during its boot when `duringBoot`.
+Acknowledged RunAndKill(const std::string& path, std::chrono::milliseconds delay, bool duringBoot) {
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
     pid_t child = fork();
@@ -72,12 +74,13 @@ Acknowledged RunAndKill(const std::string& path, std::chrono::milliseconds delay
         PlayUntilKilled(path, fds[1]);
     }
     close(fds[1]);
+    Acknowledged last, read;
+    if (!duringBoot && ::read(fds[0], &read, sizeof read) == sizeof read) last = read;
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended on its own";
-    Acknowledged last, read;
     while (::read(fds[0], &read, sizeof read) == sizeof read) last = read;
     close(fds[0]);
     return last;
@@ -107,10 +110,10 @@ TEST(KillStorm, EverySaveIsWholeAndNothingAcknowledgedIsLost) {
     StoreTempDir dir;
     const std::string path = dir.File("save.db");
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> delay(5, 90);
+    std::uniform_int_distribution<int> delay(0, 80);
     Acknowledged highest;
     for (int kill = 0; kill < 50; ++kill) {
-        Acknowledged ack = RunAndKill(path, std::chrono::milliseconds(delay(random)));
+        Acknowledged ack = RunAndKill(path, std::chrono::milliseconds(delay(random)), kill % 5 == 4);
         highest.counter = std::max(highest.counter, ack.counter);
         highest.floorLevel = std::max(highest.floorLevel, ack.floorLevel);
         if (!std::filesystem::exists(path)) continue;  // killed before the save was made

@@ -1,6 +1,6 @@
-// Any line typed into the debug console of a running game. Lines that run game time or start
-// the game again (advance, restart, quit) are left to their own tests: here only the parsing
-// and the answers of every other command and reading.
+// Any line typed into the debug console of a running game. Lines that run game time, move the
+// clock or start the game again (advance, clock, restart, quit, import) are left to their own
+// tests: here only the parsing and the answers of every other command and reading.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,7 +33,7 @@ bool RunsTime(const std::string& line) {
     Console::Args args = Console::Split(line);
     if (args.empty()) return false;
     const std::string& name = args[0];
-    return name == "advance" || name == "restart" || name == "quit" || name == "import" || name == "restore-backup";
+    return name == "advance" || name == "clock" || name == "restart" || name == "quit" || name == "import" || name == "restore-backup";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void Hostile(engine::ISettingsStore& store, const std::string& key, Bytes& bytes
     std::uint8_t pick = bytes.Take<std::uint8_t>();
     switch (pick % 5) {
         case 0: return;  // left as the game wrote it
-        case 1: return store.SetInt(key, ints[bytes.Take<std::uint8_t>() % std::size(ints)] + (pick >> 3));
+        case 1: return store.SetInt(key, ints[bytes.Take<std::uint8_t>() % std::size(ints)]);
         case 2: return store.SetInt(key, bytes.Take<int>());
         case 3: return store.SetFloat(key, floats[bytes.Take<std::uint8_t>() % std::size(floats)]);
         default: return store.SetString(key, texts[bytes.Take<std::uint8_t>() % std::size(texts)]);

@@ -26,7 +26,7 @@ namespace {
 template <typename Row>
 void Load(std::string_view text) {
     D2TableMgr::LoadByTable(Row::cacheMap, D2TableMgr::LoadTableByText(D2TableMgr::TableName<Row>(), text));
-    Row::cacheMap.clear();
+    Row::cacheMap.Clear();
 }
 
 using Loader = void (*)(std::string_view);
