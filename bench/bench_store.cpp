@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <chrono>
+
+#include "platform/headless/SimulatedWallClock.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
 
@@ -98,8 +102,31 @@ void BM_SqliteGetInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.GetInt(Keys()[slot++ % kKeyCount]));
 }
 
+// One stepped backup of a save holding range(0) keys, taken while frames go on. Each iteration
+// is one frame's commit with its share of the backup; "worst_ms" is the longest frame seen.
+void BM_BackupFrame(benchmark::State& state) {
+    BenchSaveFolder folder;
+    SimulatedWallClock clock(1'766'000'000'000);
+    SqliteSettingsStore store(folder.SaveFile(), &clock);
+    for (int i = 0; i < state.range(0); ++i) store.SetString("KEY_" + std::to_string(i), MoneyTexts()[i % kTextCount]);
+    store.Save();
+    double worst = 0;
+    for (auto _ : state) {
+        store.SetString(Keys()[0], MoneyTexts()[1]);
+        auto start = std::chrono::steady_clock::now();
+        store.CommitFrame();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, ms);
+        state.PauseTiming();
+        clock.Move(6'000);  // every tenth frame a new backup is due: the minute tier keeps one a minute
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst;
+}
+
 }  // namespace
 
+BENCHMARK(BM_BackupFrame)->Arg(100)->Arg(20000)->Iterations(600);
 BENCHMARK(BM_SqliteSetInt)->Arg(1)->Arg(16)->Arg(128);
 BENCHMARK(BM_SqliteSetString)->Arg(1)->Arg(16)->Arg(128);
 BENCHMARK(BM_MemorySetInt)->Arg(16);
