@@ -45,6 +45,12 @@ BackupJob::~BackupJob() {
 
 BackupJob::State BackupJob::Step(std::chrono::microseconds budget) {
     if (state_ != State::Running) return state_;
+    if (copied_) return Check();
+    State state = Copy(budget);
+    return budget.count() == 0 && state == State::Running && copied_ ? Check() : state;
+}
+
+BackupJob::State BackupJob::Copy(std::chrono::microseconds budget) {
     auto start = std::chrono::steady_clock::now();
     int pages = budget.count() == 0 ? -1 : kPagesPerStep;
     while (true) {
@@ -63,6 +69,11 @@ BackupJob::State BackupJob::Finish() {
     if (code != SQLITE_OK) return Fail(sqlite3_errmsg(dest_.get()));
     // A backup is one plain file: no WAL of its own to lose when it is copied around.
     sqlite3_exec(dest_.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    copied_ = true;
+    return state_;
+}
+
+BackupJob::State BackupJob::Check() {
     SqliteStatement check(dest_.get(), "PRAGMA quick_check");
     if (check.Step() != SQLITE_ROW || check.ColumnText(0) != "ok")
         return Fail("quick check: " + std::string(check.ColumnText(0)));

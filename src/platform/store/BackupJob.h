@@ -21,7 +21,8 @@ public:
     BackupJob(const BackupJob&) = delete;
     BackupJob& operator=(const BackupJob&) = delete;
 
-    // Copies for about `budget`, then returns; a zero budget copies everything at once.
+    // Copies for about `budget`, then returns; a zero budget copies and checks at once. The
+    // frame that ends the copy and the one that checks it are separate calls.
     State Step(std::chrono::microseconds budget);
     State Current() const { return state_; }
     const std::string& Error() const { return error_; }
@@ -30,13 +31,16 @@ private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
+    State Copy(std::chrono::microseconds budget);
     State Finish();
+    State Check();
     State Fail(const std::string& why);
 
     std::string target_;
     std::unique_ptr<sqlite3, Closer> dest_;
     sqlite3_backup* backup_ = nullptr;
     State state_ = State::Running;
+    bool copied_ = false;
     std::string error_;
 };
 

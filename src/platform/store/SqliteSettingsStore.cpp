@@ -319,12 +319,13 @@ void SqliteSettingsStore::StepBackup() {
         if (jobTiers_.empty()) return;
         jobStamp_ = now;
         job_ = std::make_unique<BackupJob>(db_.get(), backups_.TempPath());
+        return;
     }
-    BackupJob::State state = job_->Step(kBackupBudget);
-    if (state == BackupJob::State::Running) return;
-    if (state == BackupJob::State::Done) backups_.Keep(jobTiers_, jobStamp_);
-    if (state == BackupJob::State::Failed) Log::Warning("Backup of " + path_ + " failed: " + job_->Error());
-    job_.reset();
+    // The checked copy is filed on the frame after the check: each frame does one of these.
+    if (job_->Current() == BackupJob::State::Done) backups_.Keep(jobTiers_, jobStamp_);
+    if (job_->Current() != BackupJob::State::Running) return job_.reset();
+    if (job_->Step(kBackupBudget) == BackupJob::State::Failed)
+        Log::Warning("Backup of " + path_ + " failed: " + job_->Error());
 }
 
 bool SqliteSettingsStore::BackupNow() {
