@@ -10,6 +10,8 @@ build=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexp
 build+=(zlib1g-dev libboost-dev)
 # Tests and the tools they drive.
 test=(libgtest-dev libgmock-dev xvfb xauth)  # the window tests run under Xvfb
+# The fuzz step of `make test` (libFuzzer comes with clang).
+test+=(clang libclang-rt-dev)
 bench=(libbenchmark-dev)
 
 case "${1:-build}" in
