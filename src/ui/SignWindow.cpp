@@ -34,8 +34,10 @@ void BindDay(engine::GameObject& row, SignInfo& info) {
 }  // namespace
 
 void SignWindow::InitCtrl() {
-    btnClose = Util::GetChildControl<engine::Button>(gameObject(), "btnClose");
-    rows.SetTemplate(gameObject()->Find("panelDay/dayPrefab"));
+    // The window's controls sit under its "Root", like every window's.
+    const engine::GameObject* root = gameObject()->Find("Root");
+    btnClose = Util::GetChildControl<engine::Button>(root, "btnClose");
+    rows.SetTemplate(root ? root->Find("panelDay/dayPrefab") : nullptr);
 }
 
 void SignWindow::OnPreOpen() { RefreshList(); }
