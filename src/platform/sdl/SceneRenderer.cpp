@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/scene/Scene.h"
@@ -37,21 +38,48 @@ void SceneRenderer::DrawCanvases(const Scene& scene) {
         if (!root->IsDestroyPending()) root->GetComponentsInChildren<Canvas>(canvases_);
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* canvas : canvases_) {
-        const GameObject& root = *canvas->gameObject();
-        float alpha = 1;
-        for (const GameObject* p = root.Parent(); p; p = p->Parent())
-            if (const auto* g = p->GetComponent<AlphaGroup>()) alpha *= g->alpha;
-        DrawNode(root, root, alpha);
-    }
+    // World canvases lie below every screen canvas, as the hit test sees them.
+    camera_ = Camera::Main();
+    if (camera_)
+        for (const Canvas* canvas : canvases_)
+            if (canvas->IsWorld()) {
+                worldCanvas_ = canvas;
+                DrawCanvas(*canvas);
+            }
+    worldCanvas_ = nullptr;
+    for (const Canvas* canvas : canvases_)
+        if (!Canvas::WorldCanvasOf(canvas->gameObject())) DrawCanvas(*canvas);
+}
+
+void SceneRenderer::DrawCanvas(const Canvas& canvas) {
+    const GameObject& root = *canvas.gameObject();
+    float alpha = 1;
+    for (const GameObject* p = root.Parent(); p; p = p->Parent())
+        if (const auto* g = p->GetComponent<AlphaGroup>()) alpha *= g->alpha;
+    DrawNode(root, root, alpha);
+}
+
+Rect SceneRenderer::NodeRect(const GameObject& node) const {
+    const auto* rt = node.GetComponent<RectTransform>();
+    if (!worldCanvas_) return rt ? rt->ScreenRect(view_.screen) : Rect{{0, 0}, view_.screen};
+    if (!rt) return {};
+    // The rect's corners in the canvas plane, into the world, onto the screen; seen at an
+    // angle the rect stays upright and takes the projected corners' bounds.
+    Rect local = rt->ScreenRect(view_.screen);
+    const GameObject& plane = *worldCanvas_->gameObject();
+    Vec3 a = camera_->WorldToScreenPoint(plane.TransformPoint({local.min.x, local.min.y, 0}), view_.screen);
+    Vec3 b = camera_->WorldToScreenPoint(
+        plane.TransformPoint({local.min.x + local.size.x, local.min.y + local.size.y, 0}), view_.screen);
+    Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    Vec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    return {lo, hi - lo};
 }
 
 void SceneRenderer::DrawNode(const GameObject& node, const GameObject& canvasRoot, float alpha) {
     if (!Visible(node) || (&node != &canvasRoot && node.GetComponent<Canvas>())) return;
     if (const auto* group = node.GetComponent<AlphaGroup>()) alpha *= group->alpha;
     if (alpha <= 0.003f) return;
-    const auto* rt = node.GetComponent<RectTransform>();
-    Rect rect = rt ? rt->ScreenRect(view_.screen) : Rect{{0, 0}, view_.screen};
+    Rect rect = NodeRect(node);
     if (const auto* image = node.GetComponent<Image>()) images_.Draw(*image, rect, alpha, view_);
     if (const auto* text = node.GetComponent<Text>()) textDrawer_.Draw(*text, rect, alpha, view_);
     bool masked = node.GetComponent<RectMask>() != nullptr;

@@ -14,13 +14,15 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class GameObject;
 class ParticleBurst;
 class Scene;
 
-// Draws one frame of the scene: the world through the main camera, then the interface
-// canvases by sorting order (later in the scene above on equal orders). Inside a canvas
+// Draws one frame of the scene: the world through the main camera, the canvases placed in
+// the world (projected through the same camera), then the interface canvases by sorting
+// order (later in the scene above on equal orders). Inside a canvas
 // children lie above their parent and later siblings above earlier ones; alpha groups fade
 // their subtree, rect masks clip it.
 class SceneRenderer {
@@ -32,7 +34,10 @@ public:
 
 private:
     void DrawCanvases(const Scene& scene);
+    void DrawCanvas(const Canvas& canvas);
     void DrawNode(const GameObject& node, const GameObject& canvasRoot, float alpha);
+    // The node's rect in design pixels; a world canvas's rects go through the camera.
+    Rect NodeRect(const GameObject& node) const;
     void DrawParticles(const ParticleBurst& burst, const Rect& rect, float alpha);
     void PushClip(const Rect& designRect);
     void PopClip();
@@ -45,6 +50,8 @@ private:
     WorldDrawer world_;
     Viewport view_;
     std::vector<Canvas*> canvases_;
+    const Canvas* worldCanvas_ = nullptr;  // the world canvas being drawn, if any
+    const Camera* camera_ = nullptr;
     std::vector<SDL_Rect> clips_;
 };
 
