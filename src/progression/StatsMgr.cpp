@@ -51,6 +51,11 @@ void StatsMgr::Init() {
     InitMsg();
 }
 
+StatsMgr::~StatsMgr() {
+    EconomyEvents::SetHatchListener({});
+    EconomyEvents::SetMergeListener({});
+}
+
 void StatsMgr::InitMsg() {
     Send::RegisterMsg(SendType::GoldChange, this, &StatsMgr::OnGoldChange);
     Send::RegisterMsg(SendType::DiamondChange, this, &StatsMgr::OnDiamondChange);

@@ -32,6 +32,8 @@ public:
 private:
     friend class Singleton<StatsMgr>;
     StatsMgr() = default;
+    // The economy's listeners point at this manager; a restart must not leave them dangling.
+    ~StatsMgr();
 
     using Totals = std::array<double, kKinds>;
     struct Counters {

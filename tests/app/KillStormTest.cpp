@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/IntegrityCheck.h"
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -86,18 +88,6 @@ Acknowledged RunAndKill(const std::string& path, std::chrono::milliseconds delay
     return last;
 }
 
-std::string IntegrityCheck(const std::string& path) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    std::string result = sqlite3_step(stmt) == SQLITE_ROW
-                             ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                             : sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return result;
-}
 
 int Stored(const engine::SaveFileReader::Result& save, const std::string& key) {
     for (const auto& e : save.entries)

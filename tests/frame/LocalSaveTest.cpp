@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MemoryStoreTest.h"
+
 #include "frame/LocalSave.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemorySettingsStore.h"
@@ -22,21 +24,7 @@ struct Row {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Row, id, name)
 
-class LocalSaveTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Services::Get().store = &store;
-        engine::Log::AddSink(&ring);
-    }
-    void TearDown() override {
-        engine::Log::RemoveSink(&ring);
-        engine::Services::Get().store = nullptr;
-    }
-    std::size_t Errors() const { return ring.CountAtLevel(engine::LogLevel::Error); }
-
-    engine::MemorySettingsStore store;
-    engine::RingLogSink ring;
-};
+using LocalSaveTest = MemoryStoreTest;
 
 TEST_F(LocalSaveTest, ValuesRoundTripAndMissingKeysGiveTheDefault) {
     EXPECT_EQ(LocalSave::GetInt("Grade", 1), 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MemoryStoreTest.h"
+
 #include "frame/StoredValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/RingLogSink.h"
@@ -14,21 +16,7 @@ BS_ENUM_NAMES(StoredState, Doing, Complete);
 
 namespace {
 
-class StoredValueTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Services::Get().store = &store;
-        engine::Log::AddSink(&ring);
-    }
-    void TearDown() override {
-        engine::Log::RemoveSink(&ring);
-        engine::Services::Get().store = nullptr;
-    }
-    std::size_t Errors() const { return ring.CountAtLevel(engine::LogLevel::Error); }
-
-    engine::MemorySettingsStore store;
-    engine::RingLogSink ring;
-};
+using StoredValueTest = MemoryStoreTest;
 
 TEST_F(StoredValueTest, IntsOutsideTheirRangeReadAsTheNearestBoundWithAnError) {
     const struct {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/IntegrityCheck.h"
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -56,19 +58,9 @@ int RunAndKill(const std::string& path, std::chrono::microseconds delay) {
     return last;
 }
 
-std::string IntegrityCheck(const std::string& path) {
-    // Killed before it made the file: nothing was acknowledged, nothing to check.
-    if (!std::filesystem::exists(path)) return "ok";
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    std::string result = sqlite3_step(stmt) == SQLITE_ROW
-                             ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                             : sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return result;
+// Killed before it made the file: nothing was acknowledged, nothing to check.
+std::string CheckIfMade(const std::string& path) {
+    return std::filesystem::exists(path) ? IntegrityCheck(path) : "ok";
 }
 
 void ExpectFrame(const SqliteSettingsStore& store, int frame) {
@@ -91,7 +83,7 @@ TEST(SqliteCrash, EveryAcknowledgedFrameSurvivesSigkill) {
     for (int round = 0; round < 16; ++round) {
         acknowledged =
             std::max(acknowledged, RunAndKill(path, std::chrono::microseconds(delayMicros(random))));
-        ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
+        ASSERT_EQ(CheckIfMade(path), "ok") << "round " << round;
 
         SqliteSettingsStore store(path);
         ASSERT_TRUE(store.IsPersistent());
