@@ -86,10 +86,6 @@ void StatsMgr::Update() {
         playSeconds_ -= whole;
         Add(StatKind::playTime, whole);
     }
-    std::int64_t adverts = AdvertCount();
-    if (adverts > lastAdverts_) Add(StatKind::adverts, static_cast<double>(adverts - lastAdverts_));
-    lastAdverts_ = adverts;
-    Raise(StatKind::bestIncome, CurrentIncome());
 }
 
 double StatsMgr::Get(StatKind kind, int world) const {
@@ -186,7 +182,12 @@ void StatsMgr::OnOfflineTimeGain(const MsgArgs& objs) {
     if (seconds > 0) Add(StatKind::timeAway, static_cast<double>(seconds));
 }
 
+// Adverts and the best income change seldom; the autosave's second is often enough to look.
 void StatsMgr::OnSaveGame(const MsgArgs&) {
+    std::int64_t adverts = AdvertCount();
+    if (adverts > lastAdverts_) Add(StatKind::adverts, static_cast<double>(adverts - lastAdverts_));
+    lastAdverts_ = adverts;
+    Raise(StatKind::bestIncome, CurrentIncome());
     Write(total_, 0);
     total_.dirty = {};
     for (auto& [world, counters] : worlds_) {

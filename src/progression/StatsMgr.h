@@ -22,7 +22,7 @@ public:
     void ClearMsg();
     void Clear() {}
 
-    // Play time, adverts and the best income; runs every frame of play.
+    // Counts play time; runs every frame of play.
     void Update();
 
     // The whole game's figure, or one world's (world 0 means the whole game).

@@ -36,9 +36,7 @@ void GreedyPlayer::Act(SimGame& game) {
 // Moves on once every floor here is built and the next factory's first floor is affordable;
 // once a minute walks back through the earlier factories to collect what they made.
 bool GreedyPlayer::Travel(SimGame& game, int factory) {
-    if (tick_ % 60 == 0 && factory > home_ - 1 && home_ > 1) {
-        if (factory > 1 && game.Do("prev") == "ok") return true;
-    }
+    if (tick_ % 60 == 0 && factory == home_ && factory > 1 && game.Do("prev") == "ok") return true;
     if (factory < home_) return game.Do("next") == "ok";
     bool complete = game.Num(Floor(FirstFloor(factory) + kFloors - 1, "level")) >= 1;
     double nextCost = game.Num(Floor(FirstFloor(factory + 1), "unlockcost"));
