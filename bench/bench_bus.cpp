@@ -1,19 +1,14 @@
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 #include <benchmark/benchmark.h>
+#include <boost/signals2/signal.hpp>
+#include <sigc++/sigc++.h>
 
 #include "HeapCounter.h"
-#include <unistd.h>
+#include "RatioReporter.h"
 
-#include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/SingletonRegistry.h"
-#include "platform/store/MemorySettingsStore.h"
-#include "platform/core/Services.h"
-#include "platform/store/SqliteSettingsStore.h"
-
 
 namespace {
 
@@ -34,8 +29,9 @@ private:
 struct Listener {
     double sum = 0;
     void OnEmpty(const MsgArgs& objs) { sum += static_cast<double>(objs.Count()); }
-    void OnNumbers(const MsgArgs& objs) {
-        sum += objs.Get<double>(0) + objs.Get<int>(1) + static_cast<double>(objs.Get<std::int64_t>(2));
+    void OnNumbers(const MsgArgs& objs) { OnValues(objs.Get<double>(0), objs.Get<int>(1), objs.Get<std::int64_t>(2)); }
+    void OnValues(double amount, int factory, std::int64_t seconds) {
+        sum += amount + factory + static_cast<double>(seconds);
     }
 };
 
@@ -59,55 +55,53 @@ void BM_PostEmptyToFourHandlers(benchmark::State& state) {
 }
 BENCHMARK(BM_PostEmptyToFourHandlers);
 
-void BM_PostThreeNumbersToFourHandlers(benchmark::State& state) {
-    Listener listeners[kHandlers];
-    RegisterListeners(listeners, SendType::MissionValueAdd, &Listener::OnNumbers);
+// One post of a cash amount, a factory and a time stamp, once warm.
+template <class Post>
+void PostThreeNumbers(benchmark::State& state, Post post) {
     double amount = 12.5;
     int factory = 3;
     std::int64_t seconds = 1'700'000'000;
-    Send::SendMsg(SendType::MissionValueAdd, amount, factory, seconds);
-    {
-        AllocationCounter counter(state);
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(amount);
-            Send::SendMsg(SendType::MissionValueAdd, amount, factory, seconds);
-        }
+    post(amount, factory, seconds);
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(amount);
+        post(amount, factory, seconds);
     }
+}
+
+void BM_PostThreeNumbersToFourHandlers(benchmark::State& state) {
+    Listener listeners[kHandlers];
+    RegisterListeners(listeners, SendType::MissionValueAdd, &Listener::OnNumbers);
+    PostThreeNumbers(state, [](double a, int b, std::int64_t c) { Send::SendMsg(SendType::MissionValueAdd, a, b, c); });
     benchmark::DoNotOptimize(listeners[0].sum);
     SingletonRegistry::ResetAll();
 }
-BENCHMARK(BM_PostThreeNumbersToFourHandlers);
+BENCHMARK(BM_PostThreeNumbersToFourHandlers)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A floor level write as the game makes it, into the in-memory store.
-void BM_LocalSaveSetIntMemory(benchmark::State& state) {
-    engine::MemorySettingsStore store;
-    engine::Services::Get().store = &store;
-    const std::string key = "FLOOR_LEVEL_12_2";
-    int level = 0;
-    LocalSave::SetInt(key, level);
-    {
-        AllocationCounter counter(state);
-        for (auto _ : state) LocalSave::SetInt(key, ++level);
-    }
-    engine::Services::Get().store = nullptr;
+// The same four handlers and three numbers on the two signal libraries people reach for.
+void BM_Signals2ThreeNumbersToFourHandlers(benchmark::State& state) {
+    Listener listeners[kHandlers];
+    boost::signals2::signal<void(double, int, std::int64_t)> signal;
+    for (auto& listener : listeners)
+        signal.connect([&listener](double a, int b, std::int64_t c) { listener.OnValues(a, b, c); });
+    PostThreeNumbers(state, [&](double a, int b, std::int64_t c) { signal(a, b, c); });
+    benchmark::DoNotOptimize(listeners[0].sum);
 }
-BENCHMARK(BM_LocalSaveSetIntMemory);
+BENCHMARK(BM_Signals2ThreeNumbersToFourHandlers)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A cash write to the save file, committed as the end of a frame commits it.
-void BM_LocalSaveSetStringSqliteFrame(benchmark::State& state) {
-    auto path = std::filesystem::temp_directory_path() / ("bench_bus_" + std::to_string(::getpid()) + ".db");
-    {
-        engine::SqliteSettingsStore store(path.string());
-        engine::Services::Get().store = &store;
-        std::int64_t gold = 1'000'000;
-        for (auto _ : state) {
-            LocalSave::SetString("Gold", std::to_string(++gold));
-            store.CommitFrame();
-        }
-        engine::Services::Get().store = nullptr;
-    }
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+void BM_SigcThreeNumbersToFourHandlers(benchmark::State& state) {
+    Listener listeners[kHandlers];
+    sigc::signal<void, double, int, std::int64_t> signal;
+    for (auto& listener : listeners) signal.connect(sigc::mem_fun(listener, &Listener::OnValues));
+    PostThreeNumbers(state, [&](double a, int b, std::int64_t c) { signal.emit(a, b, c); });
+    benchmark::DoNotOptimize(listeners[0].sum);
 }
-BENCHMARK(BM_LocalSaveSetStringSqliteFrame);
+BENCHMARK(BM_SigcThreeNumbersToFourHandlers)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return RatioReporter::Main(argc, argv,
+                               {{"BM_PostThreeNumbersToFourHandlers", "BM_Signals2ThreeNumbersToFourHandlers"},
+                                {"BM_PostThreeNumbersToFourHandlers", "BM_SigcThreeNumbersToFourHandlers"}});
+}

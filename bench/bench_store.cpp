@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -8,6 +9,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "RatioReporter.h"
+
+#include "frame/LocalSave.h"
+#include "platform/core/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
@@ -124,10 +129,63 @@ void BM_BackupFrame(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
 }
 
+// A cash write as the game makes it: through LocalSave, committed as the end of a frame commits.
+void BM_LocalSaveGoldWrite(benchmark::State& state) {
+    BenchSaveFolder folder;
+    SqliteSettingsStore store(folder.SaveFile());
+    Services::Get().store = &store;
+    int i = 0;
+    for (auto _ : state) {
+        LocalSave::SetString("Gold", MoneyTexts()[++i % kTextCount]);
+        store.CommitFrame();
+    }
+    Services::Get().store = nullptr;
+}
+
+// The same key written straight to SQLite, one autocommitted statement a write, on a file set
+// up as the save is (write-ahead log, normal sync).
+void BM_RawSqliteGoldWrite(benchmark::State& state) {
+    BenchSaveFolder folder;
+    sqlite3* db = nullptr;
+    sqlite3_open(folder.SaveFile().c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES ('Gold', 'string', ?1)", -1,
+                       &upsert, nullptr);
+    int i = 0;
+    for (auto _ : state) {
+        const std::string& text = MoneyTexts()[++i % kTextCount];
+        sqlite3_bind_text(upsert, 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(upsert);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+
+// A floor level write into the in-memory store of a run without a save file.
+void BM_LocalSaveSetIntMemory(benchmark::State& state) {
+    MemorySettingsStore store;
+    Services::Get().store = &store;
+    int level = 0;
+    for (auto _ : state) LocalSave::SetInt("FLOOR_LEVEL_12_2", ++level);
+    Services::Get().store = nullptr;
+}
+
 }  // namespace
 
+BENCHMARK(BM_LocalSaveGoldWrite)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSqliteGoldWrite)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LocalSaveSetIntMemory);
 BENCHMARK(BM_BackupFrame)->Arg(100)->Arg(20000)->Iterations(600);
 BENCHMARK(BM_SqliteSetInt)->Arg(1)->Arg(16)->Arg(128);
 BENCHMARK(BM_SqliteSetString)->Arg(1)->Arg(16)->Arg(128);
 BENCHMARK(BM_MemorySetInt)->Arg(16);
 BENCHMARK(BM_SqliteGetInt);
+
+int main(int argc, char** argv) {
+    return RatioReporter::Main(argc, argv, {{"BM_LocalSaveGoldWrite", "BM_RawSqliteGoldWrite"}});
+}

@@ -13,6 +13,8 @@ test=(libgtest-dev libgmock-dev xvfb xauth)  # the window tests run under Xvfb
 # The fuzz step of `make test` (libFuzzer comes with clang).
 test+=(clang libclang-rt-dev)
 bench=(libbenchmark-dev)
+# The peers the benchmarks measure the bus beside: Boost.Signals2 and libsigc++.
+bench+=(libboost-dev libsigc++-2.0-dev)
 
 case "${1:-build}" in
   build) packages=("${build[@]}") ;;
