@@ -1,0 +1,92 @@
+#include "LateGame.h"
+
+#include "app/AppOptions.h"
+#include "app/ConsoleApp.h"
+#include "economy/FactoryMgr.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefUpgrade.h"
+#include "refdata/RefWorld.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 3 * 3600;  // three minutes: belts full, the tip clocks have run out
+constexpr int kFloorLevel = 25;
+constexpr int kNests = 4;
+constexpr int kResearchLevels = 3;
+constexpr int kHires = 6;
+
+AppOptions Options() {
+    AppOptions o;
+    o.mode = "console";
+    o.memoryStore = true;
+    o.seed = 1;
+    return o;
+}
+
+std::string Set(const std::string& key, int value) { return "store-set " + key + " int " + std::to_string(value); }
+std::string Set(const std::string& key, const std::string& value) { return "store-set " + key + " string " + value; }
+
+}  // namespace
+
+LateGame::LateGame() : host_(Options()) {
+    RegisterAllCommands(console_, host_);
+    host_.Boot();
+    Run({"advance 3", "ads fill 1"});
+    Run(SaveLines());
+    Run({"restart", "advance 3"});
+    std::vector<std::string> actions;
+    for (const auto& [index, row] : RefUpgrade::cacheMap)
+        for (int i = 0; i < kResearchLevels; ++i) actions.push_back("research " + std::to_string(index));
+    for (int i = 0; i < kHires; ++i) actions.push_back("hire");
+    for (int i = 0; i < 9; ++i) actions.insert(actions.end(), {"boost-add " + std::to_string(i), "boost-use " + std::to_string(i)});
+    Run(actions);
+    RenewRewards();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        RenewRewards();
+        Step();
+    }
+}
+
+std::vector<std::string> LateGame::SaveLines() const {
+    std::vector<std::string> lines = {Set("Gold", "1000000000000000000"), Set("Diamond", "100000000"),
+                                      Set("GUIDE_ID", 3)};
+    for (const auto& [id, row] : RefFloor::cacheMap) {
+        std::string key = "_" + std::to_string(id) + "_" + std::to_string(row->Factory);
+        lines.push_back(Set("FLOOR_LEVEL" + key, kFloorLevel));
+        lines.push_back(Set("FLOOR_CARD_ID" + key, 1 + id % 20));
+        lines.push_back(Set("FLOOR_PRESTIGE_LEVEL" + key, 1));
+        if (id % 10 == 0)
+            for (int nest = 0; nest < kNests; ++nest)
+                lines.push_back(Set("SPAWN_NEST_CARD_ID_" + std::to_string(row->Factory) + "_" + std::to_string(nest), 1 + nest));
+    }
+    if (!RefWorld::cacheMap.empty()) {
+        const RefWorld& last = *RefWorld::cacheMap.At(RefWorld::cacheMap.size() - 1).second;
+        lines.push_back(Set("CUR_WORLD_ID_KEY", last.Index));
+        lines.push_back(Set("CURRENT_FACTORY_ID_KEY", last.EndFactory));
+    }
+    return lines;
+}
+
+void LateGame::RenewRewards() {
+    FactoryMgr& mgr = FactoryMgr::Instance();
+    if (!mgr.AutoCollect) Run({"fly auto"});
+    if (!mgr.BoostOpen) Run({"fly boost"});
+}
+
+std::string LateGame::Missing() const {
+    if (Get("state").find("Game") == std::string::npos) return "the game is not in play: " + Get("state");
+    const FactoryMgr& mgr = FactoryMgr::Instance();
+    if (mgr.CurWorldID() != mgr.maxWorldID) return "not in the last world";
+    if (!mgr.AutoCollect) return "no auto-collect";
+    if (!mgr.BoostOpen) return "no speed boost";
+    if (std::stod("0" + Get("boost.totalmul")) <= 1) return "no boost runs";
+    if (Get("ceo.hired") == "0") return "no CEO hired";
+    if (Get("tips").empty() || Get("tips") == "(none)") return "no tip on show";
+    if (Get("mission.0.type").empty()) return "no mission";
+    if (Get("view.goods") == "0") return "no goods in flight";
+    return {};
+}
+
+void LateGame::Run(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) console_.Execute(line);
+}
