@@ -5,6 +5,7 @@
 #include "frame/MessageTip.h"
 #include "frame/SettingsMgr.h"
 #include "frame/ToolMgr.h"
+#include "platform/scene/ParticleBurst.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
@@ -21,7 +22,7 @@ FloorUI::FloorUI(GameObject* root) : ItemGO(root) {
     imgBtn = btn ? btn->GetComponent<engine::Image>() : nullptr;
     btnUpgrade = btn ? btn->GetComponent<engine::Button>() : nullptr;
     txtCost = ViewFind::Get<engine::Text>(root, "Canvas/btnUpgrade/Text");
-    psCoin = ViewFind::Child(root, "Canvas/btnUpgrade/FX_getCoin2/getcash");
+    psCoin = ViewFind::Get<engine::ParticleBurst>(root, "Canvas/btnUpgrade/FX_getCoin2/getcash");
     fillBG = ViewFind::Child(root, "Canvas/fillBg");
     imgFill = ViewFind::Get<engine::Image>(root, "Canvas/fillBg/fill");
     txtLevel = ViewFind::Get<engine::Text>(root, "Canvas/level");
@@ -89,10 +90,7 @@ void FloorUI::OnUpgrade() {
         MessageTip::Show("Not much cash");
         return;
     }
-    if (psCoin) {
-        psCoin->SetActive(false);
-        psCoin->SetActive(true);
-    }
+    if (psCoin) psCoin->Play();
     SettingsMgr::Instance().PlayVibrate(engine::HapticTypes::LightImpact);
 }
 

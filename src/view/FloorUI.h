@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ParticleBurst;
 class Text;
 }  // namespace engine
 
@@ -37,7 +38,7 @@ public:
     engine::Image* imgBtn = nullptr;
     engine::Button* btnUpgrade = nullptr;
     engine::Text* txtCost = nullptr;
-    engine::GameObject* psCoin = nullptr;
+    engine::ParticleBurst* psCoin = nullptr;
     engine::GameObject* fillBG = nullptr;
     engine::Image* imgFill = nullptr;
     engine::Text* txtLevel = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ public:
 
     explicit GoodsDrop(engine::HeadlessPlatform& platform) : p_(platform) {}
 
-    // A factory with all ten floors of `kind` built, then one good `goods` from every belt.
-    Result Run(const std::string& factory, const std::string& kind, const std::string& goods, float seconds) {
+    // The goods template dropped from floor index i (0 = the bottom floor).
+    using GoodsOf = std::function<std::string(int)>;
+
+    // A factory with all ten floors of `kind` built, then one good from every belt.
+    Result Run(const std::string& factory, const std::string& kind, const GoodsOf& goods, float seconds) {
         engine::GameObject* root = Instantiate("Prefab/Factory/" + factory, nullptr);
         engine::GameObject* recycle = root ? root->Find("Recycle") : nullptr;
         engine::GameObject* floors = root ? root->Find("Floors") : nullptr;
@@ -39,7 +43,7 @@ public:
             std::string name = "Prefab/Floor/Floor_" + kind + (i % 2 == 0 ? "_1" : "_2");
             engine::GameObject* floor = Instantiate(name, floors->GetChild(i));
             engine::GameObject* end = floor ? floor->Find("TargetPoint") : nullptr;
-            if (end && Drop(goods, end->Position(), floor->Position().x)) ++result.dropped;
+            if (end && Drop(goods(i), end->Position(), floor->Position().x)) ++result.dropped;
         }
         int id = p_.loop.Add(engine::FramePhase::Launch, [this] { Steer(); });
         p_.Advance(seconds);

@@ -33,12 +33,12 @@ TEST_P(CameraScreenTest, OnlyVeryTallScreensGetTheNarrowSize) {
     Boot({}, GetParam().width, GetParam().height);
     ASSERT_NE(Mgr().Camera(), nullptr);
     EXPECT_FLOAT_EQ(Mgr().Camera()->orthographicSize, GetParam().size);
-    EXPECT_FLOAT_EQ(Mgr().fieldView, 10.5f) << "the scene's own size is kept";
+    EXPECT_FLOAT_EQ(Mgr().fieldView, 8.2f) << "the scene's own size is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
                          ::testing::Values(ScreenCase{1080, 2400, 9.2f}, ScreenCase{1080, 2160, 9.2f},
-                                           ScreenCase{1080, 1920, 10.5f}),
+                                           ScreenCase{1080, 1920, 8.2f}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

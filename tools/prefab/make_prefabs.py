@@ -2,7 +2,7 @@
 """Writes the factory scene's templates under resources/Prefab (run from anywhere).
 
 The scene is laid out for the world camera looking along +z, pitched down PITCH degrees:
-floors climb along z, 2.4 units apart, even floors on the left, odd floors on the right, each
+floors climb along z, 2.4 units apart, even floors on the right, odd floors on the left, each
 belt running towards the middle. Finished goods drop off a belt's inner end into the chute
 between the two columns and roll along -z into the collector ("Recycle") in front of the
 spawn yard. Sprites and in-world canvases are turned to face the camera.
@@ -16,9 +16,12 @@ FACE = [PITCH, 0, 0]
 KINDS = {"Chicken": "Egg", "Cow": "Milk", "Sheep": "Wool"}
 CARDS = range(1, 33)
 FLOOR_GAP = 2.4
-FLOOR_X = 2.5          # anchor distance from the middle
-BELT_INNER = 1.7       # the belt's inner end, from the anchor (world |x| = 0.8)
+FLOOR_BASE = 1.0       # the first floor stands this far above one gap, clear of the collector
+FLOOR_X = 2.3          # anchor distance from the middle
+BELT_INNER = 1.7       # the belt's inner end, from the anchor (world |x| = 0.6)
 BELT_OUTER = 1.5       # the belt's outer end, where the animal stands
+BELT_SCALE = 0.75      # the belt art spans both ends with its wheels
+PANEL_DROP = -1.55     # the floor panel hangs this far in front of (below) its belt
 CHUTE_HALF = 0.75      # inner half width of the chute
 CHUTE_TOP = -1.0       # the chute's floor
 CHUTE_LENGTH = 28.0
@@ -96,43 +99,50 @@ def write(folder, name, tree):
 
 # Floors ----------------------------------------------------------------------------------
 
-def floor_panel(inner):
-    stars = [ui(f"star{j}", (36, 36), (-72 + 36 * j, 0), [{"type": "image", "sprite": "UI/star_off"}],
-                [ui("on", (36, 36), components=[{"type": "image", "sprite": "UI/star_on"}])]) for j in range(5)]
-    burst = node("FX_getCoin2", children=[node("getcash", layer=UI, active=False)], layer=UI)
-    canvas = world_canvas((420, 170), [
-        ui("stars", (200, 40), (-100, 62), children=stars),
-        text("level", (120, 48), (-150, 10), "Lv1", 34),
-        text("TextEfficiency", (200, 40), (-90, -40), "0/s", 28, "#FFF4C2"),
-        ui("fillBg", (160, 22), (-100, -72), [{"type": "image", "sprite": "UI/bar_bg", "imageType": "Sliced"}],
-           [ui("fill", (160, 22), components=[{"type": "image", "sprite": "UI/bar_fill", "imageType": "Filled",
-                                                "fillMethod": "Horizontal", "fillAmount": 0}])]),
-        button("btnUpgrade", (190, 110), (110, 0), "btn_orange",
-               [text("Text", (170, 60), (0, 4), "0", 34), burst]),
-        button("btnReset", (190, 110), (110, 0), "btn_blue",
-               [ui("icon", (72, 72), components=[{"type": "image", "sprite": "UI/icon_reset"}])]),
-    ])
-    level = canvas["children"][1]
-    level["children"] = [ui("IconMedal", (56, 64), (-70, 0), [{"type": "image", "sprite": "UI/ranking1"}],
+def floor_panel(side):
+    # One plate under the belt: level, medal and stars on the first lines, income and stage
+    # progress below, the upgrade (or reset) button on the right; nothing reaches up to the
+    # belt, the animal or the earn labels.
+    stars = [ui(f"star{j}", (32, 32), (-72 + 36 * j, 0), [{"type": "image", "sprite": "UI/star_off"}],
+                [ui("on", (32, 32), components=[{"type": "image", "sprite": "UI/star_on"}])]) for j in range(5)]
+    coins = {"type": "particleBurst", "count": 12, "speed": 260, "lifetime": 0.6, "size": 30, "gravity": 500,
+             "sprite": "UI/coin_02"}
+    burst = ui("FX_getCoin2", (160, 100), children=[ui("getcash", (160, 100), components=[coins])])
+    plate = ui("plate", (360, 150), components=[{"type": "image", "sprite": "UI/row_bg", "imageType": "Sliced",
+                                                  "color": "#5C3A1ECC", "raycastTarget": False}])
+    level = text("level", (110, 44), (-120, 46), "Lv1", 34)
+    level["children"] = [ui("IconMedal", (40, 46), (72, 0), [{"type": "image", "sprite": "UI/ranking1"}],
                             active=False)]
-    x = 0.6 if inner > 0 else -0.6
-    return node("productLineUI", children=[canvas], pos=[x, 0.6, -0.9])
+    canvas = world_canvas((360, 150), [
+        plate,
+        level,
+        ui("stars", (180, 32), (-80, 8), children=stars),
+        text("TextEfficiency", (190, 34), (-80, -30), "0/s", 26, "#FFF4C2"),
+        ui("fillBg", (170, 18), (-80, -58), [{"type": "image", "sprite": "UI/bar_bg", "imageType": "Sliced"}],
+           [ui("fill", (170, 18), components=[{"type": "image", "sprite": "UI/bar_fill", "imageType": "Filled",
+                                                "fillMethod": "Horizontal", "fillAmount": 0}])]),
+        button("btnUpgrade", (160, 104), (90, 0), "btn_orange", [text("Text", (144, 60), (0, 4), "0", 34), burst]),
+        button("btnReset", (160, 104), (90, 0), "btn_blue",
+               [ui("icon", (68, 68), components=[{"type": "image", "sprite": "UI/icon_reset"}])]),
+    ])
+    return node("productLineUI", children=[canvas], pos=[side * 0.3, 0, PANEL_DROP])
 
 
 def floor(kind, parity):
-    side = -1 if parity == 1 else 1          # even floors (parity 1) stand left of the chute
+    side = 1 if parity == 1 else -1          # even floors (parity 1) stand right of the chute
     inner = -side * BELT_INNER               # the belt's inner end, local x
     outer = side * BELT_OUTER
     stages = [sprite(f"level{k}", f"World/belt_stage_{k}", pos=[inner / 2 + outer / 2, 0.05, 0], active=(k == 0),
-                     order=1) for k in range(5)]
+                     scale=[BELT_SCALE, BELT_SCALE, 1], order=1) for k in range(5)]
     road = node("road", children=[sprite("room", f"World/floor_{kind.lower()}_{parity}", pos=[0, -0.2, 0.6],
-                                         scale=[0.45, 0.45, 1])] + stages + [floor_panel(inner)],
+                                         scale=[0.45, 0.45, 1])] + stages + [floor_panel(side)],
                 components=[{"type": "animator", "enabled": False, "states": [
                     {"name": "Idle"}, {"name": "Unlock", "length": 1.25, "loop": False, "next": "Idle"}]}])
     animal_point = node("ChickenPoint", pos=[outer, 0, 0.25], tag="AnimalPoint", layer=RAY,
                         components=[{"type": "collider", "shape": "Box", "center": [0, 0.6, 0],
                                      "size": [1.3, 1.3, 1.3], "mask": []}])
-    earn = node("coinCount", pos=[outer, 1.4, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
+    # Earn labels rise from above the animal, clear of the screen's edge.
+    earn = node("coinCount", pos=[side * 0.8, 1.0, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
     sides = [box(f"BeltSide{i}", [(inner + outer) / 2, 0.15, z], [abs(inner - outer) + 0.4, 0.6, 0.1])
              for i, z in enumerate((0.45, -0.45))]
     return node(f"Floor_{kind}_{parity}", children=[
@@ -185,7 +195,7 @@ def nest(i):
 
 
 def factory(name):
-    anchors = [node(f"Point_{i}", pos=[(-FLOOR_X if i % 2 == 0 else FLOOR_X), 0, FLOOR_GAP * (i + 1)])
+    anchors = [node(f"Point_{i}", pos=[(FLOOR_X if i % 2 == 0 else -FLOOR_X), 0, FLOOR_BASE + FLOOR_GAP * (i + 1)])
                for i in range(10)]
     wall_z = CHUTE_LENGTH / 2 - 1.5
     chute = [
@@ -195,8 +205,8 @@ def factory(name):
         box("ChuteEnd", [0, CHUTE_TOP + 0.5, -1.3], [2 * CHUTE_HALF + 0.8, 1.0, 0.4]),
     ]
     recycle = box("Recycle", [0, CHUTE_TOP + 0.4, 0], [2 * CHUTE_HALF, 0.8, 1.6], trigger=True,
-                  children=[sprite("model", "World/collector", pos=[0, 0.4, -0.4], order=4)])
-    collect = node("collectUI", pos=[2.4, 0.5, 0.2], children=[world_canvas((320, 140), [
+                  children=[sprite("model", "World/collector", pos=[0, 0.4, -0.6], scale=[0.85, 0.85, 1], order=4)])
+    collect = node("collectUI", pos=[-2.4, 0.5, 0.2], children=[world_canvas((320, 140), [
         text("txtCurCoin", (300, 64), (0, 26), "0", 48),
         text("txtEarn", (300, 48), (0, -34), "0/s", 32, "#FFF4C2")])])
     spawn = node("SpawnCenter", pos=[0, 0, -3.2], children=[nest(i) for i in range(4)])
@@ -229,8 +239,11 @@ def effects():
     write("Particle", "Fx_merge", node("Fx_merge", children=[sprite("glow", "Fx/glow", order=7),
                                                              sprite("sparkle", "Fx/sparkle", order=8)],
                                        components=[{"type": "animator", "states": [{"name": "Play", "length": 1}]}]))
-    write("Particle", "coinCount", node("coinCount", components=[{"type": "animator", "states": [
-        {"name": "Rise", "length": 2, "loop": False}]}], children=[
+    rise = {"tracks": [{"path": path, "property": "position", "keys": [{"time": 0, "value": [x, 0, 0]},
+                                                                        {"time": 2, "value": [x, 0.8, 0]}]}
+                       for path, x in (("coin", -0.45), ("txtEarn", 0))]}
+    write("Particle", "coinCount", node("coinCount", components=[{"type": "animator", "clips": {"rise": rise},
+                                                                  "states": [{"name": "Rise", "clip": "rise", "length": 2, "loop": False}]}], children=[
         sprite("coin", "Fx/earn_coin", pos=[-0.45, 0, 0], order=9),
         node("txtEarn", rot=FACE, components=[{"type": "worldText", "text": "+0", "color": "#FFE45C", "size": 0.4}])]))
     write("Particle", "FxFly", node("FxFly", layer=UI, components=[rect((64, 64)), {"type": "FxCoinProxy"}], children=[
