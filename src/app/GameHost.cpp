@@ -11,15 +11,20 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/store/SavePath.h"
+#include "progression/GuideViewPort.h"
 #include "ui/AdvertWindow.h"
+#include "ui/GuideWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/UiComponents.h"
 #include "ui/UiPorts.h"
+#include "view/SceneGuideView.h"
 #include "view/ViewComponents.h"
 #include "view/ViewWindows.h"
 
 namespace {
+
+SceneGuideView guideView;
 
 engine::HeadlessOptions MakeOptions(const AppOptions& o) {
     engine::HeadlessOptions h;
@@ -54,6 +59,7 @@ GameHost::~GameHost() {
     AdsHandler::UseNetwork(nullptr);
     AdvertWindow::Watch(nullptr);
     UiPorts::Uninstall();
+    GuideViewPort::Set(nullptr);
     SingletonRegistry::ResetAll();
 }
 
@@ -81,6 +87,11 @@ void GameHost::Boot() {
     });
     ViewWindows::SetResetFloorHandler([](FloorInfo* floor) {
         if (ResetFloorWindow* w = ResetFloorWindow::Instance()) w->SetData(floor);
+    });
+    // The tutorial reads the scene and points with the guide window.
+    GuideViewPort::Set(&guideView);
+    ViewWindows::SetGuideHandler([](engine::Vec3 start, engine::Vec3 target, bool canClose) {
+        if (GuideWindow* w = GuideWindow::Instance()) w->OpenWindow(start, target, canClose);
     });
     AdvertWindow::Watch(&platform_->adNetwork);
     Launch::Create(*platform_->scene, GameSetup::Steps());

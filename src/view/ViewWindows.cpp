@@ -18,3 +18,7 @@ void ViewWindows::OpenNewWorld() { UiPort::OpenWindow("NewWorldWindow"); }
 void ViewWindows::CloseNewWorld() {
     if (IUiPort* port = UiPort::Get()) port->CloseWindow("NewWorldWindow");
 }
+
+void ViewWindows::ShowGuide(engine::Vec3 start, engine::Vec3 target, bool canClose) {
+    if (guide_) guide_(start, target, canClose);
+}
