@@ -1,6 +1,7 @@
 #include "app/UiCommands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/uikit/Canvas.h"
 #include "platform/uikit/EventTrigger.h"
 #include "platform/uikit/RectTransform.h"
+#include "platform/uikit/ScrollRect.h"
 #include "platform/uikit/Text.h"
 #include "ui/BaseWindow.h"
 #include "ui/MsgTipWindow.h"
@@ -27,6 +29,11 @@ using Args = Console::Args;
 
 // Frames a tap waits at most for its window's opening animation (two seconds at 60 fps).
 constexpr int kMaxOpenWait = 120;
+// A scroll is made of finger strokes over at most this share of the scroll area's height.
+constexpr float kStrokeShare = 0.6f;
+constexpr int kMaxStrokeMoves = 8;
+// Frames the finger rests before it lifts, so the list does not glide on.
+constexpr int kRestFrames = 12;
 
 // Paths may hold blanks ("Root/BG/Text (1)"): the arguments are one path.
 std::string Joined(const Args& args) {
@@ -57,11 +64,19 @@ class UiConsole {
     std::string Tap(const Console& console, const Args& args);
     std::string TapPath(const std::string& path);
     std::string TapPoint(engine::Vec2 at);
+    std::string Scroll(const Args& args);
     static std::string Text(const Args& args);
     static std::string Windows();
 
 private:
     // Steps one frame; true when the control's rectangle moved or changed size in it.
+    void WaitUntilSettled(const BaseWindow& window, const engine::GameObject& control) {
+        for (int frames = 0; frames < kMaxOpenWait; ++frames)
+            if (!Moving(control) && !window.tweener.IsActive()) break;
+    }
+    // One finger stroke from `from`, `dy` pixels up; what it does not move is lost below the
+    // drag threshold, as with a real finger.
+    void Stroke(engine::Vec2 from, float dy, float threshold);
     bool Moving(const engine::GameObject& control) {
         const auto* rect = control.GetComponent<engine::RectTransform>();
         engine::Rect before = rect ? rect->ScreenRect(Screen()) : engine::Rect{};
@@ -113,10 +128,7 @@ std::string UiConsole::TapPath(const std::string& path) {
     engine::GameObject* control = UiControlPath::Resolve(path);
     if (!control) return "error: no control " + path;
     // A player waits for a window to finish opening, and its panels to settle, before pressing.
-    for (int frames = 0; frames < kMaxOpenWait; ++frames) {
-        bool opening = opened->tweener.IsActive();
-        if (!Moving(*control) && !opening) break;
-    }
+    WaitUntilSettled(*opened, *control);
     engine::Vec2 at{};
     if (auto refusal = Refusal(path, *control, at)) return *refusal;
     return TapPoint(at);
@@ -133,6 +145,51 @@ std::string UiConsole::TapPoint(engine::Vec2 at) {
     platform.Step();
     if (tips && tips->shownCount != before) return tips->lastTip;
     return "ok";
+}
+
+// DY pixels further down the list: the finger drags the content up, in strokes that stay
+// inside the scroll area.
+std::string UiConsole::Scroll(const Args& args) {
+    const char* usage = "error: usage: scroll PATH DY";
+    if (args.size() < 2) return usage;
+    auto dy = ConsoleFormat::ParseNumber(args.back());
+    if (!dy) return usage;
+    std::string path = Joined(Args(args.begin(), args.end() - 1));
+    BaseWindow* opened = UiControlPath::WindowOf(path);
+    if (!opened || !opened->hasOpen) return "cannot scroll " + path + ": its window is not open";
+    engine::GameObject* area = UiControlPath::Resolve(path);
+    if (!area) return "error: no control " + path;
+    auto* scroll = area->GetComponent<engine::ScrollRect>();
+    if (!scroll) return "error: not a scroll area: " + path;
+    WaitUntilSettled(*opened, *area);
+    if (!area->ActiveInHierarchy()) return "cannot scroll " + path + ": it is hidden";
+    engine::Rect view = area->GetComponent<engine::RectTransform>()->ScreenRect(Screen());
+    engine::Vec2 centre = view.Center();
+    engine::GameObject* hit = host_.Platform().hitTester.Raycast(centre);
+    bool inside = false;
+    for (const engine::GameObject* o = hit; o && !inside; o = o->Parent()) inside = o == area;
+    if (!inside) return "cannot scroll " + path + ": covered by " + (hit ? UiControlPath::PathOf(hit) : "nothing");
+    float stroke = std::max(view.size.y * kStrokeShare, scroll->dragThreshold);
+    for (float left = static_cast<float>(*dy); std::fabs(left) >= 1;) {
+        float step = std::clamp(left, -stroke, stroke);
+        Stroke({centre.x, centre.y - step / 2}, step, scroll->dragThreshold);
+        left -= step;
+    }
+    return "ok";
+}
+
+void UiConsole::Stroke(engine::Vec2 from, float dy, float threshold) {
+    auto& platform = host_.Platform();
+    int moves = std::clamp(static_cast<int>(std::fabs(dy) / std::max(threshold, 1.0f)), 1, kMaxStrokeMoves);
+    platform.pointer.Press(from);
+    platform.Step();
+    for (int i = 1; i <= moves; ++i) {
+        platform.pointer.Move({from.x, from.y + dy * static_cast<float>(i) / static_cast<float>(moves)});
+        platform.Step();
+    }
+    for (int i = 0; i < kRestFrames; ++i) platform.Step();
+    platform.pointer.Release({from.x, from.y + dy});
+    platform.Step();
 }
 
 std::string UiConsole::Text(const Args& args) {
@@ -177,6 +234,9 @@ void UiCommands::Register(Console& console, GameHost& host) {
     auto ui = std::make_shared<UiConsole>(host);
     console.AddCommand("tap", "PATH|X,Y", "press a control by window and child path, or a screen point",
                        [ui, &console](const Args& a) { return ui->Tap(console, a); });
+    console.AddCommand("scroll", "PATH DY",
+                       "drag a scroll area's list DY pixels further down (negative: back up) with the finger",
+                       [ui](const Args& a) { return ui->Scroll(a); });
     console.AddCommand("text", "PATH", "the text of a control", [](const Args& a) { return UiConsole::Text(a); });
     console.AddCommand("shown", "PATH", "whether a control is on screen", [](const Args& a) {
         if (a.empty()) return std::string("error: usage: shown PATH");

@@ -3,8 +3,10 @@
 #include "ads/AdManager.h"
 #include "economy/FloorInfo.h"
 #include "frame/EnumNames.h"
+#include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "frame/Util.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Animator.h"
 #include "platform/uikit/Button.h"
@@ -40,22 +42,37 @@ void NewFloorWindow::SetAnimalID(FactoryType type, int animalID, int rewardCount
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
 }
 
-// The models are content of the world view; the window shows the one it has by that name.
+// Each model is made once, from the pool, and shown again when its card comes back.
 void NewFloorWindow::ShowModel(const std::string& name, int anchor) {
     modelName = name;
     anim = nullptr;
     if (!animalModelParent) return;
-    for (engine::GameObject* child : animalModelParent->Children()) {
-        bool match = child->Name() == name || child->Name() == name + "(Clone)";
-        if (child->Name().starts_with("Model_")) continue;
-        child->SetActive(match);
-        if (match) anim = child;
+    engine::GameObject* shown = nullptr;
+    for (engine::GameObject* model : chickenList) {
+        bool match = model->Name() == name + "(Clone)";
+        model->SetActive(match);
+        if (match) shown = model;
     }
+    if (!shown) shown = MakeModel(name, anchor);
+    anim = shown;
+}
+
+engine::GameObject* NewFloorWindow::MakeModel(const std::string& name, int anchor) {
+    engine::GameObject* model = ObjectPool::Instance().Get("Modles", name, animalModelParent);
+    if (!model) return nullptr;
     engine::GameObject* spot = animalModelParent->Find("Model_" + std::to_string(anchor));
-    if (anim && spot) {
-        anim->SetLocalPosition(spot->LocalPosition());
-        anim->SetLocalEulerAngles(spot->LocalEulerAngles());
-    }
+    model->SetLocalPosition(spot ? spot->LocalPosition() : engine::Vec3{});
+    model->SetLocalEulerAngles(spot ? spot->LocalEulerAngles() : engine::Vec3{});
+    model->SetLocalScale(engine::Vec3::One());
+    SetLayerDeep(model, engine::LayerMask::NameToLayer("UI"));
+    model->SetActive(true);
+    chickenList.push_back(model);
+    return model;
+}
+
+void NewFloorWindow::SetLayerDeep(engine::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (engine::GameObject* child : go->Children()) SetLayerDeep(child, layer);
 }
 
 void NewFloorWindow::OnPreOpen() {

@@ -41,4 +41,8 @@ public:
     int reward = 0;
     // The model shown last ("Chicken_1"), for tests and the console.
     std::string modelName;
+
+private:
+    engine::GameObject* MakeModel(const std::string& name, int anchor);
+    static void SetLayerDeep(engine::GameObject* go, int layer);
 };

@@ -13,7 +13,9 @@
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "frame/Send.h"
+#include "platform/core/LayerMask.h"
 #include "platform/scene/GameObject.h"
+#include "platform/uikit/ScrollRect.h"
 #include "platform/uikit/Text.h"
 #include "progression/TipGift.h"
 #include "progression/TipMgr.h"
@@ -234,3 +236,46 @@ TEST_F(WindowLogicTest, ThePortalWindowRefusesToEnterUntilEveryFactoryIsComplete
 }
 
 }  // namespace
+
+TEST_F(WindowLogicTest, ScrollDragsAListAsFarAsTheFingerWent) {
+    StartIncome();
+    Run("tap MainWindow/Root/Bottom/btnUpgrade");
+    const std::string panel = "UpgradeWindow/Root/BG/Common/panel";
+    const auto* scroll = UiControlPath::Resolve(panel)->GetComponent<engine::ScrollRect>();
+    ASSERT_TRUE(scroll);
+    struct Case {
+        const char* dy;
+        float offset;  // from the top, after the scroll
+    } cases[] = {{"300", 300}, {"1200", 1500}, {"-400", 1100}, {"-100000", 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run("scroll " + panel + " " + c.dy), "ok");
+        EXPECT_NEAR(scroll->Offset().y, c.offset, 1) << "after " << c.dy;
+    }
+    EXPECT_EQ(Run("shown " + panel + "/upgrades/upgrade(0)"), "true");
+    Run("tap UpgradeWindow/Root/BG/btnClose");
+    Run("advance 1");
+    EXPECT_EQ(Run("scroll " + panel + " 300"), "cannot scroll " + panel + ": its window is not open");
+}
+
+TEST_F(WindowLogicTest, TheNewAnimalWindowMakesEachModelOnceAndShowsOnlyTheCurrentOne) {
+    NewFloorWindow& window = *NewFloorWindow::Instance();
+    auto showAndClose = [&](int card) {
+        window.SetAnimalID(FactoryType::Chicken, card, 0);
+        engine::GameObject* shown = window.anim;
+        Run("tap NewFloorWindow/Root/btnOK");
+        Run("advance 1");
+        return shown;
+    };
+    engine::GameObject* second = showAndClose(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Name(), "Chicken_2(Clone)");
+    EXPECT_EQ(second->Parent(), window.animalModelParent);
+    EXPECT_EQ(second->Layer(), engine::LayerMask::NameToLayer("UI"));
+    engine::GameObject* third = showAndClose(3);
+    EXPECT_NE(third, second);
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_EQ(showAndClose(2), second) << "the model made before comes back";
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_FALSE(third->ActiveSelf());
+    EXPECT_EQ(window.chickenList.size(), 2u);
+}

@@ -33,6 +33,9 @@ constexpr const char* kScene = R"({"name": "Canvas", "components": [{"type": "ca
    "children": [{"name": "Wide", "components": [
      {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [0, 0], "sizeDelta": [400, 200]},
      {"type": "image", "color": "#FF00FF"}]}]},
+  {"name": "Model", "transform": {"scale": [100, 100, 1]}, "components": [
+    {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [800, 1100], "sizeDelta": [1, 1]}],
+   "children": [{"name": "model", "components": [{"type": "spriteRenderer", "sprite": "T/box"}]}]},
   {"name": "Label", "components": [
     {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [100, 200], "sizeDelta": [800, 200]},
     {"type": "text", "text": "Barnstack", "fontSize": 120, "color": "#000000", "bold": true}]}]})";
@@ -61,7 +64,7 @@ protected:
     SdlPlatform sdl{platform, SdlOptions{false, 540, 960, false, false}};
 };
 
-TEST_F(RendererTest, DrawsSlicesFillsPiesMasksAndTexts) {
+TEST_F(RendererTest, DrawsSlicesFillsPiesMasksTextsAndSprites) {
     ASSERT_TRUE(sdl.Ok());
     std::filesystem::path png = dir.File("shot.png");
     ASSERT_TRUE(sdl.Screenshot(png));
@@ -82,6 +85,10 @@ TEST_F(RendererTest, DrawsSlicesFillsPiesMasksAndTexts) {
     // The mask cuts the wide child at its own right edge.
     EXPECT_TRUE(Shot::Near(shot.At(Fx(700), Fy(700)), kMagenta));
     EXPECT_TRUE(Shot::Near(shot.At(Fx(900), Fy(700)), kSky));
+    // A scene sprite under a rect: 40 sprite pixels are 0.4 units, times the rect's scale.
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(800), Fy(1100)), kRed));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(800), Fy(1115)), kBlue));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(800), Fy(1130)), kSky));
     // The text leaves dark pixels in its box.
     int dark = 0;
     for (float x = 150; x < 850; x += 5)

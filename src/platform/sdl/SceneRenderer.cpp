@@ -7,6 +7,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/uikit/Canvas.h"
 #include "platform/uikit/Image.h"
@@ -82,6 +84,7 @@ void SceneRenderer::DrawNode(const GameObject& node, const GameObject& canvasRoo
     Rect rect = NodeRect(node);
     if (const auto* image = node.GetComponent<Image>()) images_.Draw(*image, rect, alpha, view_);
     if (const auto* text = node.GetComponent<Text>()) textDrawer_.Draw(*text, rect, alpha, view_);
+    if (const auto* sprite = node.GetComponent<SpriteRenderer>(); sprite && !worldCanvas_) DrawSprite(*sprite, alpha);
     bool masked = node.GetComponent<RectMask>() != nullptr;
     if (masked) PushClip(rect);
     for (const GameObject* child : node.Children()) DrawNode(*child, canvasRoot, alpha);
@@ -99,6 +102,28 @@ void SceneRenderer::DrawParticles(const ParticleBurst& burst, const Rect& rect, 
         color.a *= alpha * life;
         images_.DrawSprite(burst.sprite.get(), {at.x - size / 2, at.y - size / 2, size, size}, color);
     }
+}
+
+// The sprite's quad goes up its transforms to the nearest rect, whose local units are pixels
+// times the scales above it; a model tilted for the world camera is shown as it is seen there.
+void SceneRenderer::DrawSprite(const SpriteRenderer& s, float alpha) {
+    const GameObject& o = *s.gameObject();
+    const GameObject* anchor = o.Parent();
+    while (anchor && !anchor->GetComponent<RectTransform>()) anchor = anchor->Parent();
+    if (!s.sprite || !anchor) return;
+    const RectTransform& frame = *anchor->GetComponent<RectTransform>();
+    const Sprite& sp = *s.sprite;
+    float w = sp.size.x / 100, h = sp.size.y / 100;
+    float x0 = -sp.pivot.x * w, y0 = -sp.pivot.y * h;
+    const Vec3 local[4] = {{x0, y0, 0}, {x0 + w, y0, 0}, {x0 + w, y0 + h, 0}, {x0, y0 + h, 0}};
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = anchor->InverseTransformPoint(o.TransformPoint(local[i]));
+        corners[i] = view_.ToOutput(frame.LocalToScreen({p.x, p.y}, view_.screen));
+    }
+    Color color = s.color;
+    color.a *= alpha;
+    images_.DrawQuad(s.sprite.get(), corners, color);
 }
 
 void SceneRenderer::PushClip(const Rect& designRect) {

@@ -19,6 +19,7 @@ class Canvas;
 class GameObject;
 class ParticleBurst;
 class Scene;
+class SpriteRenderer;
 
 // Draws one frame of the scene: the world through the main camera, the canvases placed in
 // the world (projected through the same camera), then the interface canvases by sorting
@@ -39,6 +40,8 @@ private:
     // The node's rect in design pixels; a world canvas's rects go through the camera.
     Rect NodeRect(const GameObject& node) const;
     void DrawParticles(const ParticleBurst& burst, const Rect& rect, float alpha);
+    // A scene sprite (a model shown in a window) through the nearest rect above it.
+    void DrawSprite(const SpriteRenderer& sprite, float alpha);
     void PushClip(const Rect& designRect);
     void PopClip();
 

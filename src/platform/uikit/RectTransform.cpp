@@ -71,4 +71,9 @@ Rect RectTransform::ScreenRect(Vec2 screenSize) const {
     return {f.origin - Mul(f.pivot, size), size};
 }
 
+Vec2 RectTransform::LocalToScreen(Vec2 local, Vec2 screenSize) const {
+    Frame f = FrameOf(gameObject(), screenSize);
+    return f.origin + Mul(local, f.scale);
+}
+
 }  // namespace engine
