@@ -1,15 +1,21 @@
 #include "view/CameraViewMgr.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "economy/FactoryMgr.h"
 #include "frame/IUiPort.h"
 #include "frame/LocalAssetMgr.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
 #include "platform/core/Log.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
+#include "platform/input/IPointerInput.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/uikit/EventSystem.h"
 #include "view/AnimalMergeInput.h"
 #include "view/ViewFx.h"
 
@@ -91,14 +97,56 @@ void CameraViewMgr::GetHighest() {
     if (n > 5) highest += addOffset;
 }
 
+float CameraViewMgr::TopZ() const { return std::max(defaultPos.z, highest - 2 * perFloorHeight); }
+
 void CameraViewMgr::UpdateCamera() {
     if (!mergeMgr) return;
     if (CanCtrl()) {
         mergeMgr->OnUpdate();
-    } else if (mergeMgr->IsCarrying()) {
+        Scroll();
+    } else {
+        scrolling_ = false;
         // A window that opens mid-drag would never see the release: the animal goes home.
-        mergeMgr->Reset();
+        if (mergeMgr->IsCarrying()) mergeMgr->Reset();
     }
+    FollowTarget();
+}
+
+// The scene under the finger follows it; presses on an animal, a nest's animal or a button
+// belong to the merge and the interface.
+void CameraViewMgr::Scroll() {
+    const engine::Services& services = engine::Services::Get();
+    const engine::IPointerInput* input = services.input;
+    const engine::Camera* camera = m_camera.get();
+    if (!input || !camera) return;
+    if (input->GetPointerDown()) {
+        scrolling_ = !mergeMgr->IsCarrying() && !(services.events && services.events->IsPointerOverUI());
+        return;
+    }
+    if (!scrolling_) return;
+    if (mergeMgr->IsCarrying()) {
+        scrolling_ = false;
+        return;
+    }
+    float screenHeight = engine::Camera::ScreenSize().y;
+    float slope = std::sin(camera->PitchDegrees() * 3.14159265358979f / 180.0f);
+    if (screenHeight > 0 && slope > 0) {
+        float perPixel = 2 * camera->orthographicSize / screenHeight;
+        targetPos.z = std::clamp(targetPos.z - input->Delta().y * perPixel / slope, defaultPos.z, TopZ());
+    }
+    if (!input->GetPointer()) scrolling_ = false;
+}
+
+void CameraViewMgr::FollowTarget() {
+    engine::Camera* camera = m_camera.get();
+    if (!camera) return;
+    engine::Vec3 pos = camera->gameObject()->Position();
+    float goal = std::clamp(targetPos.z, defaultPos.z, TopZ());
+    if (pos.z == goal) return;
+    const engine::FrameClock* clock = engine::Services::Get().clock;
+    float step = scrolling_ || !clock ? 1 : std::min(1.0f, clock->DeltaTime() * kFollowRate);
+    pos.z = std::abs(goal - pos.z) < 1e-3f ? goal : pos.z + (goal - pos.z) * step;
+    camera->gameObject()->SetPosition(pos);
 }
 
 void CameraViewMgr::UpdateCloset() {

@@ -16,7 +16,9 @@ class GameObject;
 }  // namespace engine
 
 // The world camera: an orthographic view of the current factory, set back to its start on
-// every factory change. It knows how high the unlocked floors reach, tells the top panel when
+// every factory change. A drag on the world outside the animals and the panels scrolls it up
+// and down the stack, from the start up to two floors below `highest`, where the next floor
+// to build is framed. It knows how high the unlocked floors reach, tells the top panel when
 // its target is far below them, drives the merge drag only while no feature window is open,
 // and plays the short pooled effects of the world views.
 class CameraViewMgr : public Singleton<CameraViewMgr> {
@@ -24,6 +26,7 @@ public:
     static constexpr const char* kCameraTemplate = "Scene/WorldCamera";
     static constexpr float kTallAspect = 0.5f;
     static constexpr float kTallSize = 9.2f;
+    static constexpr float kFollowRate = 10;  // per second, when the target moves without a finger
 
     ~CameraViewMgr();
 
@@ -41,6 +44,8 @@ public:
     void GetHighest();
     void UpdateCamera();
     void UpdateCloset();
+    // The camera target's z at the top of the scroll.
+    float TopZ() const;
 
     bool IsClosest() const { return isClosest_; }
     engine::Camera* Camera() const { return m_camera.get(); }
@@ -64,6 +69,9 @@ private:
     void FloorUnlock(const MsgArgs& objs);
     void CameraToLastLockFloor(const MsgArgs& objs);
     void OnUnlockAllView(const MsgArgs& objs);
+    void Scroll();
+    void FollowTarget();
 
     bool isClosest_ = false;
+    bool scrolling_ = false;
 };

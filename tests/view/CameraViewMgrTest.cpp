@@ -78,6 +78,37 @@ TEST_F(CameraViewMgrTest, LastLockFloorClearsClosestAndAFactoryChangeSetsItAgain
     EXPECT_EQ(Mgr().Camera()->Position(), Mgr().defaultPos);
 }
 
+TEST_F(CameraViewMgrTest, ADragOnTheWorldScrollsWithinTheStack) {
+    Boot(Floors(6));
+    engine::Camera* camera = Mgr().Camera();
+    float start = Mgr().defaultPos.z;
+    float top = Mgr().highest - 2 * Mgr().perFloorHeight;
+    Run("drag 540,1300 540,1000");
+    float moved = camera->Position().z - start;
+    EXPECT_GT(moved, 0) << "dragging down shows the floors above";
+    Run("drag 540,1300 540,1000");
+    EXPECT_NEAR(camera->Position().z - start, 2 * moved, 1e-3f) << "the scene follows the finger";
+    for (int i = 0; i < 4; ++i) Run("drag 540,1700 540,300");
+    EXPECT_NEAR(camera->Position().z, top, 1e-4f) << "stops with the next floor to build in view";
+    host.Advance(0.1);
+    EXPECT_FALSE(Mgr().IsClosest());
+    for (int i = 0; i < 5; ++i) Run("drag 540,300 540,1700");
+    EXPECT_NEAR(camera->Position().z, start, 1e-4f);
+    host.Advance(0.1);
+    EXPECT_TRUE(Mgr().IsClosest());
+    Send::SendMsg(SendType::CameraToLastLockFloor);
+    host.Advance(1);
+    EXPECT_NEAR(camera->Position().z, top, 1e-3f) << "the new-floor button glides up to the top";
+}
+
+TEST_F(CameraViewMgrTest, ADragFromAnAnimalMergesWithoutScrolling) {
+    Boot(Floors(3));
+    float start = Mgr().Camera()->Position().z;
+    Run("drag nest:0 floor:1");
+    EXPECT_EQ(Int("floor.1.card"), 1);
+    EXPECT_FLOAT_EQ(Mgr().Camera()->Position().z, start);
+}
+
 struct OtherWindowOpen : IUiPort {
     void OpenWindow(const std::string&) override {}
     void CloseWindow(const std::string&) override {}

@@ -108,13 +108,11 @@ def floor_panel(side):
     coins = {"type": "particleBurst", "count": 12, "speed": 260, "lifetime": 0.6, "size": 30, "gravity": 500,
              "sprite": "UI/coin_02"}
     burst = ui("FX_getCoin2", (160, 100), children=[ui("getcash", (160, 100), components=[coins])])
-    plate = ui("plate", (360, 150), components=[{"type": "image", "sprite": "UI/row_bg", "imageType": "Sliced",
-                                                  "color": "#5C3A1ECC", "raycastTarget": False}])
     level = text("level", (110, 44), (-120, 46), "Lv1", 34)
     level["children"] = [ui("IconMedal", (40, 46), (72, 0), [{"type": "image", "sprite": "UI/ranking1"}],
                             active=False)]
     canvas = world_canvas((360, 150), [
-        plate,
+        plate((360, 150)),
         level,
         ui("stars", (180, 32), (-80, 8), children=stars),
         text("TextEfficiency", (190, 34), (-80, -30), "0/s", 26, "#FFF4C2"),
@@ -157,24 +155,38 @@ def floor(kind, parity):
 
 # Factories --------------------------------------------------------------------------------
 
+def picture(name, size, pos, art):
+    return ui(name, size, pos, [{"type": "image", "sprite": art, "raycastTarget": False}])
+
+
+def plate(size):
+    return ui("plate", size, components=[{"type": "image", "sprite": "UI/row_bg", "imageType": "Sliced",
+                                          "color": "#5C3A1ECC", "raycastTarget": False}])
+
+
+def unlock_sign(name, icon):
+    # A boarded-up floor with its padlock (or clock) and the price to build it.
+    return ui(name, (400, 130), children=[
+        picture("board", (400, 130), (0, 0), "World/floor_locked"),
+        picture("icon", (64, 72), (-140, 0), icon),
+        button("btnUpgrade", (240, 110), (50, 0), "btn_green", [text("Text", (220, 70), (0, 0), "Free", 40)])])
+
+
 def unlock_panel():
-    lock = ui("Lock", (300, 140), children=[
-        button("btnUpgrade", (260, 120), (0, 0), "btn_green", [text("Text", (230, 70), (0, 0), "Free", 40)])])
-    permit = ui("BuildingPermit", (300, 140), children=[
-        button("btnUpgrade", (260, 120), (0, 0), "btn_green", [text("Text", (230, 70), (0, 0), "Free", 40)])])
-    pending = ui("BuildingPermitPending", (420, 220), children=[
-        ui("clock", (56, 56), (-150, 70), [{"type": "image", "sprite": "UI/icon_clock"}]),
-        text("TextTime", (260, 60), (30, 70), "0:00:00", 40),
-        button("btnSkip", (190, 110), (-100, -40), "btn_blue",
-               [ui("icon", (72, 72), components=[{"type": "image", "sprite": "UI/icon_ad"}])]),
-        button("btnDiamond", (190, 110), (100, -40), "btn_green", [
-            ui("icon", (48, 48), (-55, 0), [{"type": "image", "sprite": "UI/diamond_11"}]),
-            text("Text", (120, 60), (22, 0), "5", 36)]),
+    pending = ui("BuildingPermitPending", (380, 210), children=[
+        plate((380, 210)),
+        picture("clock", (48, 48), (-120, 58), "UI/icon_clock"),
+        text("TextTime", (220, 56), (30, 58), "0:00:00", 40),
+        button("btnSkip", (170, 100), (-92, -38), "btn_blue",
+               [picture("icon", (68, 68), (0, 0), "UI/icon_ad")]),
+        button("btnDiamond", (170, 100), (92, -38), "btn_green", [
+            picture("icon", (44, 44), (-48, 0), "UI/diamond_11"),
+            text("Text", (110, 60), (20, 0), "5", 36)]),
     ], active=False)
-    time_lock = ui("TimeLock", (420, 220), children=[permit, pending], active=False)
-    return node("FactoryUI", children=[world_canvas((440, 240), [
-        ui("board", (440, 160), (0, 0), [{"type": "image", "sprite": "UI/icon_lock", "raycastTarget": False}]),
-        lock, time_lock])], pos=[0, 0.8, 1.4])
+    time_lock = ui("TimeLock", (400, 210), children=[unlock_sign("BuildingPermit", "UI/icon_clock"), pending],
+                   active=False)
+    return node("FactoryUI", children=[world_canvas((400, 210), [unlock_sign("Lock", "UI/icon_lock"), time_lock])],
+                pos=[0, 0.8, 1.4])
 
 
 def nest(i):
