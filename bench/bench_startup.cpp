@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include "app/AppOptions.h"
+#include "app/GameHost.h"
+#include "app/ResourceFolder.h"
+#include "frame/GameStateMgr.h"
+#include "frame/SingletonRegistry.h"
+#include "platform/core/Services.h"
+#include "platform/scene/Resources.h"
+#include "refdata/RefAchievement.h"
+#include "refdata/RefBoost.h"
+#include "refdata/RefCEO.h"
+#include "refdata/RefCEOSkill.h"
+#include "refdata/RefDataMgr.h"
+#include "refdata/RefFloor.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefMission.h"
+#include "refdata/RefProduct.h"
+#include "refdata/RefShop.h"
+#include "refdata/RefSpin.h"
+#include "refdata/RefTipGift.h"
+#include "refdata/RefTipGuide.h"
+#include "refdata/RefTipNews.h"
+#include "refdata/RefUnits.h"
+#include "refdata/RefUpgrade.h"
+#include "refdata/RefWorld.h"
+
+namespace {
+
+constexpr int kMostFrames = 600;  // ten seconds of frames: start-up waits out two
+
+AppOptions Options() {
+    AppOptions o;
+    o.mode = "console";
+    o.memoryStore = true;
+    o.seed = 1;
+    return o;
+}
+
+// A fresh process's start-up on a new game, headless, until the `Main` state: platform,
+// templates, the sixteen tables, every manager, the factory scene and the main windows,
+// with the frames of the loading window's two seconds. Target: under 20 ms of CPU.
+void BM_StartupToMain(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        auto host = std::make_unique<GameHost>(Options());
+        host->Boot();
+        frames = 0;
+        while (GameStateMgr::Instance().curState != GameState::Main && frames < kMostFrames) {
+            host->Platform().Step();
+            ++frames;
+        }
+        state.PauseTiming();
+        if (GameStateMgr::Instance().curState != GameState::Main) state.SkipWithError("no Main state");
+        host.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartupToMain)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The sixteen tables of start-up read from disk and parsed, alone. Target: under 5 ms of CPU.
+void BM_LoadTables(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        SingletonRegistry::ResetAll();
+        engine::Resources resources(ResourceFolder::Resolve(""));  // its own cache: every file is read
+        engine::Services::Get().resources = &resources;
+        state.ResumeTiming();
+        RefDataMgr& tables = RefDataMgr::Instance();
+        tables.LoadGeneric(RefFloor::cacheMap);
+        tables.LoadGeneric(RefProduct::cacheMap);
+        tables.LoadGeneric(RefUnits::cacheMap);
+        tables.LoadGeneric(RefWorld::cacheMap);
+        tables.LoadGeneric(RefMap::cacheMap);
+        tables.LoadGeneric(RefCEO::cacheMap);
+        tables.LoadGeneric(RefCEOSkill::cacheMap);
+        tables.LoadGeneric(RefBoost::cacheMap);
+        tables.LoadGeneric(RefShop::cacheMap);
+        tables.LoadGeneric(RefMission::cacheMap);
+        tables.LoadGeneric(RefSpin::cacheMap);
+        tables.LoadGeneric(RefUpgrade::cacheMap);
+        tables.LoadGeneric(RefAchievement::cacheMap);
+        tables.LoadGeneric(RefTipGift::cacheMap);
+        tables.LoadGeneric(RefTipGuide::cacheMap);
+        tables.LoadGeneric(RefTipNews::cacheMap);
+        state.PauseTiming();
+        if (RefFloor::cacheMap.empty() || RefTipNews::cacheMap.empty()) state.SkipWithError("a table did not load");
+        engine::Services::Get().resources = nullptr;
+        state.ResumeTiming();
+    }
+    state.counters["floor_rows"] = static_cast<double>(RefFloor::cacheMap.size());
+}
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
