@@ -12,7 +12,7 @@ class Resources;
 // Fades and locks a whole subtree: every graphic below is drawn with alpha multiplied in;
 // without interactable its buttons ignore clicks; without blocksRaycasts its graphics let the
 // pointer through.
-class AlphaGroup : public ComponentOf<AlphaGroup> {
+class AlphaGroup final : public ComponentOf<AlphaGroup> {
 public:
     static constexpr const char* kType = "alphaGroup";
     std::string TypeName() const override { return kType; }

@@ -19,7 +19,7 @@ enum class CanvasRenderMode : int {
 // above it fills the screen. A world canvas lays out its rect transforms in design pixels
 // around its object's origin; its object's transform (scale included) maps those pixels into
 // the world, so a scale of 0.01 makes 100 pixels one world unit.
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
 public:
     static constexpr const char* kType = "canvas";
     std::string TypeName() const override { return kType; }

@@ -15,7 +15,7 @@ class Sprite;
 // stretches the sprite over the rect (or fits it with preserveAspect), Sliced keeps the
 // sprite's nine-slice border at its pixel size, Filled shows fillAmount (0..1) of it by
 // fillMethod from fillOrigin. Only raycastTarget images catch the pointer.
-class Image : public ComponentOf<Image> {
+class Image final : public ComponentOf<Image> {
 public:
     enum class Type : int { Simple, Sliced, Filled };
     enum class FillMethod : int { Horizontal, Vertical, Radial360 };

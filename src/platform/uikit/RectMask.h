@@ -9,7 +9,7 @@ class GameObject;
 
 // Clips the drawing and the hit test of its object's children to the object's rect (scroll
 // areas, bars that fill inside a frame). Nested masks clip to the overlap of their rects.
-class RectMask : public ComponentOf<RectMask> {
+class RectMask final : public ComponentOf<RectMask> {
 public:
     static constexpr const char* kType = "rectMask";
     std::string TypeName() const override { return kType; }

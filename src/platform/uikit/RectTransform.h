@@ -19,7 +19,7 @@ class Resources;
 // position (x, y) and local scale act on top of that, about the pivot, which is what the
 // window animations move and scale. An element whose parent has no RectTransform takes the
 // screen (when it is a root or its parent chain has none) as its parent rectangle.
-class RectTransform : public ComponentOf<RectTransform> {
+class RectTransform final : public ComponentOf<RectTransform> {
 public:
     static constexpr const char* kType = "rectTransform";
     std::string TypeName() const override { return kType; }

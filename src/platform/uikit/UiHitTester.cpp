@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/uikit/AlphaGroup.h"
@@ -17,18 +19,48 @@
 namespace engine {
 namespace {
 
-bool Usable(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
-
-bool LetsRaycastsThrough(const GameObject& o) {
-    const auto* group = o.GetComponent<AlphaGroup>();
-    return group && !group->blocksRaycasts;
+// The hit test visits every active object of the scene each frame; a dynamic_cast for each
+// component and each question was most of a frame. These parts are final classes, so their
+// exact type says the same, and one pass over the components answers every question. The
+// game is one linked program, where each class has one type_info object: comparing addresses
+// spares the name comparison that type_info's equality makes for every other component.
+template <typename T>
+T* Exactly(Component& c) {
+    static_assert(std::is_final_v<T>);
+    return &typeid(c) == &typeid(T) ? static_cast<T*>(&c) : nullptr;
 }
 
-bool IsTargetAt(const GameObject& o, Vec2 point, Vec2 screen) {
-    const auto* image = o.GetComponent<Image>();
-    if (!image || !image->raycastTarget) return false;
-    const auto* rect = o.GetComponent<RectTransform>();
-    return rect && rect->ScreenRect(screen).Contains(point);
+struct UiParts {
+    const Canvas* canvas = nullptr;
+    const AlphaGroup* group = nullptr;
+    const Image* image = nullptr;
+    const RectTransform* rect = nullptr;
+    bool mask = false;
+
+    explicit UiParts(const GameObject& o) {
+        for (const auto& c : o.Components()) {
+            if (!canvas) canvas = Exactly<Canvas>(*c);
+            if (!group) group = Exactly<AlphaGroup>(*c);
+            if (!image) image = Exactly<Image>(*c);
+            if (!rect) rect = Exactly<RectTransform>(*c);
+            mask = mask || Exactly<RectMask>(*c);
+        }
+    }
+    bool LetsRaycastsThrough() const { return group && !group->blocksRaycasts; }
+    bool Clips(Vec2 point, Vec2 screen) const { return mask && rect && !rect->ScreenRect(screen).Contains(point); }
+    bool IsTargetAt(Vec2 point, Vec2 screen) const {
+        return image && image->raycastTarget && rect && rect->ScreenRect(screen).Contains(point);
+    }
+};
+
+bool Usable(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
+
+// Every canvas of an active subtree in scene order; an inactive object hides its subtree.
+void CollectCanvases(const GameObject& o, std::vector<Canvas*>& out) {
+    if (!o.ActiveSelf()) return;
+    for (const auto& c : o.Components())
+        if (Canvas* canvas = Exactly<Canvas>(*c)) out.push_back(canvas);
+    for (const GameObject* child : o.Children()) CollectCanvases(*child, out);
 }
 
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
@@ -51,7 +83,7 @@ float PlaneDistance(const GameObject& canvas, Vec3 origin, Vec3 direction) {
 const std::vector<Canvas*>& UiHitTester::CanvasesTopFirst() const {
     canvases_.clear();
     for (const auto& root : scene_.Roots())
-        if (!root->IsDestroyPending()) root->GetComponentsInChildren<Canvas>(canvases_);
+        if (!root->IsDestroyPending()) CollectCanvases(*root, canvases_);
     std::reverse(canvases_.begin(), canvases_.end());
     for (std::size_t i = 1; i < canvases_.size(); ++i)
         for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder > canvases_[j - 1]->sortingOrder; --j)
@@ -98,13 +130,14 @@ GameObject* UiHitTester::RaycastCanvas(const Canvas& canvas, Vec2 point, Vec2 sc
 
 // Walks the subtree in reverse drawing order, so the first hit is the top-most one.
 GameObject* UiHitTester::TopmostIn(GameObject& node, const GameObject& canvasRoot, Vec2 point, Vec2 screen) const {
-    if (&node != &canvasRoot && (!Usable(node) || LetsRaycastsThrough(node) || node.GetComponent<Canvas>()))
-        return nullptr;
-    if (RectMask::Clips(node, point, screen)) return nullptr;
+    if (&node != &canvasRoot && !Usable(node)) return nullptr;
+    UiParts parts(node);
+    if (&node != &canvasRoot && (parts.LetsRaycastsThrough() || parts.canvas)) return nullptr;
+    if (parts.Clips(point, screen)) return nullptr;
     const auto& children = node.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (GameObject* hit = TopmostIn(**it, canvasRoot, point, screen)) return hit;
-    return IsTargetAt(node, point, screen) ? &node : nullptr;
+    return parts.IsTargetAt(point, screen) ? &node : nullptr;
 }
 
 }  // namespace engine
