@@ -56,29 +56,44 @@ std::optional<engine::Vec2> ScreenPoint(const std::string& text) {
     return engine::Vec2{screen.x, screen.y};
 }
 
-// Press, a few moves and the release, each reaching the game in a frame of its own.
+// Where a finger held down by "hold" waits to be lifted.
+std::optional<engine::Vec2> held;
+
+void Lift(engine::HeadlessPlatform& platform) {
+    if (!held) return;
+    platform.pointer.Release(*held);
+    platform.Step();
+    held.reset();
+}
+
+// Press, a few moves and the release, each reaching the game in a frame of its own; with
+// "hold" the finger stays down at TO until the next drag lifts it there.
 std::string Drag(GameHost& host, const Args& args) {
-    if (args.size() != 2) return "error: usage: drag floor:ID|nest:INDEX|X,Y floor:ID|nest:INDEX|X,Y";
+    bool hold = args.size() == 3 && args[2] == "hold";
+    if (args.size() != 2 && !hold)
+        return "error: usage: drag floor:ID|nest:INDEX|X,Y floor:ID|nest:INDEX|X,Y [hold]";
+    engine::HeadlessPlatform& platform = host.Platform();
+    Lift(platform);
     auto from = ScreenPoint(args[0]);
     auto to = ScreenPoint(args[1]);
     if (!from) return "error: no such place: " + args[0];
     if (!to) return "error: no such place: " + args[1];
-    engine::HeadlessPlatform& platform = host.Platform();
     platform.pointer.Press(*from);
     platform.Step();
     for (int i = 1; i <= kMoveSteps; ++i) {
         platform.pointer.Move(*from + (*to - *from) * (static_cast<float>(i) / kMoveSteps));
         platform.Step();
     }
-    platform.pointer.Release(*to);
-    platform.Step();
+    held = to;
+    if (!hold) Lift(platform);
     return "ok";
 }
 
 }  // namespace
 
 void DragCommands::Register(Console& console, GameHost& host) {
-    console.AddCommand("drag", "FROM TO",
-                       "drag with the finger from FROM to TO (floor:ID, nest:INDEX or X,Y pixels), as the merge does",
+    console.AddCommand("drag", "FROM TO [hold]",
+                       "drag with the finger from FROM to TO (floor:ID, nest:INDEX or X,Y pixels), as the merge does; "
+                       "hold keeps it down at TO until the next drag",
                        [&host](const Args& a) { return Drag(host, a); });
 }

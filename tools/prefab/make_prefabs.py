@@ -140,7 +140,7 @@ def floor(kind, parity):
                         components=[{"type": "collider", "shape": "Box", "center": [0, 0.6, 0],
                                      "size": [1.3, 1.3, 1.3], "mask": []}])
     # Earn labels rise from above the animal, clear of the screen's edge.
-    earn = node("coinCount", pos=[side * 0.8, 1.0, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
+    earn = node("coinCount", pos=[side * 0.8, 0.8, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
     sides = [box(f"BeltSide{i}", [(inner + outer) / 2, 0.15, z], [abs(inner - outer) + 0.4, 0.6, 0.1])
              for i, z in enumerate((0.45, -0.45))]
     return node(f"Floor_{kind}_{parity}", children=[
@@ -251,9 +251,11 @@ def effects():
     write("Particle", "Fx_merge", node("Fx_merge", children=[sprite("glow", "Fx/glow", order=7),
                                                              sprite("sparkle", "Fx/sparkle", order=8)],
                                        components=[{"type": "animator", "states": [{"name": "Play", "length": 1}]}]))
-    rise = {"tracks": [{"path": path, "property": "position", "keys": [{"time": 0, "value": [x, 0, 0]},
-                                                                        {"time": 2, "value": [x, 0.8, 0]}]}
-                       for path, x in (("coin", -0.45), ("txtEarn", 0))]}
+    # Labels come a few a second: each rises and fades before the next ones cover it.
+    rise = {"tracks": [track for path, x in (("coin", -0.45), ("txtEarn", 0)) for track in (
+        {"path": path, "property": "position", "keys": [{"time": 0, "value": [x, 0, 0]},
+                                                         {"time": 1.2, "value": [x, 1.0, 0]}]},
+        {"path": path, "property": "alpha", "keys": [{"time": 0.7, "value": 1}, {"time": 1.2, "value": 0}]})]}
     write("Particle", "coinCount", node("coinCount", components=[{"type": "animator", "clips": {"rise": rise},
                                                                   "states": [{"name": "Rise", "clip": "rise", "length": 2, "loop": False}]}], children=[
         sprite("coin", "Fx/earn_coin", pos=[-0.45, 0, 0], order=9),

@@ -9,6 +9,7 @@
 #include "platform/scene/JsonConvert.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/WorldText.h"
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
@@ -80,6 +81,7 @@ void SetAlpha(GameObject& o, float alpha) {
     else if (auto* image = o.GetComponent<Image>()) image->color.a = alpha;
     else if (auto* text = o.GetComponent<Text>()) text->color.a = alpha;
     else if (auto* sprite = o.GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
+    else if (auto* label = o.GetComponent<WorldText>()) label->color.a = alpha;
 }
 
 void SetSprite(GameObject& o, std::shared_ptr<const Sprite> sprite) {

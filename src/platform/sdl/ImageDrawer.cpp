@@ -74,9 +74,13 @@ void ImageDrawer::DrawQuad(const Sprite* sprite, const Vec2 (&c)[4], Color color
     float u1 = static_cast<float>(r.src.x + r.src.w) / static_cast<float>(tw);
     float v0 = static_cast<float>(r.src.y) / static_cast<float>(th);
     float v1 = static_cast<float>(r.src.y + r.src.h) / static_cast<float>(th);
-    SDL_Color white{255, 255, 255, 255};  // the tint is on the texture
-    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, white, {u0, v1}}, {{c[1].x, c[1].y}, white, {u1, v1}},
-                       {{c[2].x, c[2].y}, white, {u1, v0}}, {{c[3].x, c[3].y}, white, {u0, v0}}};
+    // Not every renderer applies the texture's colour and alpha mods to geometry: the tint
+    // rides on the vertices instead.
+    SDL_SetTextureColorMod(r.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(r.texture, 255);
+    SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, tint, {u0, v1}}, {{c[1].x, c[1].y}, tint, {u1, v1}},
+                       {{c[2].x, c[2].y}, tint, {u1, v0}}, {{c[3].x, c[3].y}, tint, {u0, v0}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, r.texture, v, 4, kIndices, 6);
 }
