@@ -26,11 +26,13 @@ void GreedyPlayer::Act(SimGame& game) {
     int factory = static_cast<int>(game.Num("factory"));
     if (factory <= 0) return;
     game.Do("collect");
+    wanted_ = 0;
     if (Travel(game, factory)) return;
     Floors(game, factory);
     Upgrades(game, factory);
     Animals(game, factory);
     Extras(game);
+    Adverts(game, factory);
 }
 
 // Moves on once every floor here is built and the next factory's first floor is affordable;
@@ -44,6 +46,7 @@ bool GreedyPlayer::Travel(SimGame& game, int factory) {
         home_ = factory + 1;
         return true;
     }
+    if (complete) Want(nextCost);
     if (factory > home_) home_ = factory;
     return false;
 }
@@ -52,17 +55,29 @@ void GreedyPlayer::Return(SimGame& game) {
     if (game.Do("offline ad") != "ok") game.Do("offline close");
 }
 
-// Builds the next floor when it can pay, and skips a countdown with an advert.
+// Builds the next floor when it can pay.
 void GreedyPlayer::Floors(SimGame& game, int factory) {
     for (int id = FirstFloor(factory); id < FirstFloor(factory) + kFloors; ++id) {
-        std::string state = game.Text(Floor(id, "state"));
-        if (state == "WaitCutDown") {
-            game.Do("skip " + std::to_string(id) + " ad");
-        } else if (state == "Lock") {
-            if (game.Num(Floor(id, "unlockcost")) <= game.Num("gold")) game.Do("unlock " + std::to_string(id));
-            return;  // floors are built in order
-        }
+        if (game.Text(Floor(id, "state")) != "Lock") continue;
+        double cost = game.Num(Floor(id, "unlockcost"));
+        if (cost > game.Num("gold") || game.Do("unlock " + std::to_string(id)) != "ok") Want(cost);
+        return;  // floors are built in order
     }
+}
+
+void GreedyPlayer::Want(double cost) {
+    if (cost > 0 && (wanted_ <= 0 || cost < wanted_)) wanted_ = cost;
+}
+
+// Last in the second: an advert covers the screen until it ends. Skips a countdown, takes
+// the flying bonus, and spins the wheel when the next purchase is further off than the advert.
+void GreedyPlayer::Adverts(SimGame& game, int factory) {
+    for (int id = FirstFloor(factory); id < FirstFloor(factory) + kFloors; ++id)
+        if (game.Text(Floor(id, "state")) == "WaitCutDown" && game.Do("skip " + std::to_string(id) + " ad") == "ok")
+            return;
+    if (game.Text("fly.show") == "true" && game.Do("fly coin") == "ok") return;
+    double income = game.Num("income");
+    if (income > 0 && wanted_ - game.Num("gold") > income * SimGame::kAdvertSeconds) game.Do("spin");
 }
 
 // Spends on the floor whose next level adds the most income per cash, while it can pay.
@@ -75,9 +90,13 @@ void GreedyPlayer::Upgrades(SimGame& game, int factory) {
             double level = game.Num(Floor(id, "level"));
             if (level < 1) break;
             double cost = game.Num(Floor(id, "upgradecost"));
-            if (cost <= 0 || cost > gold) continue;
+            if (cost <= 0) continue;
             // An empty floor earns nothing yet but still gains from its level later.
             double value = (game.Num(Floor(id, "income")) / level + 1e-9) / cost;
+            if (cost > gold) {
+                Want(cost);
+                continue;
+            }
             if (value > bestValue) {
                 bestValue = value;
                 best = id;
@@ -112,7 +131,6 @@ void GreedyPlayer::Animals(SimGame& game, int factory) {
 
 // The side loops, a few each second so a second stays cheap.
 void GreedyPlayer::Extras(SimGame& game) {
-    if (game.Text("fly.show") == "true") game.Do("fly coin");
     switch (tick_ % 5) {
         case 0:
             for (int slot = 0; slot < 3; ++slot) game.Do("mission-claim " + std::to_string(slot));
@@ -128,7 +146,6 @@ void GreedyPlayer::Extras(SimGame& game) {
             for (int i = 0; i < 10; ++i) game.Do("achievement-claim " + std::to_string(i));
             break;
         default:
-            game.Do("spin");
             if (game.Do("enter-world") == "ok") home_ = static_cast<int>(game.Num("factory"));
             break;
     }

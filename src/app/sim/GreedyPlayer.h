@@ -19,7 +19,11 @@ private:
     void Upgrades(SimGame& game, int factory);
     void Animals(SimGame& game, int factory);
     void Extras(SimGame& game);
+    void Adverts(SimGame& game, int factory);
+    // Notes a price it could not pay yet; the cheapest one tells how long it must wait.
+    void Want(double cost);
 
     int tick_ = 0;
     int home_ = 1;  // the newest factory being built
+    double wanted_ = 0;  // cheapest purchase this second that it could not pay; 0: none
 };

@@ -22,8 +22,11 @@ AppOptions HostOptions(const SimOptions& o) {
 SimGame::SimGame(const SimOptions& options)
     : host_(std::make_unique<GameHost>(HostOptions(options))), fps_(options.fps) {
     RegisterAllCommands(console_, *host_);
+    host_->Platform().adNetwork.SetRewardedSeconds(kAdvertSeconds);
     host_->Boot();
 }
+
+bool SimGame::Watching() const { return host_->Platform().adNetwork.Showing().has_value(); }
 
 std::string SimGame::Do(const std::string& line) {
     auto out = console_.Execute(line);

@@ -27,6 +27,11 @@ public:
     // clock moves, and the return is paid as on a phone.
     void Away(double seconds);
     double Now() const { return now_; }
+    // A rewarded advert covers the screen: the player can only watch it to its end.
+    bool Watching() const;
+
+    // A rewarded advert of a real network runs about this long.
+    static constexpr float kAdvertSeconds = 30;
 
 private:
     std::unique_ptr<GameHost> host_;

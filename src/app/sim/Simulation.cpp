@@ -40,7 +40,7 @@ void Simulation::Play() {
         }
         if (schedule.Playing(game.Now())) {
             game.Play(1);
-            player.Act(game);
+            if (!game.Watching()) player.Act(game);
         } else {
             game.Away(std::min(schedule.UntilNextVisit(game.Now()), end - game.Now()));
             player.Return(game);

@@ -1,8 +1,10 @@
 #include "app/sim/Sweep.h"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -32,6 +34,13 @@ std::vector<Milestones::Milestone> ReadMilestones(const std::string& folder) {
     return list;
 }
 
+// The cores this process may run on, so `taskset` can keep a sweep to a share of the machine.
+unsigned Cores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 // A child process of this same program, so every run has its own game and singletons.
@@ -53,7 +62,7 @@ int Sweep::RunOne(const char* program, std::uint32_t seed) const {
 }
 
 int Sweep::Run(const char* program) {
-    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    unsigned cores = Cores();
     std::set<pid_t> running;
     int failed = 0;
     auto reap = [&] {

@@ -43,6 +43,8 @@ public:
     void Show(AdUnit unit, const std::string& placement) override;
 
     void SetFillRate(double rate);
+    // How long a rewarded advert plays before it pays and closes.
+    void SetRewardedSeconds(float seconds) { config_.rewardedSeconds = seconds; }
     void FailNextShow() { failNextShow_ = true; }
     // Ends the showing advert now: early without its reward, or completed with it. False when
     // no advert is showing.
