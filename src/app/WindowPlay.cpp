@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/GameHost.h"
-#include "app/HeadlessDemo.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -39,10 +38,6 @@ bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
 int RunPlay(const AppOptions& options) {
     bool display = !options.headless && HasDisplay();
     if (!options.screenshot.empty()) return Screenshot(options, display);
-    if (!display) {
-        std::printf("No display (DISPLAY and WAYLAND_DISPLAY are unset, or --headless): the headless demo.\n");
-        return RunHeadlessDemo(options);
-    }
     GameHost host(options);
     if (!host.OpenWindow({})) {
         std::fprintf(stderr, "error: no window could be opened; see the log above\n");

@@ -1,14 +1,24 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 #include "app/CommandLine.h"
 #include "app/ConsoleApp.h"
 #include "app/SaveCli.h"
 #include "app/ResourceFolder.h"
 #include "app/TableLint.h"
+#include "app/sim/HeadlessDemo.h"
 #include "app/sim/SimulateCommand.h"
 #include "app/WindowPlay.h"
 
 namespace {
+
+// Without a display (and without --screenshot) there is no window to play in: the headless demo.
+int Play(const AppOptions& options) {
+    if (!options.screenshot.empty() || (!options.headless && HasDisplay())) return RunPlay(options);
+    std::printf("No display (DISPLAY and WAYLAND_DISPLAY are unset, or --headless): the headless demo.\n");
+    return RunHeadlessDemo(options);
+}
 
 int Lint(const AppOptions& options) { return RunLint(ResourceFolder::Resolve(options.resources).string()); }
 
@@ -22,7 +32,7 @@ int main(int argc, char** argv) {
     using C = CommandLine;
 
     CLI::App& play = cli.Add("play", "play the game in a window (the headless demo without a display)",
-                             C::LoggingToStderr(C::NeedingResources(RunPlay)));
+                             C::LoggingToStderr(C::NeedingResources(Play)));
     cli.AddGameOptions(play);
     play.add_flag("--headless", o.headless, "never open a window");
     play.add_option("--screenshot", o.screenshot, "play --after seconds, save the screen as a PNG, quit")

@@ -23,20 +23,23 @@ FLOORS = 10
 MAX_LEVEL = 25
 
 # Cost rate of every floor, by factory (rows) and position 1..10 (columns). It sets the floor's
-# upgrade prices and the unlock price of the floor above it.
+# upgrade prices and the unlock price of the floor above it, and so how long a floor takes.
+# Tuned with `barnstack simulate --bot greedy --sweep 8` (docs/balance/): floor 1 stays at 1 so
+# the first upgrade comes within half a minute; floors 2-10 set when factory 2 opens (1-2 h);
+# factories 2 and 3 set when world 2 opens (8-20 h); later worlds keep the same steps.
 GRIND = [
-    [1, 1, 1, 1, 2, 2, 3, 4, 5, 6],
-    [6, 6, 7, 8, 9, 9, 10, 11, 12, 13],
-    [14, 14, 15, 16, 17, 18, 20, 21, 22, 25],
-    [10, 10, 11, 11, 12, 12, 13, 13, 14, 16],
-    [16, 16, 17, 17, 18, 18, 19, 20, 21, 24],
-    [24, 24, 25, 26, 27, 28, 29, 30, 31, 34],
-    [20, 20, 21, 22, 23, 24, 25, 26, 27, 30],
-    [30, 30, 32, 33, 34, 36, 37, 38, 40, 44],
-    [44, 44, 46, 48, 50, 52, 54, 56, 58, 64],
-    [40, 40, 42, 44, 46, 48, 50, 52, 54, 60],
-    [60, 60, 63, 66, 69, 72, 75, 78, 81, 90],
-    [90, 90, 94, 98, 102, 106, 110, 114, 118, 130],
+    [1, 3, 3, 3, 6, 6, 9, 12, 15, 18],
+    [102, 102, 119, 136, 153, 153, 170, 187, 204, 221],
+    [238, 238, 255, 272, 289, 306, 340, 357, 374, 425],
+    [170, 170, 187, 187, 204, 204, 221, 221, 238, 272],
+    [272, 272, 289, 289, 306, 306, 323, 340, 357, 408],
+    [408, 408, 425, 442, 459, 476, 493, 510, 527, 578],
+    [340, 340, 357, 374, 391, 408, 425, 442, 459, 510],
+    [510, 510, 544, 561, 578, 612, 629, 646, 680, 748],
+    [748, 748, 782, 816, 850, 884, 918, 952, 986, 1088],
+    [680, 680, 714, 748, 782, 816, 850, 884, 918, 1020],
+    [1020, 1020, 1071, 1122, 1173, 1224, 1275, 1326, 1377, 1530],
+    [1530, 1530, 1598, 1666, 1734, 1802, 1870, 1938, 2006, 2210],
 ]
 
 # Unlock countdown in whole minutes, same layout. The first floor of a world's first factory is

@@ -105,8 +105,11 @@ std::string PacingReport::Markdown() const {
 std::string PacingReport::Summary() const {
     std::ostringstream out;
     out << "Pacing of " << options_.bot << " over " << options_.hours << " h:\n";
-    for (const Target& t : Targets())
-        out << "  " << t.milestone << ": " << Clock(SpreadOf(t.milestone).median) << " (" << Verdict(t) << ")\n";
+    for (const Target& t : Targets()) {
+        double median = SpreadOf(t.milestone).median;
+        std::string when = median < 0 ? Verdict(t) : Clock(median) + " (" + Verdict(t) + ")";
+        out << "  " << t.milestone << ": " << when << "\n";
+    }
     return out.str();
 }
 

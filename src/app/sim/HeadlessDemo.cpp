@@ -1,0 +1,36 @@
+#include "app/sim/HeadlessDemo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/sim/SimOptions.h"
+#include "app/sim/Simulation.h"
+
+namespace {
+
+constexpr double kDemoHours = 0.5;
+
+// A fresh folder of our own for the demo's files, so two demos never share one.
+std::string DemoFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "barnstack-demo-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string("barnstack-demo");
+}
+
+}  // namespace
+
+int RunHeadlessDemo(const AppOptions& options) {
+    SimOptions o;
+    o.hours = kDemoHours;
+    o.bot = "greedy";
+    o.seed = options.seed.value_or(1);
+    o.resources = options.resources;
+    if (!options.memoryStore) o.save = options.savePath;  // none: the demo leaves the player's save alone
+    o.out = DemoFolder();
+    std::printf("Barnstack (no display): the greedy bot plays the first 30 minutes of a game, headless.\n");
+    std::fflush(stdout);
+    int status = Simulation(o).Run();
+    if (status == 0) std::printf("Timeline, milestones, report and plot: %s\n", o.out.c_str());
+    return status;
+}
