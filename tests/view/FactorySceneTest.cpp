@@ -14,9 +14,11 @@
 #include "economy/SpawnNestInfo.h"
 #include "frame/Send.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ParticleBurst.h"
 #include "refdata/RefFloor.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
+#include "view/FloorUI.h"
 #include "view/FloorView.h"
 #include "view/ProductView.h"
 
@@ -119,6 +121,22 @@ TEST_F(FactorySceneTest, GoodsFollowTheirProductsExactly) {
         EXPECT_NEAR(good->ItemGO->Position().x, want.x, 1e-4);
         EXPECT_NEAR(good->ItemGO->Position().z, want.z, 1e-4);
     }
+}
+
+TEST_F(FactorySceneTest, AnUpgradeThrowsTheCoinBurstARefusedOneDoesNot) {
+    Run("store-set Gold string 200");
+    Build(1, 1, 1);
+    Boot();
+    FloorUI& panel = *Views().CurrentView()->GetFloorViewWithID(1)->floorUI;
+    ASSERT_NE(panel.psCoin, nullptr);
+    panel.OnUpgrade();
+    EXPECT_EQ(Run("get floor.1.level"), "2");
+    EXPECT_TRUE(panel.psCoin->IsPlaying());
+    host_->Advance(1);
+    EXPECT_FALSE(panel.psCoin->IsPlaying());
+    panel.OnUpgrade();  // level 3 costs more than is left
+    EXPECT_EQ(Run("get floor.1.level"), "2");
+    EXPECT_FALSE(panel.psCoin->IsPlaying());
 }
 
 // Every factory template: a good dropped off the end of each of its ten belts rolls into the

@@ -105,7 +105,7 @@ def floor_panel(side):
     # belt, the animal or the earn labels.
     stars = [ui(f"star{j}", (32, 32), (-72 + 36 * j, 0), [{"type": "image", "sprite": "UI/star_off"}],
                 [ui("on", (32, 32), components=[{"type": "image", "sprite": "UI/star_on"}])]) for j in range(5)]
-    coins = {"type": "particleBurst", "count": 12, "speed": 260, "lifetime": 0.6, "size": 30, "gravity": 500,
+    coins = {"type": "particleBurst", "count": 14, "speed": 420, "lifetime": 0.6, "size": 40, "gravity": 600,
              "sprite": "UI/coin_02"}
     burst = ui("FX_getCoin2", (160, 100), children=[ui("getcash", (160, 100), components=[coins])])
     level = text("level", (110, 44), (-120, 46), "Lv1", 34)
