@@ -17,7 +17,8 @@ void CurrencyMgr::SetGold(double value) {
     double delta = Money::Finite(value - m_gold);
     m_gold = Money::Amount(value);
     // The store keeps the rounded balance, so a restart reads back what memory held.
-    LocalSave::SetString(GOLD, Money::ToText(m_gold));
+    Money::ToText(m_gold, goldText_);
+    LocalSave::SetString(GOLD, goldText_);
     Send::SendMsg(SendType::GoldChange, delta, m_gold);
 }
 

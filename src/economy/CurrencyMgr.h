@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "frame/Singleton.h"
 
 // Cash and diamonds: kept in memory as whole numbers, written to the store on every change
@@ -33,5 +35,6 @@ private:
     CurrencyMgr() = default;
 
     double m_gold = 0;
+    std::string goldText_;  // reused: cash changes on most frames
     double m_diamond = 0;
 };

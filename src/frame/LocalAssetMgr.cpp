@@ -30,10 +30,11 @@ const engine::GameObject* LocalAssetMgr::Load_UIPrefab(const std::string& name) 
 }
 
 std::shared_ptr<const engine::Sprite> LocalAssetMgr::Load_UISprite(const std::string& pack, const std::string& name) {
-    std::string path = "Atlas/" + pack + "/" + name;
+    // Panels ask again for sprites they already show whenever cash changes: no text is built.
+    spritePath_.assign("Atlas/").append(pack).append("/").append(name);
     std::shared_ptr<const engine::Sprite> sprite;
-    if (auto* resources = Services::Get().resources) sprite = resources->LoadSprite(path);
-    if (!sprite) Log::Error("Load_UISprite: sprite = " + path + ", failed!");
+    if (auto* resources = Services::Get().resources) sprite = resources->LoadSprite(spritePath_);
+    if (!sprite) Log::Error("Load_UISprite: sprite = " + spritePath_ + ", failed!");
     return sprite;
 }
 

@@ -40,4 +40,6 @@ private:
     LocalAssetMgr() = default;
 
     const engine::GameObject* LoadTemplate(const std::string& path, const std::string& errorText);
+
+    std::string spritePath_;  // reused by Load_UISprite
 };

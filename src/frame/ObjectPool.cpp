@@ -32,17 +32,24 @@ GameObject* ObjectPool::Get(const std::string& path, const std::string& name, bo
 GameObject* ObjectPool::GetGO(const std::string& path, const std::string& name, GameObject* parentTrans,
                               bool isResetPos) {
     const std::string& key = name;
-    std::string pooledName = key + "(Clone)";
+    const std::string& pooledName = PooledName(key);
     GameObject* o = TakeIdle(pooledName, parentTrans);
     if (!o) o = Create(path, key, parentTrans);
     if (!o) return nullptr;
-    o->SetName(pooledName);
+    if (o->Name() != pooledName) o->SetName(pooledName);
     if (isResetPos) {
         o->SetLocalPosition({0, 0, 0});
         o->SetLocalEulerAngles({0, 0, 0});
     }
     o->SetActive(true);
     return o;
+}
+
+// Kept per template, so handing out a pooled object builds no text.
+const std::string& ObjectPool::PooledName(const std::string& name) {
+    auto it = pooledNames_.find(name);
+    if (it == pooledNames_.end()) it = pooledNames_.emplace(name, name + "(Clone)").first;
+    return it->second;
 }
 
 // The oldest idle object under the name; objects destroyed while idle are skipped.

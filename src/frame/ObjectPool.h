@@ -49,6 +49,7 @@ private:
     friend class Singleton<ObjectPool>;
     ObjectPool() = default;
 
+    const std::string& PooledName(const std::string& name);
     engine::GameObject* TakeIdle(const std::string& pooledName, engine::GameObject* parentTrans);
     engine::GameObject* Create(const std::string& path, const std::string& key, engine::GameObject* parentTrans);
 
@@ -56,4 +57,5 @@ private:
     std::map<std::string, const engine::GameObject*> GODic;
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> allPoolDic;
     engine::Ref<engine::GameObject> poolTrans;
+    std::map<std::string, std::string, std::less<>> pooledNames_;  // template name -> object name
 };

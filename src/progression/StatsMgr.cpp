@@ -1,7 +1,9 @@
 #include "progression/StatsMgr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -123,14 +125,26 @@ void StatsMgr::Change(Counters& counters, StatKind kind, double value) {
     counters.dirty[index] = true;
 }
 
-void StatsMgr::Write(const Counters& counters, int world) const {
+// Runs every autosave: key and value are written into reused texts, so it builds none.
+void StatsMgr::Write(const Counters& counters, int world) {
     for (int i = 0; i < kKinds; ++i) {
         auto index = static_cast<std::size_t>(i);
         if (!counters.dirty[index]) continue;
         auto kind = static_cast<StatKind>(i);
         double value = counters.values[index];
-        // Income keeps its cents; counts and amounts are whole.
-        LocalSave::SetString(Key(kind, world), kind == StatKind::bestIncome ? std::to_string(value) : Money::ToText(value));
+        key_.assign(KEY_PREFIX).append(EnumName(kind));
+        if (world != 0) {
+            char digits[16];
+            key_.append("_").append(digits, std::to_chars(digits, digits + sizeof digits, world).ptr);
+        }
+        // Income keeps its cents (the text std::to_string gives); counts and amounts are whole.
+        if (kind == StatKind::bestIncome) {
+            char cents[400];
+            text_.assign(cents, static_cast<std::size_t>(std::snprintf(cents, sizeof cents, "%f", value)));
+        } else {
+            Money::ToText(value, text_);
+        }
+        LocalSave::SetString(key_, text_);
     }
 }
 

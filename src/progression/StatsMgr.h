@@ -44,7 +44,7 @@ private:
     void Add(StatKind kind, double amount);
     void Raise(StatKind kind, double value);
     void Change(Counters& counters, StatKind kind, double value);
-    void Write(const Counters& counters, int world) const;
+    void Write(const Counters& counters, int world);
     Counters& WorldCounters(int world);
     static std::string Key(StatKind kind, int world);
     static Totals Load(int world);
@@ -62,4 +62,6 @@ private:
     double lastDiamond_ = 0;
     std::int64_t lastAdverts_ = 0;
     double playSeconds_ = 0;  // the part of a second not stored yet
+    std::string key_;   // reused by Write
+    std::string text_;  // reused by Write
 };
