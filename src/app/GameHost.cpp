@@ -7,6 +7,7 @@
 #include "app/ResourceFolder.h"
 #include "frame/GameRandom.h"
 #include "frame/Launch.h"
+#include "frame/SaveReplacement.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -53,6 +54,10 @@ GameHost::GameHost(const AppOptions& options)
     ViewComponents::Register(platform_->templates.Registry());
     AdsHandler::UseNetwork(&platform_->adNetwork);
     if (options.seed) GameRandom::UseSeed(*options.seed);
+    // The last thing of a frame: an import or a restore asked for by the settings window.
+    platform_->loop.Add(engine::FramePhase::Cleanup, [this] {
+        if (SaveReplacement::RunPending()) Restart();
+    });
 }
 
 GameHost::~GameHost() {

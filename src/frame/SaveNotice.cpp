@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/MessageTip.h"
+#include "frame/SaveReplacement.h"
 #include "platform/core/Services.h"
 #include "platform/store/ISettingsStore.h"
 
@@ -13,6 +14,7 @@ void SaveNotice::Poll(bool onScreen) {
             waiting_.push_back(std::move(text));
         }
     }
+    if (std::string replaced = SaveReplacement::TakeNotice(); !replaced.empty()) waiting_.push_back(std::move(replaced));
     if (!onScreen) return;
     for (const std::string& text : waiting_) MessageTip::Show(text);
     waiting_.clear();

@@ -6,6 +6,7 @@
 
 #include "frame/LocalSave.h"
 #include "frame/NotationText.h"
+#include "frame/Send.h"
 #include "frame/SoundMgr.h"
 #include "frame/ToolMgr.h"
 #include "platform/core/Log.h"
@@ -62,6 +63,8 @@ void SettingsMgr::SetNotation(NumberNotation value) {
     m_notation = value;
     LocalSave::SetString(NOTATION_KEY, NotationText::Name(value));
     ToolMgr::Instance().SetNotation(value);
+    // Like a change of language: every text on screen reads again.
+    Send::SendMsg(SendType::LangChange);
 }
 
 void SettingsMgr::SetAnalyticsOn(bool value) {

@@ -71,6 +71,7 @@ void BottomPanelProxy::OnOpen() {
     Send::RegisterMsg(SendType::FactoryChange, this, &BottomPanelProxy::OnFactoryChange);
     Send::RegisterMsg(SendType::UnlockAllView, this, &BottomPanelProxy::OnUnlockAllView);
     Send::RegisterMsg(SendType::FactoryCoinChange, this, &BottomPanelProxy::OnFactoryCoinChange);
+    Send::RegisterMsg(SendType::LangChange, this, &BottomPanelProxy::OnFactoryCoinChange);
     Refresh();
 }
 
@@ -84,6 +85,7 @@ void BottomPanelProxy::OnClose() {
     Send::UnregisterMsg(SendType::FactoryChange, this, &BottomPanelProxy::OnFactoryChange);
     Send::UnregisterMsg(SendType::UnlockAllView, this, &BottomPanelProxy::OnUnlockAllView);
     Send::UnregisterMsg(SendType::FactoryCoinChange, this, &BottomPanelProxy::OnFactoryCoinChange);
+    Send::UnregisterMsg(SendType::LangChange, this, &BottomPanelProxy::OnFactoryCoinChange);
 }
 
 void BottomPanelProxy::ShowBtn(bool show) {

@@ -9,6 +9,7 @@ void MainWindow::InitCtrl() {
     topPanelProxy = std::make_shared<TopPanelProxy>(go->Find("Root/Top"));
     bottomPanelProxy = std::make_shared<BottomPanelProxy>(go->Find("Root/Bottom"));
     flyRewardProxy = std::make_shared<FlyRewardProxy>(go->Find("Root/FlyReward"));
+    playerButtons = std::make_shared<PlayerButtonsProxy>(go->Find("Root/Top"));
 }
 
 void MainWindow::OnDestroy() {
@@ -16,6 +17,7 @@ void MainWindow::OnDestroy() {
     topPanelProxy.reset();
     bottomPanelProxy.reset();
     flyRewardProxy.reset();
+    playerButtons.reset();
 }
 
 void MainWindow::OnPreOpen() {
@@ -29,12 +31,14 @@ void MainWindow::OnOpen() {
     topPanelProxy->OnOpen();
     bottomPanelProxy->OnOpen();
     flyRewardProxy->OnOpen();
+    playerButtons->OnOpen();
 }
 
 void MainWindow::OnClose() {
     topPanelProxy->OnClose();
     bottomPanelProxy->OnClose();
     flyRewardProxy->OnClose();
+    playerButtons->OnClose();
     BaseWindow::OnClose();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/BottomPanelProxy.h"
 #include "ui/FlyRewardProxy.h"
 #include "ui/FrameTicker.h"
+#include "ui/PlayerButtonsProxy.h"
 #include "ui/TopPanelProxy.h"
 
 class MsgArgs;
@@ -28,6 +29,7 @@ public:
     std::shared_ptr<TopPanelProxy> topPanelProxy;
     std::shared_ptr<FlyRewardProxy> flyRewardProxy;
     std::shared_ptr<BottomPanelProxy> bottomPanelProxy;
+    std::shared_ptr<PlayerButtonsProxy> playerButtons;
 
 private:
     void OnFloorUnlock(const MsgArgs& objs);

@@ -38,6 +38,7 @@ void TopDataWindow::OnPreOpen() { RefreshCurrency(); }
 void TopDataWindow::InitMsg() {
     Send::RegisterMsg(SendType::GoldChange, this, &TopDataWindow::OnBalanceChange);
     Send::RegisterMsg(SendType::DiamondChange, this, &TopDataWindow::OnBalanceChange);
+    Send::RegisterMsg(SendType::LangChange, this, &TopDataWindow::OnBalanceChange);
     Send::RegisterMsg(SendType::ShowTopClose, this, &TopDataWindow::OnShowTopClose);
     Send::RegisterMsg(SendType::ShowFlyCoin, this, &TopDataWindow::OnShowFlyCoin);
     auto shop = [] { WindowMgr::Instance().OpenWindow("ShopWindow"); };
@@ -49,6 +50,7 @@ void TopDataWindow::InitMsg() {
 void TopDataWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::GoldChange, this, &TopDataWindow::OnBalanceChange);
     Send::UnregisterMsg(SendType::DiamondChange, this, &TopDataWindow::OnBalanceChange);
+    Send::UnregisterMsg(SendType::LangChange, this, &TopDataWindow::OnBalanceChange);
     Send::UnregisterMsg(SendType::ShowTopClose, this, &TopDataWindow::OnShowTopClose);
     Send::UnregisterMsg(SendType::ShowFlyCoin, this, &TopDataWindow::OnShowFlyCoin);
     for (engine::Button* b : {btnAddMoney, btnAddDiamond, btnClose})

@@ -29,6 +29,7 @@
 #include "ui/ShopWindow.h"
 #include "ui/SignWindow.h"
 #include "ui/SpinWindow.h"
+#include "ui/StatsWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/UIRootTwoD.h"
 
@@ -56,6 +57,7 @@ void UiComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<TipNewsWindow>("TipNewsWindow");
     registry.Register<AdvertWindow>("AdvertWindow");
     registry.Register<SpinWindow>("SpinWindow");
+    registry.Register<StatsWindow>("StatsWindow");
     registry.Register<SignWindow>("SignWindow");
     registry.Register<ShopWindow>("ShopWindow");
     registry.Register<AchievementWindow>("AchievementWindow");

@@ -53,6 +53,7 @@ void FactoryViewMgr::InitMsg() {
     Send::RegisterMsg(SendType::RefreshFloorView, this, &FactoryViewMgr::OnGoldChange);
     Send::RegisterMsg(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
     Send::RegisterMsg(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorPrestigeUpgrade);
+    Send::RegisterMsg(SendType::LangChange, this, &FactoryViewMgr::OnLangChange);
 }
 
 void FactoryViewMgr::ClearMsg() {
@@ -76,6 +77,7 @@ void FactoryViewMgr::ClearMsg() {
     Send::UnregisterMsg(SendType::RefreshFloorView, this, &FactoryViewMgr::OnGoldChange);
     Send::UnregisterMsg(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
     Send::UnregisterMsg(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorPrestigeUpgrade);
+    Send::UnregisterMsg(SendType::LangChange, this, &FactoryViewMgr::OnLangChange);
 }
 
 void FactoryViewMgr::InitFactory() {
@@ -206,6 +208,13 @@ void FactoryViewMgr::OnProductMoveComplete(const MsgArgs& objs) {
 
 void FactoryViewMgr::OnCheckUnlockTimeChange(const MsgArgs&) {
     if (currentFactoryView) currentFactoryView->RefreshUnlock();
+}
+
+// Every amount on the panels reads again (a new number notation).
+void FactoryViewMgr::OnLangChange(const MsgArgs&) {
+    if (!currentFactoryView) return;
+    currentFactoryView->RefreshFloor();
+    currentFactoryView->RefreshCollectCoin();
 }
 
 void FactoryViewMgr::OnFactoryCoinChange(const MsgArgs&) {

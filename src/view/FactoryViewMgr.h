@@ -68,6 +68,7 @@ private:
     void OnProductMoveComplete(const MsgArgs& objs);
     void OnCheckUnlockTimeChange(const MsgArgs& objs);
     void OnFactoryCoinChange(const MsgArgs& objs);
+    void OnLangChange(const MsgArgs& objs);
     void OnProductInfoChange(const MsgArgs& objs);
     void OnSpeedBoostOpen(const MsgArgs& objs);
     void OnHidePortal(const MsgArgs& objs);

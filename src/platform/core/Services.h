@@ -21,6 +21,7 @@ class RingLogSink;
 class IAnalytics;
 class AnimationRunner;
 class IPhysics;
+class IClipboard;
 
 // The one place where the chosen backends meet. The game reads them from here; a backend
 // (headless or window) fills every field before the game starts.
@@ -44,6 +45,7 @@ struct Services {
     IAnalytics* analytics = nullptr;
     AnimationRunner* animations = nullptr;
     IPhysics* physics = nullptr;
+    IClipboard* clipboard = nullptr;
 
     static Services& Get();
 };

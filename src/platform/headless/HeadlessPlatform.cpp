@@ -73,6 +73,7 @@ void HeadlessPlatform::Publish() {
     s.tweens = &tweens;
     s.animations = &animations;
     s.physics = &physics;
+    s.clipboard = &clipboard;
     s.audio = &audio;
     s.haptics = &haptics;
     s.rating = &rating;

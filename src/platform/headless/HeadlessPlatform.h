@@ -22,6 +22,7 @@
 #include "platform/analytics/SqliteAnalyticsSink.h"
 #include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/MemoryClipboard.h"
 #include "platform/headless/RecordingHaptics.h"
 #include "platform/headless/RecordingRatingPrompt.h"
 #include "platform/headless/ScriptedPointerInput.h"
@@ -76,6 +77,7 @@ public:
     RecordingAudio audio;
     RecordingHaptics haptics;
     RecordingRatingPrompt rating;
+    MemoryClipboard clipboard;
     RecordingAnalytics analytics;  // events of a run without a save file
     std::unique_ptr<SqliteAnalyticsSink> savedAnalytics;  // events kept in the save file
     std::unique_ptr<Scene> scene;

@@ -34,6 +34,8 @@ SdlPlatform::SdlPlatform(HeadlessPlatform& core, const SdlOptions& options) : co
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     haptics_ = std::make_unique<SdlHaptics>();
     rating_ = std::make_unique<SdlRatingPrompt>(window_, options.interactive);
+    // SDL's clipboard needs a real window; offscreen keeps the in-memory one.
+    if (window_) clipboard_ = std::make_unique<SdlClipboard>();
     if (options.audio) audio_ = SdlAudio::Open();
     SdlDeviceFacts::Fill(core_.device);
     Resize();
@@ -49,6 +51,7 @@ SdlPlatform::~SdlPlatform() {
     s.audio = &core_.audio;
     s.haptics = &core_.haptics;
     s.rating = &core_.rating;
+    s.clipboard = &core_.clipboard;
     core_.device.SetPlatform("Headless");
     scene_.reset();
     audio_.reset();
@@ -65,6 +68,7 @@ void SdlPlatform::PublishServices() {
     if (audio_) s.audio = audio_.get();
     s.haptics = haptics_.get();
     s.rating = rating_.get();
+    if (clipboard_) s.clipboard = clipboard_.get();
 }
 
 bool SdlPlatform::CreateWindow(const SdlOptions& o) {

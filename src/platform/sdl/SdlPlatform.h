@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlRatingPrompt.h"
 #include "platform/sdl/Viewport.h"
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlHaptics> haptics_;
     std::unique_ptr<SdlRatingPrompt> rating_;
+    std::unique_ptr<SdlClipboard> clipboard_;
     Viewport view_;
     std::filesystem::path screenshot_;
     std::function<void()> onBack_;

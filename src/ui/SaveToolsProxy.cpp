@@ -1,0 +1,132 @@
+#include "ui/SaveToolsProxy.h"
+
+#include <utility>
+
+#include "frame/LocalSave.h"
+#include "frame/MessageTip.h"
+#include "frame/SaveReplacement.h"
+#include "frame/ToolMgr.h"
+#include "frame/Util.h"
+#include "platform/core/IClipboard.h"
+#include "platform/core/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/uikit/Button.h"
+#include "platform/uikit/Text.h"
+#include "ui/SettingWindow.h"
+
+namespace {
+
+constexpr const char* kHint = "Export copies your save to the clipboard; Import takes one from it.";
+constexpr const char* kBrown = "#5A3A1A";
+constexpr const char* kRed = "#C0392B";
+
+std::string Trimmed(std::string text) {
+    const char* space = " \t\r\n";
+    auto first = text.find_first_not_of(space);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// The window may be gone by the time a refusal comes back.
+void Refused(const std::string& message) {
+    if (SettingWindow* window = SettingWindow::Instance(); window && window->saveTools)
+        window->saveTools->ShowRefusal(message);
+}
+
+}  // namespace
+
+SaveToolsProxy::SaveToolsProxy(engine::GameObject* root) {
+    btnExport = Util::GetChildControl<engine::Button>(root, "BG/Save/btnExport");
+    btnImport = Util::GetChildControl<engine::Button>(root, "BG/Save/btnImport");
+    btnRestore = Util::GetChildControl<engine::Button>(root, "BG/Save/btnRestore");
+    txtSave = Util::GetChildControl<engine::Text>(root, "BG/txtSave");
+    confirm = root ? root->Find("Confirm") : nullptr;
+    btnYes = Util::GetChildControl<engine::Button>(confirm, "BG/btnYes");
+    btnNo = Util::GetChildControl<engine::Button>(confirm, "BG/btnNo");
+    txtYes = Util::GetChildControl<engine::Text>(confirm, "BG/btnYes/Text");
+    txtBody = Util::GetChildControl<engine::Text>(confirm, "BG/txtBody");
+}
+
+void SaveToolsProxy::OnOpen() {
+    if (btnExport) btnExport->AddListener([this] { Export(); }, this);
+    if (btnImport) btnImport->AddListener([this] { AskImport(); }, this);
+    if (btnRestore) btnRestore->AddListener([this] { AskRestore(); }, this);
+    if (btnYes) btnYes->AddListener([this] { Confirm(); }, this);
+    if (btnNo) btnNo->AddListener([this] { Cancel(); }, this);
+    ShowResult(kHint, false);
+    Cancel();
+}
+
+void SaveToolsProxy::OnClose() {
+    for (engine::Button* b : {btnExport, btnImport, btnRestore, btnYes, btnNo})
+        if (b) b->RemoveListeners(this);
+    Cancel();
+}
+
+void SaveToolsProxy::Export() {
+    std::string text = LocalSave::ExportText();
+    engine::IClipboard* clipboard = engine::Services::Get().clipboard;
+    if (!clipboard || !clipboard->SetText(text)) {
+        ShowResult("The clipboard cannot be reached. Try again, or use \"barnstack export\" on a computer.", true);
+        return;
+    }
+    // The text is far too long to read; its start shows what was copied.
+    ShowResult("Copied to the clipboard: " + text.substr(0, 28) + "… (" + std::to_string(text.size()) +
+                   " letters). Paste it into Import on the other device.",
+               false);
+    MessageTip::Show("Save copied");
+}
+
+void SaveToolsProxy::AskImport() {
+    engine::IClipboard* clipboard = engine::Services::Get().clipboard;
+    std::string text = clipboard ? Trimmed(clipboard->GetText()) : std::string();
+    if (text.empty()) {
+        ShowResult("The clipboard holds no text. Tap Export on the other device, copy the text, then tap Import.", true);
+        return;
+    }
+    Ask("The save in the clipboard replaces all your progress here. The current farm is kept as a backup.", "REPLACE",
+        [text] { SaveReplacement::Request([text] { return LocalSave::ImportText(text); }, Refused); });
+}
+
+void SaveToolsProxy::AskRestore() {
+    Ask("Go back to your newest backup? What you did since then is lost. The current farm is kept as a backup.",
+        "RESTORE", [] { SaveReplacement::Request([] { return LocalSave::RestoreBackup(); }, Refused); });
+}
+
+void SaveToolsProxy::Ask(const std::string& body, const std::string& yes, std::function<void()> action) {
+    pending_ = std::move(action);
+    if (txtBody) txtBody->text = body;
+    if (txtYes) txtYes->text = yes;
+    if (confirm) confirm->SetActive(true);
+}
+
+void SaveToolsProxy::Confirm() {
+    auto action = std::exchange(pending_, nullptr);
+    if (confirm) confirm->SetActive(false);
+    if (action) action();
+}
+
+void SaveToolsProxy::Cancel() {
+    pending_ = nullptr;
+    if (confirm) confirm->SetActive(false);
+}
+
+void SaveToolsProxy::ShowResult(const std::string& text, bool failed) {
+    if (!txtSave) return;
+    txtSave->text = text;
+    txtSave->color = ToolMgr::HexToColor(failed ? kRed : kBrown);
+}
+
+void SaveToolsProxy::ShowRefusal(const std::string& message) {
+    MessageTip::Show(message);
+    ShowResult(message + ". " + TipFor(message), true);
+}
+
+std::string SaveToolsProxy::TipFor(const std::string& message) {
+    auto has = [&message](const char* part) { return message.find(part) != std::string::npos; };
+    if (has("No good backup")) return "Backups are taken while you play; try again in a few minutes.";
+    if (has("newer version")) return "Update the game on this device first.";
+    if (has("backed up")) return "Make some room on the device, then try again.";
+    if (has("Import refused")) return "Copy the whole text from Export on the other device, then tap Import again.";
+    return "Nothing was changed.";
+}
