@@ -7,7 +7,12 @@
 #include "app/ConsoleFormat.h"
 #include "frame/NotationText.h"
 #include "frame/SettingsMgr.h"
+#include "platform/core/IClipboard.h"
+#include "platform/core/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/uikit/Text.h"
 #include "progression/StatsMgr.h"
+#include "ui/UiControlPath.h"
 
 namespace {
 
@@ -85,6 +90,36 @@ std::optional<std::string> GetStat(const std::string& rest) {
     return ConsoleFormat::Number(StatsMgr::Instance().Get(*kind, world));
 }
 
+// What another app put on the device's clipboard, as a player copies an exported save.
+std::string SetClipboard(const Args& args) {
+    engine::IClipboard* clipboard = engine::Services::Get().clipboard;
+    if (!clipboard) return "error: no clipboard";
+    std::string text;
+    for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
+    return clipboard->SetText(text) ? "ok" : "error: the clipboard refused the text";
+}
+
+std::optional<std::string> GetClipboard(const std::string& rest) {
+    engine::IClipboard* clipboard = engine::Services::Get().clipboard;
+    if (!rest.empty() || !clipboard) return std::nullopt;
+    return clipboard->GetText();
+}
+
+// "text.MainWindow/Root/..." reads a control's text, so expect can check what the player sees.
+std::optional<std::string> GetText(const std::string& path) {
+    engine::GameObject* control = UiControlPath::Resolve(path);
+    const auto* text = control ? control->GetComponent<engine::Text>() : nullptr;
+    if (!text) return std::nullopt;
+    return text->text;
+}
+
+// "shown.WINDOW/PATH": whether the control is active with all its parents.
+std::optional<std::string> GetShown(const std::string& path) {
+    engine::GameObject* control = UiControlPath::Resolve(path);
+    if (!control) return std::nullopt;
+    return std::string(control->ActiveInHierarchy() ? "true" : "false");
+}
+
 }  // namespace
 
 void PlayerCommands::Register(Console& console, GameHost&) {
@@ -97,4 +132,10 @@ void PlayerCommands::Register(Console& console, GameHost&) {
                      "a statistic (playTime, cashEarned, goodsMade, animalsHatched, income, bestIncome, ...), "
                      "over the game or for one world",
                      [](const std::string& rest) { return GetStat(rest); });
+    console.AddCommand("clipboard", "TEXT", "put a text on the clipboard, as another app would",
+                       [](const Args& a) { return SetClipboard(a); });
+    console.AddQuery("clipboard", "", "the text on the clipboard", [](const std::string& rest) { return GetClipboard(rest); });
+    console.AddQuery("text", ".WINDOW/PATH", "the text of a control", [](const std::string& rest) { return GetText(rest); });
+    console.AddQuery("shown", ".WINDOW/PATH", "whether a control is active, with all its parents",
+                     [](const std::string& rest) { return GetShown(rest); });
 }

@@ -136,7 +136,8 @@ std::string UiConsole::TapPath(const std::string& path) {
 
 // Down in one frame, up in the next, like a quick finger; the tips it raises are its answer.
 std::string UiConsole::TapPoint(engine::Vec2 at) {
-    MsgTipWindow* tips = MsgTipWindow::Instance();
+    // A tap may start the game again (an import): the tip window then goes with the old game.
+    engine::Ref<MsgTipWindow> tips = MsgTipWindow::Instance();
     int before = tips ? tips->shownCount : 0;
     auto& platform = host_.Platform();
     platform.pointer.Press(at);
