@@ -64,4 +64,5 @@ void MainWindow::OnFloorUnlock(const MsgArgs&) { ShowBtn(); }
 void MainWindow::Step(float deltaTime) {
     flyRewardProxy->Step();
     topPanelProxy->Step(deltaTime);
+    playerButtons->Step();
 }

@@ -1,6 +1,5 @@
 #include "ui/PlayerButtonsProxy.h"
 
-#include "frame/Send.h"
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
@@ -16,18 +15,15 @@ PlayerButtonsProxy::PlayerButtonsProxy(engine::GameObject* top) {
 void PlayerButtonsProxy::OnOpen() {
     if (btnSign) btnSign->AddListener([] { WindowMgr::Instance().OpenWindow("SignWindow"); }, this);
     if (btnSetting) btnSetting->AddListener([] { WindowMgr::Instance().OpenWindow("SettingWindow"); }, this);
-    Send::RegisterMsg(SendType::SignDayChange, this, &PlayerButtonsProxy::OnSignDayChange);
     RefreshBadge();
 }
 
 void PlayerButtonsProxy::OnClose() {
     for (engine::Button* b : {btnSign, btnSetting})
         if (b) b->RemoveListeners(this);
-    Send::UnregisterMsg(SendType::SignDayChange, this, &PlayerButtonsProxy::OnSignDayChange);
 }
 
 void PlayerButtonsProxy::RefreshBadge() {
-    if (signBadge) signBadge->SetActive(SignMgr::Instance().CanSignToday());
+    bool show = SignMgr::Instance().CanSignToday();
+    if (signBadge && signBadge->ActiveSelf() != show) signBadge->SetActive(show);
 }
-
-void PlayerButtonsProxy::OnSignDayChange(const MsgArgs&) { RefreshBadge(); }
