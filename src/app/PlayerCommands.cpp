@@ -7,6 +7,8 @@
 #include "app/ConsoleFormat.h"
 #include "frame/NotationText.h"
 #include "frame/SettingsMgr.h"
+#include "frame/SoundMgr.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/IClipboard.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
@@ -113,6 +115,16 @@ std::optional<std::string> GetText(const std::string& path) {
     return text->text;
 }
 
+// What the music and sound players play at: the settings as the ear hears them.
+std::optional<std::string> GetAudio(const std::string& name) {
+    if (!SoundMgr::Exists()) return std::nullopt;
+    const engine::AudioSource* source = name == "music" ? SoundMgr::Instance().BgSource()
+                                        : name == "sound" ? SoundMgr::Instance().SoundSource()
+                                                          : nullptr;
+    if (!source) return std::nullopt;
+    return ConsoleFormat::Number(source->Volume());
+}
+
 // "shown.WINDOW/PATH": whether the control is active with all its parents.
 std::optional<std::string> GetShown(const std::string& path) {
     engine::GameObject* control = UiControlPath::Resolve(path);
@@ -136,6 +148,8 @@ void PlayerCommands::Register(Console& console, GameHost&) {
                        [](const Args& a) { return SetClipboard(a); });
     console.AddQuery("clipboard", "", "the text on the clipboard", [](const std::string& rest) { return GetClipboard(rest); });
     console.AddQuery("text", ".WINDOW/PATH", "the text of a control", [](const std::string& rest) { return GetText(rest); });
+    console.AddQuery("audio", ".music|sound", "the volume the music or the sound player plays at",
+                     [](const std::string& rest) { return GetAudio(rest); });
     console.AddQuery("shown", ".WINDOW/PATH", "whether a control is active, with all its parents",
                      [](const std::string& rest) { return GetShown(rest); });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/Send.h"
+#include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
@@ -16,7 +17,8 @@ namespace {
 void BindDay(engine::GameObject& row, SignInfo& info) {
     if (!info.refSign) return;
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "txtDay")) t->text = "Day " + std::to_string(info.refSign->Day);
-    if (auto* t = Util::GetChildControl<engine::Text>(&row, "txtReward")) t->text = std::to_string(info.refSign->RewardNum);
+    if (auto* t = Util::GetChildControl<engine::Text>(&row, "txtReward"))
+        t->text = ToolMgr::Instance().ACNum(info.refSign->RewardNum, false, 3);
     Util::SetExpandActive(row.Find("btnCanGet"), info.signState == SignState::CanSign);
     Util::SetExpandActive(row.Find("imgGet"), info.signState == SignState::Signed);
     Util::SetExpandActive(row.Find("btnLock"), info.signState == SignState::SignLock);
