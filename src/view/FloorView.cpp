@@ -71,7 +71,12 @@ void FloorView::SetData(::FloorInfo* floorInfo, float, bool isInit) {
     floorUI->SetData(this);
     CreateAnimal();
     if (animEarn) animEarn->gameObject()->SetActive(false);
-    if (animFloor) animFloor->enabled = !isInit;
+    if (animFloor) {
+        animFloor->enabled = !isInit;
+        // A pooled floor may have been put away mid-pop: bound again, it stands at full size.
+        if (isInit) animFloor->gameObject()->SetLocalScale({1, 1, 1});
+        else animFloor->SetTrigger("Unlock");
+    }
     ViewFind::SetActive(animalPoint, isInit);
     unsigned serial = ++serial_;
     TimeDelayCtrl::Instance().AddDelay(0, [this, serial, isInit] { ShowAppearance(serial, isInit); });

@@ -15,6 +15,8 @@
 #include "frame/Send.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ParticleBurst.h"
+#include "progression/SignDate.h"
+#include "progression/SignMgr.h"
 #include "refdata/RefFloor.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
@@ -137,6 +139,29 @@ TEST_F(FactorySceneTest, AnUpgradeThrowsTheCoinBurstARefusedOneDoesNot) {
     panel.OnUpgrade();  // level 3 costs more than is left
     EXPECT_EQ(Run("get floor.1.level"), "2");
     EXPECT_FALSE(panel.psCoin->IsPlaying());
+}
+
+TEST_F(FactorySceneTest, ANewFloorPopsUpAndAFloorPutAwayMidPopComesBackWhole) {
+    Run("store-set Gold string 1000000000");
+    Build(1, 1, 1);
+    Build(11, 2);
+    // Today's sign-in was offered already: its window would cover the unlock button.
+    host_->Platform().store->SetString(SignMgr::OFFERED_DATE, SignDate::Text(SignDate::Today()));
+    Boot();
+    ASSERT_EQ(Run("unlock 2"), "ok");
+    host_->Advance(0.1);
+    engine::GameObject* road = Views().CurrentView()->GetFloorViewWithID(2)->ItemGO->Find("road");
+    ASSERT_NE(road, nullptr);
+    EXPECT_LT(road->LocalScale().x, 0.9f);
+    Send::SendMsg(SendType::NextFactory);
+    host_->Advance(0.5);
+    Send::SendMsg(SendType::PreFactory);
+    host_->Advance(0.5);
+    EXPECT_FLOAT_EQ(road->LocalScale().x, 1);
+    ASSERT_EQ(Run("unlock 3"), "ok");
+    host_->Advance(1.5);
+    engine::GameObject* third = Views().CurrentView()->GetFloorViewWithID(3)->ItemGO->Find("road");
+    EXPECT_FLOAT_EQ(third->LocalScale().x, 1);
 }
 
 // Every factory template: a good dropped off the end of each of its ten belts rolls into the

@@ -25,6 +25,9 @@ PANEL_DROP = -1.55     # the floor panel hangs this far in front of (below) its 
 CHUTE_HALF = 0.75      # inner half width of the chute
 CHUTE_TOP = -1.0       # the chute's floor
 CHUTE_LENGTH = 28.0
+# A new floor pops up from its middle, its panel with it.
+UNLOCK_POP = {"tracks": [{"property": "scale", "keys": [{"time": 0, "value": 0.2}, {"time": 0.3, "value": 1.08},
+                                                        {"time": 0.45, "value": 1}]}]}
 # Layer numbers: 5 UI, 8 Ray (what the merge drag picks), 9 Goods, 10 Scenery.
 UI, RAY, GOODS, SCENERY = 5, 8, 9, 10
 MAPS = [f"Factory_{w}_{k}" for w in range(1, 5) for k in range(1, 4)]
@@ -134,8 +137,9 @@ def floor(kind, parity):
                      scale=[BELT_SCALE, BELT_SCALE, 1], order=1) for k in range(5)]
     road = node("road", children=[sprite("room", f"World/floor_{kind.lower()}_{parity}", pos=[0, -0.2, 0.6],
                                          scale=[0.45, 0.45, 1])] + stages + [floor_panel(side)],
-                components=[{"type": "animator", "enabled": False, "states": [
-                    {"name": "Idle"}, {"name": "Unlock", "length": 1.25, "loop": False, "next": "Idle"}]}])
+                components=[{"type": "animator", "enabled": False, "clips": {"unlock": UNLOCK_POP}, "states": [
+                    {"name": "Idle"},
+                    {"name": "Unlock", "clip": "unlock", "length": 1.25, "loop": False, "next": "Idle"}]}])
     animal_point = node("ChickenPoint", pos=[outer, 0, 0.25], tag="AnimalPoint", layer=RAY,
                         components=[{"type": "collider", "shape": "Box", "center": [0, 0.6, 0],
                                      "size": [1.3, 1.3, 1.3], "mask": []}])
