@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -31,7 +32,8 @@ PacingPlot::PacingPlot(const Timeline& timeline, const Milestones& milestones)
 double PacingPlot::X(double hours) const { return kLeft + hours / hours_ * (kWidth - kLeft - kRight); }
 
 double PacingPlot::Y(double income) const {
-    double v = std::log10(std::max(income, 1e-3));
+    // No income yet sits on the bottom line, inside the frame.
+    double v = std::clamp(std::log10(std::max(income, 1e-300)), logMin_, logMax_);
     return kHeight - kBottom - (v - logMin_) / (logMax_ - logMin_) * (kHeight - kTop - kBottom);
 }
 
@@ -43,12 +45,27 @@ void PacingPlot::Draw(cairo_t* cr) const {
     Curve(cr);
 }
 
+namespace {
+
+// A round step that cuts `span` into at most `most` parts: 1, 2 or 5 times a power of ten.
+double NiceStep(double span, int most) {
+    double raw = span / most;
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw) return m * power;
+    return 10 * power;
+}
+
+}  // namespace
+
 void PacingPlot::Axes(cairo_t* cr) const {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 14);
     cairo_set_line_width(cr, 1);
     char label[32];
-    for (int e = static_cast<int>(logMin_); e <= static_cast<int>(logMax_); ++e) {
+    // Whole decades, labelled at a step that keeps a dozen labels at most.
+    int decadeStep = static_cast<int>(std::max(1.0, NiceStep(logMax_ - logMin_, 12)));
+    for (int e = static_cast<int>(logMin_); e <= static_cast<int>(logMax_); e += decadeStep) {
         double y = Y(std::pow(10.0, e));
         cairo_set_source_rgba(cr, 0.4, 0.3, 0.2, 0.2);
         cairo_move_to(cr, kLeft, y);
@@ -59,11 +76,15 @@ void PacingPlot::Axes(cairo_t* cr) const {
         cairo_move_to(cr, 30, y + 5);
         cairo_show_text(cr, label);
     }
-    int steps = static_cast<int>(std::min(12.0, std::ceil(hours_)));
-    for (int i = 0; i <= steps; ++i) {
-        double h = hours_ * i / std::max(steps, 1);
-        cairo_move_to(cr, X(h) - 10, kHeight - kBottom + 22);
-        std::snprintf(label, sizeof label, "%.1f h", h);
+    double hourStep = NiceStep(hours_, 10);
+    for (double h = 0; h <= hours_ + 1e-9; h += hourStep) {
+        cairo_move_to(cr, X(h), kHeight - kBottom);
+        cairo_line_to(cr, X(h), kHeight - kBottom + 6);
+        cairo_stroke(cr);
+        std::snprintf(label, sizeof label, "%g h", h);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, label, &ext);
+        cairo_move_to(cr, X(h) - ext.width / 2, kHeight - kBottom + 24);
         cairo_show_text(cr, label);
     }
     cairo_set_font_size(cr, 18);
@@ -88,7 +109,8 @@ void PacingPlot::Curve(cairo_t* cr) const {
 
 void PacingPlot::Marks(cairo_t* cr) const {
     cairo_set_font_size(cr, 12);
-    int row = 0;
+    constexpr int kRows = 24;
+    std::vector<double> rowEnd(kRows, 0);  // right edge of the last label in each row
     for (const auto& m : milestones_.List()) {
         double x = X(m.seconds / 3600);
         if (!Keep(m.name)) {
@@ -103,8 +125,14 @@ void PacingPlot::Marks(cairo_t* cr) const {
         cairo_move_to(cr, x, kTop);
         cairo_line_to(cr, x, kHeight - kBottom);
         cairo_stroke(cr);
+        // The first row where the label clears the one before it; labels never overlap.
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, m.name.c_str(), &ext);
+        int row = 0;
+        while (row < kRows - 1 && rowEnd[row] > x + 3) ++row;
+        rowEnd[row] = x + 3 + ext.x_advance + 6;
         cairo_set_source_rgb(cr, 0.15, 0.25, 0.5);
-        cairo_move_to(cr, x + 3, kTop + 14 + 14 * (row++ % 8));
+        cairo_move_to(cr, x + 3, kTop + 14 + 14 * row);
         cairo_show_text(cr, m.name.c_str());
     }
 }

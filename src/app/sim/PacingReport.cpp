@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -66,6 +67,15 @@ std::vector<std::string> PacingReport::Names() const {
     for (const auto& run : runs_)
         for (const auto& m : run)
             if (std::find(names.begin(), names.end(), m.name) == names.end()) names.push_back(m.name);
+    // In the order a typical run reaches them; what most runs never reached comes last.
+    std::vector<std::pair<double, std::string>> byMedian;
+    for (const std::string& name : names) {
+        double t = SpreadOf(name).median;
+        byMedian.emplace_back(t < 0 ? 1e300 : t, name);
+    }
+    std::stable_sort(byMedian.begin(), byMedian.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = byMedian[i].second;
     return names;
 }
 
