@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/sim/GreedyPlayer.h"
+#include "app/sim/PacingReport.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/SimOptions.h"
 
@@ -51,6 +53,28 @@ TEST_F(SimGameTest, ACasualReturnIsPaidThroughTheOfflineWindow) {
     game.Play(SimGame::kAdvertSeconds + 1);
     EXPECT_DOUBLE_EQ(game.Num("gold") - gold, 2 * kPaidSeconds * income);
     EXPECT_EQ(game.Text("windows").find("OfflineWindow"), std::string::npos);
+}
+
+// The spread over seeds counts a run that never got there as later than any that did, and
+// a target is met only by a median inside its window.
+TEST(PacingReportTest, SpreadAndVerdictOverSeeds) {
+    SimOptions options;
+    options.hours = 20;
+    using Run = std::vector<Milestones::Milestone>;
+    auto at = [](double seconds) { return Run{{seconds, "factory 2"}}; };
+    PacingReport report(options, {at(4000), at(5000), at(6000), Run{}});
+    PacingReport::Spread s = report.SpreadOf("factory 2");
+    EXPECT_EQ(s.reached, 3);
+    EXPECT_EQ(s.p10, 4000);
+    EXPECT_EQ(s.median, 5000);
+    EXPECT_EQ(s.p90, -1);  // the run that never reached it
+    EXPECT_NE(report.Summary().find("factory 2: 1:23:20 (met)"), std::string::npos) << report.Summary();
+    EXPECT_NE(report.Summary().find("world 2: missed (never reached)"), std::string::npos) << report.Summary();
+    PacingReport late(options, {at(9000), at(9000), Run{}});
+    EXPECT_NE(late.Summary().find("factory 2: 2:30:00 (missed)"), std::string::npos) << late.Summary();
+    options.hours = 0.5;
+    PacingReport shortRun(options, {Run{}});
+    EXPECT_NE(shortRun.Summary().find("factory 2: not reached (run too short)"), std::string::npos);
 }
 
 }  // namespace

@@ -128,3 +128,13 @@ bool PacingReport::Write(const std::string& path) const {
     out << Markdown();
     return static_cast<bool>(out);
 }
+
+bool PacingReport::WriteSpreadCsv(const std::string& path) const {
+    std::ofstream out(path);
+    out << "milestone,runs,reached,median_seconds,p10_seconds,p90_seconds\n";
+    for (const std::string& name : Names()) {
+        Spread s = SpreadOf(name);
+        out << name << "," << runs_.size() << "," << s.reached << "," << s.median << "," << s.p10 << "," << s.p90 << "\n";
+    }
+    return static_cast<bool>(out);
+}

@@ -17,6 +17,8 @@ public:
     // A few lines for the terminal.
     std::string Summary() const;
     bool Write(const std::string& path) const;
+    // One row a milestone: how many runs reached it and the seconds of its spread.
+    bool WriteSpreadCsv(const std::string& path) const;
 
     struct Spread {
         int reached = 0;  // runs that reached it

@@ -83,6 +83,7 @@ int Sweep::Run(const char* program) {
         runs.push_back(ReadMilestones(SeedFolder(options_, options_.seed + static_cast<std::uint32_t>(i))));
     PacingReport report(options_, std::move(runs));
     report.Write((std::filesystem::path(options_.out) / "report.md").string());
+    report.WriteSpreadCsv((std::filesystem::path(options_.out) / "milestone_spread.csv").string());
     if (!options_.quiet) std::cout << report.Summary();
     if (failed > 0) std::cerr << "error: " << failed << " of " << options_.sweep << " runs failed\n";
     return failed > 0 ? 1 : 0;
