@@ -32,22 +32,26 @@ void Simulation::Play() {
     ProgressBar progress(options_.hours, options_.quiet);
     double end = options_.hours * 3600;
     double nextRow = 0;
+    auto sampleBefore = [&](double seconds) {
+        for (; nextRow < seconds; nextRow += 60) timeline_.Sample(game, nextRow / 60);
+    };
     game.Play(kBootSeconds);
     while (game.Now() < end) {
-        while (nextRow <= game.Now()) {
-            timeline_.Sample(game, nextRow / 60);
-            nextRow += 60;
-        }
+        sampleBefore(game.Now() + 1e-9);
         if (schedule.Playing(game.Now())) {
             game.Play(1);
             if (!game.Watching()) player.Act(game);
         } else {
-            game.Away(std::min(schedule.UntilNextVisit(game.Now()), end - game.Now()));
+            // Nothing runs while away: the minutes until the return show the game as it was left.
+            double away = std::min(schedule.UntilNextVisit(game.Now()), end - game.Now());
+            sampleBefore(game.Now() + away);
+            game.Away(away);
             player.Return(game);
         }
         milestones_.Check(game);
         progress.Show(game.Now() / 3600);
     }
+    sampleBefore(end + 1e-9);
     progress.Done();
 }
 
