@@ -4,6 +4,7 @@
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/RectTransform.h"
+#include "ui/TopDataWindow.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void ShopWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
     Send::UnregisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
     if (btnClose) btnClose->RemoveListeners(this);
+    if (TopDataWindow* top = TopDataWindow::Instance()) top->HideClose("ShopWindow");
 }
 
 void ShopWindow::OnItemChange(const MsgArgs&) { RefreshList(); }

@@ -70,6 +70,12 @@ void TopDataWindow::OnShowTopClose(const MsgArgs& objs) {
     if (btnClose) btnClose->gameObject()->SetActive(true);
 }
 
+void TopDataWindow::HideClose(const std::string& windowName) {
+    if (windowName != closeWindowName) return;
+    closeWindowName.clear();
+    if (btnClose) btnClose->gameObject()->SetActive(false);
+}
+
 void TopDataWindow::OnCloseClick() {
     if (closeWindowName.empty()) return;
     WindowMgr::Instance().CloseWindow(closeWindowName);

@@ -22,6 +22,8 @@ public:
     void ClearMsg() override;
 
     void RefreshCurrency();
+    // The borrowed close button goes with the window that borrowed it, however that closed.
+    void HideClose(const std::string& windowName);
     void ShowFlyEffect(engine::Vec2 start, engine::Vec2 target, int count, const std::string& icon);
     int FlyingCoins() const { return flyCoins.Flying(); }
 
