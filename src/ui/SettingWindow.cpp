@@ -1,7 +1,9 @@
 #include "ui/SettingWindow.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "frame/NotationText.h"
 #include "frame/SettingsMgr.h"
@@ -26,6 +28,7 @@ constexpr const char* kCredits =
 
 // A sample that reads differently in every notation.
 constexpr double kSample = 1.234e16;
+constexpr int kNotations = static_cast<int>(NumberNotation::Letters) + 1;
 
 SettingWindow::VolumeRow FindVolume(const engine::GameObject* root, const std::string& row) {
     return {Util::GetChildControl<engine::Button>(root, row + "/btnDown"),
@@ -148,7 +151,7 @@ void SettingWindow::ToggleVibration() {
 
 void SettingWindow::NextNotation() {
     SettingsMgr& settings = SettingsMgr::Instance();
-    int next = (static_cast<int>(settings.Notation()) + 1) % 4;
+    int next = (static_cast<int>(settings.Notation()) + 1) % kNotations;
     settings.SetNotation(static_cast<NumberNotation>(next));
     Refresh();
 }
