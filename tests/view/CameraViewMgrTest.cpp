@@ -137,7 +137,7 @@ TEST_F(CameraViewMgrTest, NoDragWhileAFeatureWindowIsOpenOrTheCameraIsOff) {
 TEST_F(CameraViewMgrTest, AWindowOpeningMidDragSendsTheAnimalHome) {
     Boot(Floors(1));
     engine::HeadlessPlatform& p = host.Platform();
-    engine::Vec3 nest = Mgr().Camera()->WorldToScreenPoint({-2.7f, 0.5f, -3.2f});
+    engine::Vec3 nest = Mgr().Camera()->WorldToScreenPoint({-2.475f, 0.5f, -3.2f});
     p.pointer.Press({nest.x, nest.y});
     p.Step();
     ASSERT_TRUE(Mgr().MergeInput()->IsCarrying());

@@ -25,6 +25,7 @@ PANEL_DROP = -1.55     # the floor panel hangs this far in front of (below) its 
 CHUTE_HALF = 0.75      # inner half width of the chute
 CHUTE_TOP = -1.0       # the chute's floor
 CHUTE_LENGTH = 28.0
+NEST_GAP = 1.65        # between the nests' centres: the outer ones clear the screen's arrow buttons
 # A new floor pops up from its middle, its panel with it.
 UNLOCK_POP = {"tracks": [{"property": "scale", "keys": [{"time": 0, "value": 0.2}, {"time": 0.3, "value": 1.08},
                                                         {"time": 0.45, "value": 1}]}]}
@@ -194,7 +195,7 @@ def unlock_panel():
 
 
 def nest(i):
-    x = -2.7 + 1.8 * i
+    x = NEST_GAP * (i - 1.5)
     bar = node("collectLineUI", pos=[0, 0, -0.8], children=[world_canvas((170, 40), [
         ui("fillBg", (160, 28), components=[{"type": "image", "sprite": "World/nest_bar_bg", "imageType": "Sliced",
                                               "raycastTarget": False}],
@@ -205,7 +206,7 @@ def nest(i):
                components=[{"type": "animator", "states": [
                    {"name": "Idle"}, {"name": "Collect", "length": 0.3, "loop": False, "next": "Idle"}]}])
     return node(f"Nest{i}", pos=[x, 0, 0], tag="SpawnCenter", layer=RAY, children=[
-        sprite("nest", "World/nest", scale=[0.8, 0.8, 1], order=2), egg, node("AnimalPoint", pos=[0, 0.2, 0]), bar],
+        sprite("nest", "World/nest", scale=[0.75, 0.75, 1], order=2), egg, node("AnimalPoint", pos=[0, 0.2, 0]), bar],
         components=[{"type": "collider", "shape": "Box", "center": [0, 0.5, 0], "size": [1.6, 1.2, 1.6],
                      "mask": []}])
 
