@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench build lint package clean fuzz
+.PHONY: run test bench build lint package clean fuzz web web-test
 
 # The player's build: no tests, no benchmarks.
 build:
@@ -43,6 +43,15 @@ lint: build
 # A .deb of the player's build in build/release.
 package: build
 	@cd $(RELEASE_DIR) && cpack -G DEB
+
+# The game in a phone's browser: build/web with Debian's emscripten; the first run builds the
+# libraries into a cache that later runs reuse (scripts/web-deps.sh).
+web:
+	@scripts/web-build.sh
+
+# build/web in headless Chromium with a phone's viewport and touch (tests/web).
+web-test: web
+	@tests/web/run.sh
 
 clean:
 	rm -rf build

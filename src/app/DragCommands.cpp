@@ -9,6 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/uikit/RectTransform.h"
+#include "ui/UiControlPath.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
@@ -56,6 +58,20 @@ std::optional<engine::Vec2> ScreenPoint(const std::string& text) {
     return engine::Vec2{screen.x, screen.y};
 }
 
+// Where a finger goes for a place of `drag` or a control's path (its centre); for drivers
+// outside the console, such as the browser test.
+std::optional<std::string> Point(GameHost& host, const std::string& place) {
+    std::optional<engine::Vec2> at = ScreenPoint(place);
+    if (!at) {
+        engine::GameObject* control = UiControlPath::Resolve(place);
+        const auto* rect = control ? control->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return std::nullopt;
+        const engine::Device& d = host.Platform().device;
+        at = rect->ScreenRect({static_cast<float>(d.ScreenWidth()), static_cast<float>(d.ScreenHeight())}).Center();
+    }
+    return ConsoleFormat::Number(at->x) + "," + ConsoleFormat::Number(at->y);
+}
+
 // Where a finger held down by "hold" waits to be lifted.
 std::optional<engine::Vec2> held;
 
@@ -96,4 +112,6 @@ void DragCommands::Register(Console& console, GameHost& host) {
                        "drag with the finger from FROM to TO (floor:ID, nest:INDEX or X,Y pixels), as the merge does; "
                        "hold keeps it down at TO until the next drag",
                        [&host](const Args& a) { return Drag(host, a); });
+    console.AddQuery("point", ".floor:ID|.nest:INDEX|.PATH", "the screen point (x,y pixels, y up) a finger touches for a place or control",
+                     [&host](const std::string& place) { return Point(host, place); });
 }

@@ -1,12 +1,18 @@
 #include "platform/sdl/FontLocator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 
 namespace engine {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser build packs the DejaVu files at their Debian paths: the fixed list finds them.
+std::string FromFontconfig(bool) { return {}; }
+#else
 std::string FromFontconfig(bool bold) {
     if (!FcInit()) return {};
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
@@ -29,6 +35,7 @@ std::string FromFontconfig(bool bold) {
     std::error_code ec;
     return path.ends_with(".ttf") && std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
+#endif
 
 }  // namespace
 

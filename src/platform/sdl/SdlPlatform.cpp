@@ -22,7 +22,8 @@ constexpr SDL_Color kSky{158, 216, 240, 255};
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(HeadlessPlatform& core, const SdlOptions& options) : core_(core) {
+SdlPlatform::SdlPlatform(HeadlessPlatform& core, const SdlOptions& options)
+    : core_(core), last_(SDL_GetPerformanceCounter()) {
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options.window ? SDL_INIT_VIDEO : 0);
     if (SDL_Init(systems) != 0) {
         Log::Error(std::string("SdlPlatform: SDL did not start: ") + SDL_GetError());
@@ -123,32 +124,45 @@ int SdlPlatform::TexturesCreated() const { return scene_ ? scene_->TexturesCreat
 
 void SdlPlatform::Run(double seconds) {
     running_ = Ok();
+    played_ = 0;
+    last_ = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double played = 0;
-    double lostMillis = 0;
-    while (running_ && (seconds <= 0 || played < seconds)) {
-        if (!PumpEvents()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / freq;
-        last = now;
-        double frame = focused_ ? std::min(elapsed, kMaxFrameSeconds) : 0;
-        // Time the frames do not carry (a stall, the time minimised) still passes on the wall clock.
-        lostMillis += (elapsed - frame) * 1000;
-        auto whole = static_cast<std::int64_t>(lostMillis);
-        if (whole > 0) {
-            core_.wallClock.Move(whole);
-            lostMillis -= static_cast<double>(whole);
-        }
+    while (running_ && (seconds <= 0 || played_ < seconds)) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        if (!Step()) break;
         if (!focused_) {
             SDL_WaitEventTimeout(nullptr, 250);
             continue;
         }
-        core_.loop.RunFrame(static_cast<float>(frame));
-        played += frame;
-        double busy = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        double busy = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
         if (busy < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - busy) * 1000));
     }
+}
+
+bool SdlPlatform::Step() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    double frame = focused_ ? std::min(elapsed, kMaxFrameSeconds) : 0;
+    // Time the frames do not carry (a stall, the time in the background) still passes on the
+    // wall clock, and before the events: a focus gain reads the clock for the time away.
+    PassWallTime(elapsed - frame);
+    if (!PumpEvents()) return false;
+    if (!focused_) {
+        PassWallTime(frame);
+        return true;
+    }
+    core_.loop.RunFrame(static_cast<float>(frame));
+    played_ += frame;
+    return true;
+}
+
+void SdlPlatform::PassWallTime(double seconds) {
+    lostMillis_ += seconds * 1000;
+    auto whole = static_cast<std::int64_t>(lostMillis_);
+    if (whole <= 0) return;
+    core_.wallClock.Move(whole);
+    lostMillis_ -= static_cast<double>(whole);
 }
 
 bool SdlPlatform::PumpEvents() {

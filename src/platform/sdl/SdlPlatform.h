@@ -44,6 +44,9 @@ public:
     // have run (0: no limit).
     void Run(double seconds = 0);
     void Quit() { running_ = false; }
+    // One turn of Run: events, then a frame while focused. The browser, which owns the loop,
+    // calls it once per animation frame. False once the player closed the window.
+    bool Step();
     // Reads SDL's queued events into the game; false once the player closed the window.
     // Runs by itself inside Run; a caller stepping frames calls it before each frame.
     bool PumpEvents();
@@ -68,6 +71,7 @@ private:
     void Handle(const SDL_Event& e);
     void HandleWindow(const SDL_WindowEvent& e);
     void SetFocus(bool focus);
+    void PassWallTime(double seconds);
     Vec2 ToDesign(float windowX, float windowY) const;
     bool SaveScreenshot();
     void PublishServices();
@@ -85,6 +89,9 @@ private:
     std::filesystem::path screenshot_;
     std::function<void()> onBack_;
     int drawId_ = 0;
+    Uint64 last_ = 0;  // performance counter at the previous Step
+    double played_ = 0;
+    double lostMillis_ = 0;
     bool running_ = false;
     bool closed_ = false;  // the player closed the window: the quit path has run
     bool focused_ = true;

@@ -46,12 +46,25 @@ std::string SaveFileQuarantine::UtcStamp() {
     return text;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser has neither renameat2 nor hard links; one page owns the folder, so a check
+// before the rename cannot race.
+bool SaveFileQuarantine::RenameNoReplace(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (std::filesystem::exists(to, error)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+#else
 bool SaveFileQuarantine::RenameNoReplace(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // The file system cannot rename without replacing; a hard link also refuses to replace.
     return link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0;
 }
+#endif
 
 bool SaveFileQuarantine::MoveJournals(const std::string& path, const std::string& aside) {
     for (const char* suffix : kJournalSuffixes) {

@@ -1,0 +1,109 @@
+// The browser's entry point. The browser owns the loop: each animation frame runs one step of
+// the window backend, then copies a changed save to IndexedDB. The page's script (pre.js)
+// calls in here once the save folder is loaded, and when the page is hidden or left.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/Console.h"
+#include "app/ConsoleApp.h"
+#include "app/GameHost.h"
+#include "app/web/BrowserSave.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+struct WebGame {
+    explicit WebGame(const AppOptions& options) : host(options) {}
+    GameHost host;
+    Console console;
+    BrowserSave save;
+};
+
+std::unique_ptr<WebGame> game;
+
+AppOptions Options() {
+    AppOptions o;
+    o.savePath = BrowserSave::kFile;
+    o.resources = "/resources";
+    return o;
+}
+
+void Frame() {
+    if (!game->host.Window()->Step()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    game->save.SyncIfChanged();
+}
+
+void Fail(const std::string& message) {
+    EM_ASM({ Module.barnstackFail(UTF8ToString($0)); }, message.c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+// The save folder is loaded; `width` × `height` is the page in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void barnstack_start(int width, int height) {
+    if (game) return;
+    game = std::make_unique<WebGame>(Options());
+    engine::SdlOptions sdl;
+    sdl.width = width;
+    sdl.height = height;
+    if (!game->host.OpenWindow(sdl)) {
+        Fail("This browser could not give the game a drawing surface.");
+        return;
+    }
+    RegisterAllCommands(game->console, game->host);
+    game->host.Boot();
+    EM_ASM({ Module.barnstackStarted(); });
+    emscripten_set_main_loop(Frame, 0, false);
+}
+
+// The page is hidden or left: SDL has queued the focus loss, which commits the save; the
+// files then go to IndexedDB at once, since no further frame may come.
+EMSCRIPTEN_KEEPALIVE void barnstack_leaving() {
+    if (!game || !game->host.Window()) return;
+    game->host.Window()->PumpEvents();
+    game->save.SyncNow();
+}
+
+// The debug console, for the page's tests: one command line, its output lines.
+EMSCRIPTEN_KEEPALIVE const char* barnstack_console(const char* line) {
+    static std::string out;
+    out.clear();
+    if (!game) return "error: the game has not started";
+    for (const std::string& l : game->console.Execute(line)) out += (out.empty() ? "" : "\n") + l;
+    return out.c_str();
+}
+
+// Where on the page (CSS pixels) a finger touches for a place of `get point`, for the tests'
+// real touches; empty when there is no such place.
+EMSCRIPTEN_KEEPALIVE const char* barnstack_page_point(const char* place) {
+    static std::string out;
+    out.clear();
+    engine::SdlPlatform* window = game ? game->host.Window() : nullptr;
+    std::optional<std::string> design = window ? game->console.Get(std::string("point.") + place) : std::nullopt;
+    if (!design) return "";
+    float x = 0;
+    float y = 0;
+    if (std::sscanf(design->c_str(), "%f,%f", &x, &y) != 2) return "";
+    engine::Vec2 pixel = window->View().ToOutput(engine::Vec2{x, y});
+    double ratio = emscripten_get_device_pixel_ratio();
+    out = std::to_string(pixel.x / ratio) + "," + std::to_string(pixel.y / ratio);
+    return out.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    BrowserSave::LoadThenStart();
+    return 0;
+}

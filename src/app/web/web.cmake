@@ -1,0 +1,26 @@
+# The browser build (Emscripten): the same sources as a WebAssembly page in build/web. The
+# libraries come from the cache of scripts/web-deps.sh; exceptions are on, as in the native game;
+# two small shims fill what Emscripten's older libc++ lacks (float charconv, <coroutine>).
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine "SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/FloatCharconv.h")
+add_link_options(-fexceptions)
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
+set(BARNSTACK_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(barnstack_web_page)
+  set(web ${BARNSTACK_WEB_DIR})
+  add_executable(barnstack ${web}/WebMain.cpp ${web}/BrowserSave.cpp)
+  target_include_directories(barnstack PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(barnstack PRIVATE barnstack_app)
+  set_target_properties(barnstack PROPERTIES SUFFIX ".js")
+  set(fonts /usr/share/fonts/truetype/dejavu)
+  target_link_options(barnstack PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_console,_barnstack_page_point
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,UTF8ToString
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[barnstack_sdl_helpers] "SHELL:--js-library ${web}/library.js"
+    "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/resources@/resources"
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+  set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js)
+endfunction()
