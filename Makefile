@@ -23,6 +23,8 @@ test:
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 	@JOBS=$(JOBS) scripts/fuzz.sh --brief
+	@if scripts/web-deps.sh --check; then WEB_JOBS=$(JOBS) $(MAKE) web-test; \
+	else echo "web test skipped: no browser-build library cache (make web-test builds it once)"; fi
 
 # libFuzzer with clang: every target FUZZ_SECONDS on its corpus.
 FUZZ_SECONDS ?= 60

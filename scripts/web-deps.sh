@@ -208,8 +208,8 @@ if [ ! -d "$EM_CACHE/sysroot" ]; then
     cp -r /usr/share/emscripten/cache/. "$EM_CACHE/" || die "cannot copy emscripten's cache to $EM_CACHE"
 fi
 step "emscripten $(dpkg-query -W -f='${Version}' emscripten), node $(node --version), cache $CACHE"
-add_deb_src
 link_headers
+cache_complete || add_deb_src
 for s in "${sources[@]}"; do
     if [ -f "$(stamp "$s")" ]; then
         step "$s $(cat "$(stamp "$s")") (cached)"

@@ -14,12 +14,22 @@
 #include "app/ConsoleApp.h"
 #include "app/GameHost.h"
 #include "app/web/BrowserSave.h"
+#include "platform/core/Log.h"
+#include "platform/core/StderrLogSink.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
+// The game's log in the browser's console (standard error goes there), from the first line.
+struct BrowserLog {
+    BrowserLog() { engine::Log::AddSink(&sink); }
+    ~BrowserLog() { engine::Log::RemoveSink(&sink); }
+    engine::StderrLogSink sink{engine::LogLevel::Info};
+};
+
 struct WebGame {
     explicit WebGame(const AppOptions& options) : host(options) {}
+    BrowserLog log;
     GameHost host;
     Console console;
     BrowserSave save;
