@@ -181,8 +181,8 @@ TEST_F(FactorySceneTest, GoodsFromEveryFloorOfEveryFactoryReachTheCollector) {
             floor->RecycleProduct(goods, floor->targetPoint->Position());
         }
         EXPECT_EQ(view->finishList.size(), 10u) << "factory " << factory;
-        // The top floor's good rolls 24 units at 1.75 units a second.
-        host_->Advance(16, 15);
+        // The top floor's good rolls 25 units at 1.75 units a second.
+        host_->Advance(17, 15);
         EXPECT_TRUE(view->finishList.empty()) << "factory " << factory << ": " << view->finishList.size() << " left";
     }
 }

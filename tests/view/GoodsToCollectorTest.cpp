@@ -28,7 +28,7 @@ TEST_P(GoodsToCollectorTest, EveryGoodFromEveryFloorReachesTheCollector) {
     auto goods = [&layout](int floor) {
         return std::string(layout.product) + "_" + std::to_string((layout.firstCard - 1 + floor) % kCards + 1);
     };
-    GoodsDrop::Result result = drop.Run(layout.factory, layout.kind, goods, 15);  // the top floor is 24 units up the chute
+    GoodsDrop::Result result = drop.Run(layout.factory, layout.kind, goods, 17);  // the top floor is 25 units up the chute
     EXPECT_EQ(result.dropped, 10) << "every goods template loads with a body and a collider";
     EXPECT_EQ(result.collected, result.dropped);
 }
