@@ -121,6 +121,8 @@ void CameraViewMgr::Scroll() {
     if (!input || !camera) return;
     if (input->GetPointerDown()) {
         scrolling_ = !mergeMgr->IsCarrying() && !(services.events && services.events->IsPointerOverUI());
+        // A target past the top (the new-floor request) would leave the finger a dead stretch.
+        if (scrolling_) targetPos.z = std::clamp(targetPos.z, defaultPos.z, TopZ());
         return;
     }
     if (!scrolling_) return;

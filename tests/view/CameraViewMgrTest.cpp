@@ -99,6 +99,8 @@ TEST_F(CameraViewMgrTest, ADragOnTheWorldScrollsWithinTheStack) {
     Send::SendMsg(SendType::CameraToLastLockFloor);
     host.Advance(1);
     EXPECT_NEAR(camera->Position().z, top, 1e-3f) << "the new-floor button glides up to the top";
+    Run("drag 540,1000 540,1300");
+    EXPECT_NEAR(camera->Position().z, top - moved, 1e-3f) << "and the finger takes it from there at once";
 }
 
 TEST_F(CameraViewMgrTest, ADragFromAnAnimalMergesWithoutScrolling) {
