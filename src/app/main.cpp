@@ -1,7 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
-
 #include "app/CommandLine.h"
 #include "app/ConsoleApp.h"
 #include "app/SaveCli.h"
@@ -16,7 +14,6 @@ namespace {
 // Without a display (and without --screenshot) there is no window to play in: the headless demo.
 int Play(const AppOptions& options) {
     if (!options.screenshot.empty() || (!options.headless && HasDisplay())) return RunPlay(options);
-    std::printf("No display (DISPLAY and WAYLAND_DISPLAY are unset, or --headless): the headless demo.\n");
     return RunHeadlessDemo(options);
 }
 

@@ -28,7 +28,8 @@ int RunHeadlessDemo(const AppOptions& options) {
     o.resources = options.resources;
     if (!options.memoryStore) o.save = options.savePath;  // none: the demo leaves the player's save alone
     o.out = DemoFolder();
-    std::printf("Barnstack (no display): the greedy bot plays the first 30 minutes of a game, headless.\n");
+    std::printf("No display (DISPLAY and WAYLAND_DISPLAY are unset, or --headless): the greedy bot plays the "
+                "first %g minutes of a game, headless.\n", kDemoHours * 60);
     std::fflush(stdout);
     int status = Simulation(o).Run();
     if (status == 0) std::printf("Timeline, milestones, report and plot: %s\n", o.out.c_str());
