@@ -7,6 +7,7 @@
 
 #include "frame/NotationText.h"
 #include "frame/SettingsMgr.h"
+#include "frame/SoundMgr.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
@@ -138,6 +139,8 @@ void SettingWindow::StepMusic(int steps) {
 void SettingWindow::StepSound(int steps) {
     SettingsMgr& settings = SettingsMgr::Instance();
     settings.SetSoundVolume(Stepped(settings.SoundVolume(), steps));
+    // A click at the new level, so the player hears what was chosen.
+    if (SoundMgr::Exists()) SoundMgr::Instance().PlaySound("click");
     Refresh();
 }
 
