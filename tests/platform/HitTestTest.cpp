@@ -88,6 +88,19 @@ TEST(HitTest, TopmostTargetByCanvasAndSiblingOrder) {
     }
 }
 
+TEST(HitTest, OnlyTheLiveCanvasesOfItsOwnSceneCatch) {
+    Layout layout;
+    Layout other;  // a second scene of the process, its layers sorted above
+    other.high->GetComponent<Canvas>()->sortingOrder = 9;
+    EXPECT_EQ(layout.NameAt({50, 50}), "Panel");
+    layout.scene.Destroy(layout.high);  // gone at the end of the frame, already out of reach
+    EXPECT_EQ(layout.NameAt({50, 50}), "Back");
+    layout.scene.FlushDestroyed();
+    EXPECT_EQ(layout.NameAt({50, 50}), "Back");
+    layout.scene.DestroyImmediate(layout.low);
+    EXPECT_EQ(layout.NameAt({50, 50}), "none");
+}
+
 TEST(HitTest, NestedCanvasIsALayerOfItsOwn) {
     Layout layout;
     // A popup canvas inside the bottom layer but sorted above the top one.

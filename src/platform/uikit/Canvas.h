@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/scene/Component.h"
@@ -28,7 +30,16 @@ public:
     int sortingOrder = 0;
     CanvasRenderMode renderMode = CanvasRenderMode::Screen;
 
+    Canvas() = default;
+    Canvas(const Canvas&) = default;  // a copy is listed once it awakes
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override;
+    void Awake() override;
+
     bool IsWorld() const { return renderMode == CanvasRenderMode::World; }
+    // Every awake canvas of the process, in no particular order: the hit test finds its
+    // layers here instead of searching every object of the scene each frame.
+    static const std::vector<Canvas*>& Listed();
     // The world canvas an object belongs to (the nearest canvas above it, itself included),
     // or null when that canvas is a screen canvas or there is none.
     static const Canvas* WorldCanvasOf(const GameObject* object);

@@ -55,14 +55,6 @@ struct UiParts {
 
 bool Usable(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
 
-// Every canvas of an active subtree in scene order; an inactive object hides its subtree.
-void CollectCanvases(const GameObject& o, std::vector<Canvas*>& out) {
-    if (!o.ActiveSelf()) return;
-    for (const auto& c : o.Components())
-        if (Canvas* canvas = Exactly<Canvas>(*c)) out.push_back(canvas);
-    for (const GameObject* child : o.Children()) CollectCanvases(*child, out);
-}
-
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -77,18 +69,53 @@ float PlaneDistance(const GameObject& canvas, Vec3 origin, Vec3 direction) {
 
 }  // namespace
 
-// Active canvases, top-most first: higher sorting order, then later in the scene. The list is
-// reused and sorted by insertion (few canvases, and no temporary buffer), so a frame's hit
-// test allocates nothing once warm.
+// Active canvases of this scene, top-most first: higher sorting order, then later in the scene.
+// They come from the list of awake canvases, each placed by its path from its root (child
+// positions, then its place among its object's components, before the object's children).
+// The scratch lists are reused and sorted by insertion (few canvases), so a frame's hit test
+// allocates nothing once warm.
 const std::vector<Canvas*>& UiHitTester::CanvasesTopFirst() const {
     canvases_.clear();
-    for (const auto& root : scene_.Roots())
-        if (!root->IsDestroyPending()) CollectCanvases(*root, canvases_);
-    std::reverse(canvases_.begin(), canvases_.end());
-    for (std::size_t i = 1; i < canvases_.size(); ++i)
-        for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder > canvases_[j - 1]->sortingOrder; --j)
-            std::swap(canvases_[j], canvases_[j - 1]);
+    placed_.clear();
+    path_.clear();
+    for (Canvas* canvas : Canvas::Listed()) {
+        std::size_t begin = path_.size();
+        if (Place(*canvas)) placed_.push_back({canvas, begin, path_.size()});
+        else path_.resize(begin);
+    }
+    auto above = [this](const Placed& a, const Placed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder > b.canvas->sortingOrder;
+        auto at = [this](std::size_t i) { return path_.begin() + static_cast<std::ptrdiff_t>(i); };
+        return std::lexicographical_compare(at(b.begin), at(b.end), at(a.begin), at(a.end));
+    };
+    for (std::size_t i = 1; i < placed_.size(); ++i)
+        for (std::size_t j = i; j > 0 && above(placed_[j], placed_[j - 1]); --j) std::swap(placed_[j], placed_[j - 1]);
+    for (const Placed& p : placed_) canvases_.push_back(p.canvas);
     return canvases_;
+}
+
+// Appends the canvas's path from its root; false when it is not shown in this scene (an
+// inactive object on the way, a root being destroyed or of another scene).
+bool UiHitTester::Place(const Canvas& canvas) const {
+    const GameObject* object = canvas.gameObject();
+    if (!object) return false;
+    const auto begin = static_cast<std::ptrdiff_t>(path_.size());
+    const auto& components = object->Components();
+    auto own = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &canvas; });
+    path_.push_back(static_cast<int>(own - components.begin()) - static_cast<int>(components.size()));
+    const GameObject* o = object;
+    for (; o->Parent(); o = o->Parent()) {
+        if (!o->ActiveSelf()) return false;
+        const auto& siblings = o->Parent()->Children();
+        path_.push_back(static_cast<int>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
+    }
+    if (!o->ActiveSelf() || o->IsDestroyPending()) return false;
+    const auto& roots = scene_.Roots();
+    auto root = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == o; });
+    if (root == roots.end()) return false;
+    path_.push_back(static_cast<int>(root - roots.begin()));
+    std::reverse(path_.begin() + begin, path_.end());
+    return true;
 }
 
 GameObject* UiHitTester::Raycast(Vec2 point) const {

@@ -38,12 +38,21 @@ public:
 private:
     GameObject* RaycastWorld(Vec2 point, Vec2 screen) const;
     const std::vector<Canvas*>& CanvasesTopFirst() const;
+    bool Place(const Canvas& canvas) const;
     GameObject* RaycastCanvas(const Canvas& canvas, Vec2 point, Vec2 screen) const;
     GameObject* TopmostIn(GameObject& node, const GameObject& canvasRoot, Vec2 point, Vec2 screen) const;
 
     const Scene& scene_;
     const Device& device_;
-    mutable std::vector<Canvas*> canvases_;  // scratch of CanvasesTopFirst
+    // Scratch of CanvasesTopFirst: the canvases in order, and each one's path in path_.
+    struct Placed {
+        Canvas* canvas;
+        std::size_t begin;
+        std::size_t end;
+    };
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::vector<Placed> placed_;
+    mutable std::vector<int> path_;
 };
 
 }  // namespace engine
