@@ -19,6 +19,24 @@ WIDTH, HEIGHT, SCALE = 412, 915, 2.6
 COLLECT = "MainWindow/Root/Bottom/btnCollect"
 
 
+# Console lines and what the native build answers: the browser's numbers are read and written by
+# its own charconv, which must agree to the digit.
+SAME_AS_NATIVE = [
+    ("fmt acnum 1234567", "1.23M"),
+    ("fmt acnum 0.125", "0"),
+    ("fmt acnumround 98765.4321", "99K"),
+    ("fmt acnum 1.5e300", "1.5dr"),
+    ("fmt acnum 999999.9", "1000K"),
+    ("fmt time 3725", "62:05"),
+    ("store-set WEB_CHECK float 0.1", "ok"),
+    ("get store.WEB_CHECK", "0.10000000149011612"),
+    ("store-set WEB_CHECK float 123456789.125", "ok"),
+    ("get store.WEB_CHECK", "123456792"),
+    ("store-set WEB_CHECK float 1e-7", "ok"),
+    ("get store.WEB_CHECK", "1.0000000116860974e-07"),
+]
+
+
 class Failure(Exception):
     pass
 
@@ -144,6 +162,10 @@ def run(url, out):
             report["load_to_main_screen_s"] = round(time.time() - start, 2)
             report["navigation_to_main_ms"] = page.js("return Math.round(performance.now())")
             page.screenshot(os.path.join(out, "web-main.png"))
+            for line, native in SAME_AS_NATIVE:
+                got = page.console(line)
+                if got != native:
+                    raise Failure("%r answered %r in the browser, %r natively" % (line, got, native))
 
             # A built first floor, as a player has after the first unlock.
             page.console("store-set FLOOR_LEVEL_1_1 int 1")
@@ -169,6 +191,8 @@ def run(url, out):
             page.expect("nest.1.0.card", "==", 0)
             page.screenshot(os.path.join(out, "web-merge.png"))
 
+            away(page)
+
             gold = page.number("gold")
             page.wait("the save in IndexedDB", lambda: page.js("return Module.barnstackSynced()"), 10)
             page.d.refresh()
@@ -177,7 +201,8 @@ def run(url, out):
             page.expect("nest.1.1.card", "==", 2)
             page.expect("store.FLOOR_CARD_ID_1_1", "==", 1)
             page.screenshot(os.path.join(out, "web-reload.png"))
-            report["frame_ms"] = frame_time(page)
+            report.update(busy_factory(page))
+            page.screenshot(os.path.join(out, "web-busy.png"))
         except Exception:
             page.d.save_screenshot(os.path.join(out, "web-failed.png"))
             for e in page.d.get_log("browser")[-20:]:
@@ -188,7 +213,47 @@ def run(url, out):
     return report
 
 
-def frame_time(page):
+def set_hidden(page, hidden):
+    """The page goes to the background (another tab, the phone's home screen) or back."""
+    page.js("""Object.defineProperty(document, "hidden", {value: arguments[0], configurable: true});
+        Object.defineProperty(document, "visibilityState", {value: arguments[0] ? "hidden" : "visible", configurable: true});
+        document.dispatchEvent(new Event("visibilitychange"));""", hidden)
+
+
+def away(page, seconds=6):
+    """Hidden, the game stops, its save reaches IndexedDB at once, and on return the time away
+    is paid (a tenth of the rate) within a frame or two."""
+    rate = page.number("factory.1.income")
+    syncs = page.js("return Module.barnstackSyncs")
+    set_hidden(page, True)
+    page.wait("the save copied on hiding", lambda: page.js("return Module.barnstackSyncs") > syncs
+              and page.js("return Module.barnstackSynced()"), 5)
+    coin = page.number("factory.1.coin")
+    time.sleep(seconds)
+    if page.number("factory.1.coin") != coin:
+        raise Failure("the factory produced while the page was hidden")
+    set_hidden(page, False)
+    page.wait("frames again", lambda: page.number("factory.1.coin") != coin, 5)
+    paid = page.number("factory.1.coin") - coin
+    if paid < 0.1 * rate * (seconds - 1):
+        raise Failure("%.1f s away at %s a second paid only %s" % (seconds, rate, paid))
+
+
+def busy_factory(page):
+    """Figures of the first factory with all ten floors built and producing: the median
+    main-thread time of a frame and the median time between animation frames, in ms."""
+    for k in range(1, 11):
+        page.console("store-set FLOOR_LEVEL_%d_1 int 1" % k)
+        page.console("store-set FLOOR_CARD_ID_%d_1 int %d" % (k, k))
+    page.console("restart")
+    page.wait("the main screen of the busy factory", page.main_screen, 30)
+    time.sleep(8)  # goods on every belt
+    interval = frame_interval(page)
+    return {"busy_frame_ms": round(page.js("return Module._barnstack_frame_ms()"), 2),
+            "busy_frame_interval_ms": round(interval, 2)}
+
+
+def frame_interval(page):
     """Median time between animation frames over three seconds, in ms."""
     return page.d.execute_async_script("""
         var done = arguments[0], times = [], last = performance.now(), end = last + 3000;

@@ -4,6 +4,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -44,12 +46,18 @@ AppOptions Options() {
     return o;
 }
 
+// Main-thread time of the latest frames (a step and the save's copy), for the page's figures.
+std::array<double, 240> frameMillis{};
+std::size_t frameCount = 0;
+
 void Frame() {
+    double start = emscripten_get_now();
     if (!game->host.Window()->Step()) {
         emscripten_cancel_main_loop();
         return;
     }
     game->save.SyncIfChanged();
+    frameMillis[frameCount++ % frameMillis.size()] = emscripten_get_now() - start;
 }
 
 void Fail(const std::string& message) {
@@ -109,6 +117,15 @@ EMSCRIPTEN_KEEPALIVE const char* barnstack_page_point(const char* place) {
     double ratio = emscripten_get_device_pixel_ratio();
     out = std::to_string(pixel.x / ratio) + "," + std::to_string(pixel.y / ratio);
     return out.c_str();
+}
+
+// The median main-thread time of the latest frames, in milliseconds (0 before any frame).
+EMSCRIPTEN_KEEPALIVE double barnstack_frame_ms() {
+    std::size_t n = std::min(frameCount, frameMillis.size());
+    if (n == 0) return 0;
+    std::array<double, 240> sorted = frameMillis;
+    std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.begin() + n);
+    return sorted[n / 2];
 }
 
 }  // extern "C"

@@ -15,7 +15,7 @@ function(barnstack_web_page)
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(barnstack PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_console,_barnstack_page_point
+    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_console,_barnstack_page_point,_barnstack_frame_ms
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,UTF8ToString
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[barnstack_sdl_helpers] "SHELL:--js-library ${web}/library.js"
     "SHELL:--pre-js ${web}/pre.js"
