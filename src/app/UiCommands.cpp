@@ -243,18 +243,6 @@ void UiCommands::Register(Console& console, GameHost& host) {
         if (a.empty()) return std::string("error: usage: shown PATH");
         return ConsoleFormat::Bool(UiControlPath::Shown(Joined(a)));
     });
-    console.AddQuery("text", ".PATH", "the text of a control (a path without blanks)",
-                     [](const std::string& rest) -> std::optional<std::string> {
-                         const auto* go = UiControlPath::Resolve(rest);
-                         const auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-                         if (!text) return std::nullopt;
-                         return text->text;
-                     });
-    console.AddQuery("shown", ".PATH", "whether a control is on screen (a path without blanks)",
-                     [](const std::string& rest) -> std::optional<std::string> {
-                         if (rest.empty()) return std::nullopt;
-                         return ConsoleFormat::Bool(UiControlPath::Shown(rest));
-                     });
     console.AddCommand("windows", "", "the open windows, top-most last",
                        [](const Args&) { return UiConsole::Windows(); });
     console.AddQuery("windows", "", "the open windows, top-most last",

@@ -2,7 +2,6 @@
 
 #include "frame/Send.h"
 #include "frame/Util.h"
-#include "platform/uikit/Button.h"
 #include "platform/uikit/RectTransform.h"
 #include "ui/TopDataWindow.h"
 
@@ -24,7 +23,6 @@ void ShopWindow::InitCtrl() {
     groups = go->Find("Root/Scroll/groups");
     BoostGroup = std::make_shared<ShopGroup>(go->Find("Root/Scroll/groups/Boost"), ItemType::Boost);
     TimeWarpGroup = std::make_shared<ShopGroup>(go->Find("Root/Scroll/groups/TimeWarp"), ItemType::TimeWarp);
-    btnClose = Util::GetChildControl<engine::Button>(go, "Root/btnClose");
 }
 
 void ShopWindow::OnPreOpen() {
@@ -46,13 +44,11 @@ void ShopWindow::RefreshList() {
 void ShopWindow::InitMsg() {
     Send::RegisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
     Send::RegisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
-    if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
 }
 
 void ShopWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
     Send::UnregisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
-    if (btnClose) btnClose->RemoveListeners(this);
     if (TopDataWindow* top = TopDataWindow::Instance()) top->HideClose("ShopWindow");
 }
 

@@ -5,9 +5,6 @@
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ShopGroup.h"
 
-namespace engine {
-class Button;
-}
 class MsgArgs;
 
 // The shop: a scroll of boosts and time warps bought with diamonds.
@@ -24,7 +21,6 @@ public:
     engine::GameObject* groups = nullptr;
     std::shared_ptr<ShopGroup> BoostGroup;
     std::shared_ptr<ShopGroup> TimeWarpGroup;
-    engine::Button* btnClose = nullptr;
 
 private:
     void OnItemChange(const MsgArgs& objs);

@@ -37,6 +37,8 @@ void TipGuideWindow::Refresh() {
         return;
     }
     if (txtDesc) txtDesc->text = tipGuideInfo->Desc();
+    // The hint's own picture (the research flask, the shop...) rather than the template's.
+    if (std::string icon = tipGuideInfo->GetIconStr(false, 0); imgIcon && !icon.empty()) Util::SetSprite(imgIcon, icon);
     if (txtBtn) txtBtn->text = WindowFor(tipGuideInfo->refTipGuide->TipGuideType) ? "GO" : "OK";
 }
 

@@ -279,3 +279,17 @@ TEST_F(WindowLogicTest, TheNewAnimalWindowMakesEachModelOnceAndShowsOnlyTheCurre
     EXPECT_FALSE(third->ActiveSelf());
     EXPECT_EQ(window.chickenList.size(), 2u);
 }
+
+TEST_F(WindowLogicTest, TheBalanceBarsCloseButtonGoesWithTheShopHoweverItCloses) {
+    StartIncome();
+    for (const char* closing : {"tap TopDataWindow/Root/up/btnClose", "close ShopWindow"}) {
+        Run("tap MainWindow/Root/Bottom/btnShop");
+        Run("advance 1");
+        EXPECT_EQ(Run("shown TopDataWindow/Root/up/btnClose"), "true");
+        Run(closing);
+        Run("advance 1");
+        EXPECT_FALSE(Open("ShopWindow")) << closing;
+        EXPECT_EQ(Run("shown TopDataWindow/Root/up/btnClose"), "false") << closing;
+    }
+    EXPECT_EQ(Run("tap MainWindow/Root/Top/btnSpin"), "ok");
+}

@@ -80,6 +80,19 @@ TEST_F(ScrollListTest, OnlyTheRowsInTheViewportExistAndAreNamedByIndex) {
     EXPECT_FALSE(scrollObject->Find("content/item")->ActiveSelf());
 }
 
+TEST_F(ScrollListTest, AListShownWhileItsWindowGrowsOpenFillsItsViewport) {
+    root->SetLocalScale({0, 0, 1});
+    Show(100);
+    root->SetLocalScale({1, 1, 1});
+    EXPECT_NE(scrollObject->Find("content/item(4)"), nullptr);
+    root->SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_NEAR(scroll->ScrollBy({0, 432}).y, 432, 0.01);  // four rows of the half-sized list
+    EXPECT_EQ(scrollObject->Find("content/item(1)"), nullptr);
+    EXPECT_NE(scrollObject->Find("content/item(9)"), nullptr);
+    EXPECT_EQ(scrollObject->Find("content/item(11)"), nullptr);
+    EXPECT_NEAR(scroll->Offset().y, 432, 0.5);
+}
+
 TEST_F(ScrollListTest, DraggingRecyclesRowsAndPressesNothing) {
     Show(100);
     // Pressed on row 1, dragged upwards by 1800 pixels.

@@ -20,6 +20,9 @@ void Tint(SDL_Texture* t, Color c, float alpha) {
 int Column(TextAlignment a) { return static_cast<int>(a) % 3; }
 int Row(TextAlignment a) { return static_cast<int>(a) / 3; }
 
+// A single word ("1000000") is never cut in two: it shrinks to fit instead.
+bool Wraps(const Text& text) { return text.wrap && text.text.find_first_of(" \n") != std::string::npos; }
+
 }  // namespace
 
 void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Viewport& view) {
@@ -32,7 +35,7 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
                        std::max(1, static_cast<int>(std::lround(text.fontSize * view.scale))),
                        text.bold,
                        outline,
-                       text.wrap ? std::max(1, static_cast<int>(o.size.x)) : 0,
+                       Wraps(text) ? std::max(1, static_cast<int>(o.size.x)) : 0,
                        kAlign[column]};
     const TextCache::Entry* e = cache_.Get(key);
     if (!e) return;

@@ -71,6 +71,10 @@ Rect RectTransform::ScreenRect(Vec2 screenSize) const {
     return {f.origin - Mul(f.pivot, size), size};
 }
 
+Vec2 RectTransform::LayoutSize(Vec2 screenSize) const { return FrameOf(gameObject(), screenSize).size; }
+
+Vec2 RectTransform::ScaleOnScreen(Vec2 screenSize) const { return FrameOf(gameObject(), screenSize).scale; }
+
 Vec2 RectTransform::LocalToScreen(Vec2 local, Vec2 screenSize) const {
     Frame f = FrameOf(gameObject(), screenSize);
     return f.origin + Mul(local, f.scale);

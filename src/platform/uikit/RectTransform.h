@@ -37,6 +37,10 @@ public:
     // Inside a world canvas it is the rectangle in that canvas's own pixel plane (origin at
     // the canvas object's origin), which the canvas object's transform maps into the world.
     Rect ScreenRect(Vec2 screenSize) const;
+    // The size the element is laid out at, before any scale (its own or its parents').
+    Vec2 LayoutSize(Vec2 screenSize) const;
+    // Screen pixels per local unit of the element: its own and its parents' scales.
+    Vec2 ScaleOnScreen(Vec2 screenSize) const;
     // A point in the object's local units (where its children are placed) on that screen.
     Vec2 LocalToScreen(Vec2 local, Vec2 screenSize) const;
     // Sets sizeDelta so that the element's size becomes `size` under its current anchors.

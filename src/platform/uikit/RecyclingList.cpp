@@ -70,9 +70,11 @@ void RecyclingList::ScrollToTop() {
 void RecyclingList::Layout(bool rebindAll) {
     std::erase_if(rows_, [](const Row& r) { return !r.object; });
     float step = RowHeight() + spacing;
-    float top = scroll_ ? scroll_->Offset().y : 0;
+    // In the list's own units: a window growing open (from scale 0) shows its full page.
     const auto* view = gameObject()->GetComponent<RectTransform>();
-    float height = view ? view->ScreenRect(ScreenSize()).size.y : ScreenSize().y;
+    float height = view ? view->LayoutSize(ScreenSize()).y : ScreenSize().y;
+    float scale = view ? view->ScaleOnScreen(ScreenSize()).y : 1;
+    float top = scroll_ && scale > 1e-4f ? scroll_->Offset().y / scale : 0;
     int first = std::max(0, static_cast<int>(std::floor((top - padding) / step)) - 1);
     int last = std::min(count_ - 1, static_cast<int>(std::ceil((top + height - padding) / step)));
     std::vector<bool> wanted(static_cast<std::size_t>(std::max(0, last - first + 1)), true);

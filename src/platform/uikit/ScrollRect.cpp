@@ -89,10 +89,10 @@ Vec2 ScrollRect::ScrollBy(Vec2 delta) {
     if (!rect) return {};
     Vec2 d = Clamp(delta);
     if (d.x == 0 && d.y == 0) return d;
-    Vec3 s = body->LocalScale();
-    Vec3 ps = body->Parent() ? body->Parent()->LocalScale() : Vec3::One();
-    // Screen pixels to the content's own units (windows scale while they open).
-    float sx = s.x * ps.x, sy = s.y * ps.y;
+    // Screen pixels to the units the content is placed in (windows scale while they open).
+    const auto* parent = body->Parent() ? body->Parent()->GetComponent<RectTransform>() : nullptr;
+    Vec2 ps = parent ? parent->ScaleOnScreen(ScreenSize()) : Vec2{1, 1};
+    float sx = ps.x, sy = ps.y;
     rect->anchoredPosition = rect->anchoredPosition + Vec2{sx != 0 ? d.x / sx : 0, sy != 0 ? d.y / sy : 0};
     onValueChanged.Invoke();
     return d;
