@@ -14,7 +14,7 @@ export PKG_CONFIG_LIBDIR="$CACHE/prefix/lib/pkgconfig"
 emcmake cmake -S . -B "$OBJ" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_PREFIX_PATH="$CACHE/prefix" -DCMAKE_FIND_ROOT_PATH="$CACHE/prefix" >"$OBJ.configure.log" 2>&1 \
     || { tail -30 "$OBJ.configure.log" >&2; echo "web: configuring failed; see $OBJ.configure.log" >&2; exit 1; }
-cmake --build "$OBJ" -j "$JOBS" --target barnstack
+cmake --build "$OBJ" -j "$JOBS" --target barnstack web_charconv_check
 mkdir -p "$OUT"
 cp src/app/web/index.html "$OUT/index.html"
 cp "$OBJ/barnstack.js" "$OBJ/barnstack.wasm" "$OBJ/barnstack.data" "$OUT/"

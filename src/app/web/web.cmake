@@ -23,4 +23,9 @@ function(barnstack_web_page)
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
   set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js)
+
+  # The charconv shim's check, run under node by make web-test.
+  add_executable(web_charconv_check ${PROJECT_SOURCE_DIR}/tests/web/charconv_check.cpp)
+  set_target_properties(web_charconv_check PROPERTIES SUFFIX ".js")
+  target_link_options(web_charconv_check PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=node)
 endfunction()
