@@ -14,6 +14,9 @@
 #include "app/sim/Milestones.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/Timeline.h"
+#include "platform/core/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -32,14 +35,24 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Resident and peak resident memory in MB, from the kernel's own account of the process.
+// Resident and peak resident memory in MB, from the kernel's own account of the process, and
+// the scene's objects: once the pools hold all the game needs, that count stops rising.
 struct Memory {
     double rss = 0;
     double peak = 0;
+    std::size_t objects = 0;
 };
+
+std::size_t CountObjects(const engine::GameObject& o) {
+    std::size_t n = 1;
+    for (const engine::GameObject* child : o.Children()) n += CountObjects(*child);
+    return n;
+}
 
 Memory ReadMemory() {
     Memory m;
+    if (const engine::Scene* scene = engine::Services::Get().scene)
+        for (const auto& root : scene->Roots()) m.objects += CountObjects(*root);
     std::ifstream status("/proc/self/status");
     std::string key;
     double kb = 0;
@@ -94,8 +107,9 @@ void BM_SimulateGreedy(benchmark::State& state) {
         cpu = CpuSeconds() - cpuStart;
         benchmark::DoNotOptimize(milestones);
     }
-    std::printf("simulated hour, resident MB, peak resident MB\n");
-    for (std::size_t h = 0; h < curve.size(); ++h) std::printf("%zu, %.1f, %.1f\n", h, curve[h].rss, curve[h].peak);
+    std::printf("simulated hour, resident MB, peak resident MB, scene objects\n");
+    for (std::size_t h = 0; h < curve.size(); ++h)
+        std::printf("%zu, %.1f, %.1f, %zu\n", h, curve[h].rss, curve[h].peak, curve[h].objects);
     double firstHour = curve.size() > 1 ? curve[1].peak : curve.back().peak;
     state.counters["hours"] = hours;
     state.counters["wall_s"] = wall;
