@@ -86,6 +86,59 @@ TEST(Scene, RotationAboutZ) {
     EXPECT_NEAR(c->Position().y, 1, 1e-5);
 }
 
+// World values are kept between reads: every change above an object must still reach it.
+TEST(Scene, WorldValuesFollowEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& top, GameObject& middle, GameObject& other);
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"top moved", [](GameObject& t, GameObject&, GameObject&) { t.SetLocalPosition({5, 0, 0}); }, {6, 1, 0}},
+        {"middle turned", [](GameObject&, GameObject& m, GameObject&) { m.SetLocalEulerAngles({0, 0, 90}); }, {0, 2, 0}},
+        {"top scaled", [](GameObject& t, GameObject&, GameObject&) { t.SetLocalScale({2, 2, 2}); }, {2, 2, 0}},
+        {"middle moved by world position", [](GameObject&, GameObject& m, GameObject&) { m.SetPosition({0, 3, 0}); },
+         {1, 3, 0}},
+        {"middle put under another parent",
+         [](GameObject&, GameObject& m, GameObject& o) { m.SetParent(&o); }, {1, 1, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject* top = scene.CreateObject("top");
+        GameObject* middle = scene.CreateObject("middle", top);
+        middle->SetLocalPosition({0, 1, 0});
+        GameObject* leaf = scene.CreateObject("leaf", middle);
+        leaf->SetLocalPosition({1, 0, 0});
+        GameObject* other = scene.CreateObject("other");
+        other->SetLocalPosition({0, 0, 7});
+        EXPECT_FLOAT_EQ(leaf->Position().x, 1);  // read once, so the old value is kept
+        c.change(*top, *middle, *other);
+        EXPECT_NEAR(leaf->Position().x, c.expected.x, 1e-5);
+        EXPECT_NEAR(leaf->Position().y, c.expected.y, 1e-5);
+        EXPECT_NEAR(leaf->Position().z, c.expected.z, 1e-5);
+    }
+}
+
+struct SpecialMarker : Marker {};
+struct Plain : Component {
+    std::string TypeName() const override { return "plain"; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Plain>(*this); }
+};
+
+TEST(Scene, GetComponentFindsDerivedAndPlainComponents) {
+    Scene scene;
+    GameObject* o = scene.CreateObject("o");
+    o->AddComponent<Plain>();
+    auto* special = o->AddComponent<SpecialMarker>();
+    EXPECT_EQ(o->GetComponent<Marker>(), special);
+    EXPECT_EQ(o->GetComponent<SpecialMarker>(), special);
+    EXPECT_NE(o->GetComponent<Plain>(), nullptr);
+    auto copy = o->CloneTree();
+    EXPECT_NE(copy->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(scene.CreateObject("empty")->GetComponent<Marker>(), nullptr);
+}
+
 TEST(Scene, DestroyWaitsForEndOfFrameAndRefsExpire) {
     Scene scene;
     GameObject* p = scene.CreateObject("P");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -31,17 +32,43 @@ public:
     // Called just before the component is freed.
     virtual void OnDestroy() {}
 
+    // The T of the ComponentOf<T> this component derives from, or null; lets a lookup by
+    // type skip dynamic_cast, which shows up when the whole scene is searched every frame.
+    const void* Kind() const { return kind_; }
+
+protected:
+    void SetKind(const void* kind) { kind_ = kind; }
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    const void* kind_ = nullptr;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
+};
+
+template <typename T>
+struct ComponentKind {
+    static constexpr char id = 0;
 };
 
 // Clone() for a component that is plainly copyable.
 template <typename T>
 class ComponentOf : public Component {
 public:
+    ComponentOf() { SetKind(&ComponentKind<T>::id); }
+    ComponentOf(const ComponentOf& other) : Component(other) { SetKind(&ComponentKind<T>::id); }
+    ComponentOf& operator=(const ComponentOf&) = default;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
+
+// `c` as a T, or null. A T made through ComponentOf<T> (or anything derived from it) carries
+// T's kind, so the kind alone answers; other types ask dynamic_cast.
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<ComponentOf<T>, T>)
+        return c->Kind() == &ComponentKind<T>::id ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 }  // namespace engine

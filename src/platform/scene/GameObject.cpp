@@ -55,7 +55,51 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
+void GameObject::SetLocalPosition(Vec3 p) {
+    bool moved = !(p == localPosition_);
+    localPosition_ = p;
+    if (moved) MarkMoved();
+}
+
+void GameObject::SetLocalEulerAngles(Vec3 e) {
+    bool moved = !(e == localEuler_);
+    localEuler_ = e;
+    if (moved) MarkMoved();
+}
+
+void GameObject::SetLocalScale(Vec3 s) {
+    bool moved = !(s == localScale_);
+    localScale_ = s;
+    if (moved) MarkMoved();
+}
+
+void GameObject::MarkMoved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (GameObject* child : children_) child->MarkMoved();
+}
+
+void GameObject::RefreshWorld() const {
+    if (!worldStale_) return;
+    LocalMatrix(world_);
+    worldPosition_ = localPosition_;
+    if (parent_) {
+        parent_->RefreshWorld();
+        float local[9];
+        std::copy(world_, world_ + 9, local);
+        Multiply(parent_->world_, local, world_);
+        worldPosition_ = Apply(parent_->world_, localPosition_) + parent_->worldPosition_;
+    }
+    worldStale_ = false;
+}
+
 void GameObject::LocalMatrix(float m[9]) const {
+    // Most scene nodes are not turned: no trigonometry for them.
+    if (localEuler_ == Vec3{}) {
+        const float s[9] = {localScale_.x, 0, 0, 0, localScale_.y, 0, 0, 0, localScale_.z};
+        std::copy(s, s + 9, m);
+        return;
+    }
     constexpr float kDeg = 3.14159265358979f / 180.0f;
     float cx = std::cos(localEuler_.x * kDeg), sx = std::sin(localEuler_.x * kDeg);
     float cy = std::cos(localEuler_.y * kDeg), sy = std::sin(localEuler_.y * kDeg);
@@ -73,39 +117,36 @@ void GameObject::LocalMatrix(float m[9]) const {
 }
 
 void GameObject::WorldMatrix(float m[9]) const {
-    LocalMatrix(m);
-    if (!parent_) return;
-    float pm[9], out[9];
-    parent_->WorldMatrix(pm);
-    Multiply(pm, m, out);
-    std::copy(out, out + 9, m);
+    RefreshWorld();
+    std::copy(world_, world_ + 9, m);
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    float m[9];
-    WorldMatrix(m);
-    return Apply(m, local) + Position();
+    RefreshWorld();
+    return Apply(world_, local) + worldPosition_;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-    float m[9], inv[9];
-    WorldMatrix(m);
-    if (!Invert(m, inv)) return {};
-    return Apply(inv, world - Position());
+    RefreshWorld();
+    float inv[9];
+    if (!Invert(world_, inv)) return {};
+    return Apply(inv, world - worldPosition_);
 }
 
 Vec3 GameObject::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    RefreshWorld();
+    return worldPosition_;
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void GameObject::DetachFromParent() {
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        MarkMoved();
     } else if (scene_) {
         scene_->ReleaseRoot(this);
     }
@@ -132,6 +173,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         scene->AdoptRoot(this);
     }
+    MarkMoved();
     if (worldPositionStays) SetPosition(world);
 }
 

@@ -14,7 +14,8 @@ class Scene;
 
 // A node of the scene: name, active flag, layer, tag, transform, components and children.
 // The transform lives on the object itself (local position, euler rotation in degrees,
-// scale); world values are derived through the parents.
+// scale); world values are derived through the parents and kept until this object or one
+// above it moves, so reading them many times a frame costs one walk.
 class GameObject {
 public:
     explicit GameObject(std::string name = "GameObject");
@@ -36,11 +37,11 @@ public:
 
     // Transform.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     // Maps a point of this object's local space to world space.
@@ -77,24 +78,19 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     // This object first, then its children depth first.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
-        for (GameObject* child : children_)
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return FirstBelow<T>(includeInactive);
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (GameObject* child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+        AllBelow<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     void RemoveComponent(Component* component);
@@ -110,9 +106,28 @@ public:
 
 private:
     friend class Scene;
+    // The walks below the first object: the parents' active flags are known by then.
+    template <typename T>
+    T* FirstBelow(bool includeInactive) const {
+        if (T* t = GetComponent<T>()) return t;
+        for (GameObject* child : children_)
+            if (includeInactive || child->active_)
+                if (T* t = child->FirstBelow<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    void AllBelow(std::vector<T*>& out, bool includeInactive) const {
+        for (auto& c : components_)
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+        for (GameObject* child : children_)
+            if (includeInactive || child->active_) child->AllBelow<T>(out, includeInactive);
+    }
     Component* Attach(std::unique_ptr<Component> component);
     void DetachFromParent();
     void LocalMatrix(float m[9]) const;
+    // Marks this subtree's world values stale; a stale object's children are stale too.
+    void MarkMoved();
+    void RefreshWorld() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -128,6 +143,9 @@ private:
     bool destroyPending_ = false;
     bool keepOnLoad_ = false;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    mutable bool worldStale_ = true;
+    mutable float world_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    mutable Vec3 worldPosition_{};
 };
 
 }  // namespace engine
