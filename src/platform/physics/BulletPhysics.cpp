@@ -1,6 +1,7 @@
 #include "platform/physics/BulletPhysics.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@ namespace engine {
 namespace {
 
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
@@ -31,29 +31,16 @@ struct Frame {
     Vec3 scale;
 };
 
-// One walk down from the root: each level's rotation (z, then x, then y), scale and position.
+// The object's world transform (kept by the scene) split into unit axes and scale.
 Frame ReadFrame(const GameObject& o) {
-    constexpr int kMaxDepth = 64;
-    const GameObject* chain[kMaxDepth];
-    int n = 0;
-    for (const GameObject* g = &o; g && n < kMaxDepth; g = g->Parent()) chain[n++] = g;
-    glm::mat3 m(1.0f);
-    glm::vec3 pos(0.0f);
-    for (int i = n - 1; i >= 0; --i) {
-        Vec3 p = chain[i]->LocalPosition(), e = chain[i]->LocalEulerAngles(), s = chain[i]->LocalScale();
-        pos += m * glm::vec3(p.x, p.y, p.z);
-        // Most scene nodes are neither turned nor scaled.
-        if (e.x != 0 || e.y != 0 || e.z != 0)
-            m = m * glm::mat3(glm::eulerAngleYXZ(e.y * kDegToRad, e.x * kDegToRad, e.z * kDegToRad));
-        if (s.x != 1 || s.y != 1 || s.z != 1)
-            m = m * glm::mat3(glm::vec3(s.x, 0, 0), glm::vec3(0, s.y, 0), glm::vec3(0, 0, s.z));
-    }
+    float m[9];
+    o.WorldMatrix(m);
     Frame f;
-    f.origin = {pos.x, pos.y, pos.z};
+    f.origin = o.Position();
     const Vec3 unit[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     float len[3];
     for (int i = 0; i < 3; ++i) {
-        Vec3 a{m[i].x, m[i].y, m[i].z};
+        Vec3 a{m[i], m[3 + i], m[6 + i]};
         len[i] = a.Length();
         f.axis[i] = len[i] > 1e-9f ? a * (1.0f / len[i]) : unit[i];
     }
@@ -117,6 +104,8 @@ struct BulletPhysics::Entry {
 
 struct BulletPhysics::World {
     btDefaultCollisionConfiguration config;
+    // Goods are spheres rolling on boxes: the closed-form test instead of the general convex one.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -125,6 +114,9 @@ struct BulletPhysics::World {
     Vec3 gravity{0, -9.81f, 0};
 
     World() {
+        boxSphere.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
         world.setGravity(ToBt(gravity));
