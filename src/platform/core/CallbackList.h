@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -8,8 +10,10 @@
 namespace engine {
 
 // Listeners of one interface event. Add returns an id for removal; an owner pointer lets a
-// window drop all of its listeners at once. Invoke runs over a snapshot, so a listener may
-// add or remove listeners (itself included), or even free the list, while it runs.
+// window drop all of its listeners at once. A listener may add or remove listeners (itself
+// included), or even free the list, while Invoke runs: removals during a call are only marked
+// and swept once the outermost call ends, and listeners added meanwhile wait for the next
+// call. Invoke copies nothing, so an event that fires every frame costs no allocation.
 template <typename... Args>
 class CallbackList {
 public:
@@ -22,8 +26,9 @@ public:
     ~CallbackList() { Clear(); }
 
     int Add(Callback callback, const void* owner = nullptr) {
+        if (!state_) state_ = std::make_shared<State>();
         int id = nextId_++;
-        entries_.push_back(std::make_shared<Entry>(Entry{id, owner, std::move(callback), false}));
+        state_->entries.push_back(std::make_unique<Entry>(Entry{id, owner, std::move(callback), false}));
         return id;
     }
     void Remove(int id) {
@@ -35,13 +40,24 @@ public:
     void Clear() {
         RemoveIf([](const Entry&) { return true; });
     }
-    int Count() const { return static_cast<int>(entries_.size()); }
-    bool Empty() const { return entries_.empty(); }
+    int Count() const {
+        if (!state_) return 0;
+        return static_cast<int>(std::count_if(state_->entries.begin(), state_->entries.end(),
+                                               [](const auto& e) { return !e->removed; }));
+    }
+    bool Empty() const { return Count() == 0; }
 
     void Invoke(Args... args) const {
-        auto snapshot = entries_;
-        for (const auto& e : snapshot)
+        if (!state_) return;
+        // Held here so that a listener freeing this list leaves the loop something to read.
+        std::shared_ptr<State> state = state_;
+        ++state->depth;
+        std::size_t count = state->entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry* e = state->entries[i].get();
             if (!e->removed) e->callback(args...);
+        }
+        if (--state->depth == 0) state->Sweep();
     }
 
 private:
@@ -51,16 +67,22 @@ private:
         Callback callback;
         bool removed;
     };
+    struct State {
+        std::vector<std::unique_ptr<Entry>> entries;
+        int depth = 0;  // Invoke calls running
+        void Sweep() {
+            std::erase_if(entries, [](const auto& e) { return e->removed; });
+        }
+    };
     template <typename Pred>
     void RemoveIf(Pred pred) {
-        std::erase_if(entries_, [&](const std::shared_ptr<Entry>& e) {
-            if (!pred(*e)) return false;
-            e->removed = true;
-            return true;
-        });
+        if (!state_) return;
+        for (auto& e : state_->entries)
+            if (pred(*e)) e->removed = true;
+        if (state_->depth == 0) state_->Sweep();
     }
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    std::shared_ptr<State> state_;  // made with the first listener
     int nextId_ = 1;
 };
 
