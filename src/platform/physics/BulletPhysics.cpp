@@ -120,6 +120,9 @@ struct BulletPhysics::World {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
         world.setGravity(ToBt(gravity));
+        // Goods roll a long way at an even speed: bounds stretched along their motion are
+        // refitted in the tree every few steps instead of nearly every step.
+        broadphase.setVelocityPrediction(1.0f);
     }
 };
 
@@ -296,7 +299,11 @@ void BulletPhysics::Build(Entry& e) {
     }
     if (dynamic) {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        if (k.freezeRotation) b.setAngularFactor(0);
+        if (k.freezeRotation) {
+            // A body that cannot turn needs no gyroscopic term.
+            b.setAngularFactor(0);
+            b.setFlags(b.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+        }
         float reach = static_cast<float>(e.shape->getAngularMotionDisc());
         b.setCcdMotionThreshold(reach * 0.5f);
         b.setCcdSweptSphereRadius(reach * 0.4f);
