@@ -29,14 +29,12 @@ public:
 
     // The network the platform wiring chose; none means no adverts.
     static void UseNetwork(engine::IAdNetwork* network) { network_ = network; }
-    static engine::IAdNetwork* Network() { return network_; }
 
     ~AdsHandler();
 
     // Starts the network; the loads begin once it reports it has started. Without a network
     // or without settings the loader stays off and no advert is ever ready.
     void Init(Listener listener);
-    bool IsInitialized() const { return initialized_; }
     // Per frame: the request gates, then the network's notifications of this frame.
     void Update(float deltaTime);
 

@@ -25,8 +25,6 @@ public:
     static OrvSDKBundleBehaviour& Create(engine::Scene& scene);
 
     void OnDestroy() override;
-    // The frame-rate readout's text ("FPS: 60.0"); empty unless enableFPS is set.
-    const std::string& FpsText() const { return fpsText_; }
 
 protected:
     void OnSingletonAwake() override;

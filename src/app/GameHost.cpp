@@ -100,7 +100,6 @@ void GameHost::Boot() {
     });
     AdvertWindow::Watch(&platform_->adNetwork);
     Launch::Create(*platform_->scene, GameSetup::Steps());
-    for (auto& hook : bootHooks_) hook();
 }
 
 void GameHost::Restart() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "app/AppOptions.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -23,9 +22,6 @@ public:
     // Fresh process state on the same store: every singleton and scene object is dropped.
     void Restart();
     void Advance(double seconds, double fps = 0) { platform_->Advance(seconds, fps); }
-    // Runs after every boot, before its first frame: the place to listen on the bus again,
-    // since a restart rebuilds it. The hook must live as long as the host boots.
-    void OnBoot(std::function<void()> hook) { bootHooks_.push_back(std::move(hook)); }
 
     engine::HeadlessPlatform& Platform() { return *platform_; }
     // False when SDL could not give a window (logged); the game then stays headless.
@@ -38,5 +34,4 @@ private:
 
     std::unique_ptr<engine::HeadlessPlatform> platform_;
     std::unique_ptr<engine::SdlPlatform> window_;  // after the core: it goes first
-    std::vector<std::function<void()>> bootHooks_;
 };

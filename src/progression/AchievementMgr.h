@@ -37,7 +37,6 @@ public:
     int GetCanCompleteCount() const;
     // The row with that table Index, or null.
     AchievementData* GetData(int index) const;
-    const InfoMap& InfoDic() const { return infoDic; }
 
 private:
     friend class Singleton<AchievementMgr>;

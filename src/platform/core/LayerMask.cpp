@@ -20,11 +20,6 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= kLayerCount) return "";
-    return std::string(kNames[layer]);
-}
-
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     unsigned mask = 0;
     for (auto name : names)

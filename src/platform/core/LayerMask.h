@@ -15,8 +15,6 @@ public:
 
     // -1 for a name that is no layer.
     static int NameToLayer(std::string_view name);
-    // "" for a layer without a name.
-    static std::string LayerToName(int layer);
     // The mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
     static bool Contains(int mask, int layer) {

@@ -52,7 +52,6 @@ public:
     bool Complete();
     // What a window backend draws full screen while an advert runs.
     const std::optional<ShowingAd>& Showing() const { return showing_; }
-    const SimulatedAdConfig& Config() const { return config_; }
 
     void Update(float seconds);
 

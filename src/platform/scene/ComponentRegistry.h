@@ -32,7 +32,6 @@ public:
             return c;
         });
     }
-    bool Has(const std::string& type) const { return readers_.count(type) > 0; }
 
     // Null with an error line when the type is unknown or an entry field is malformed.
     std::unique_ptr<Component> Create(const std::string& type, const nlohmann::json& entry, Resources& resources,

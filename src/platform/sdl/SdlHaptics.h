@@ -16,7 +16,6 @@ public:
     SdlHaptics& operator=(const SdlHaptics&) = delete;
 
     void Haptic(HapticTypes type) override;
-    bool HasDevice() const { return haptic_ != nullptr; }
 
 private:
     SDL_Haptic* haptic_ = nullptr;

@@ -40,10 +40,8 @@ public:
 
     // False when SDL could not give a window or renderer (logged); nothing else works then.
     bool Ok() const { return renderer_ != nullptr; }
-    // Real-time play until the window closes, Quit() is called, or `seconds` of game time
-    // have run (0: no limit).
+    // Real-time play until the window closes or `seconds` of game time have run (0: no limit).
     void Run(double seconds = 0);
-    void Quit() { running_ = false; }
     // One turn of Run: events, then a frame while focused. The browser, which owns the loop,
     // calls it once per animation frame. False once the player closed the window.
     bool Step();

@@ -178,11 +178,6 @@ int TweenRunner::KillTweensOf(const void* target, bool complete) {
     return killed;
 }
 
-void TweenRunner::KillAll() {
-    for (auto& t : tweens_) t->Kill(false);
-    for (auto& t : pending_) t->Kill(false);
-}
-
 int TweenRunner::ActiveCount() const {
     auto active = [](const auto& t) { return t->IsActive(); };
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), active) +

@@ -50,7 +50,6 @@ public:
     // Kills every live tween made for `target` (the object or component passed to the
     // creator, or a link); returns how many.
     int KillTweensOf(const void* target, bool complete = false);
-    void KillAll();
     int ActiveCount() const;
 
     void Update(float deltaTime, float unscaledDeltaTime);
