@@ -45,6 +45,15 @@ void CommandLine::AddResourcesOption(CLI::App& command) {
         ->type_name("DIR");
 }
 
+void CommandLine::AddSizeOptions(CLI::App& command) {
+    command.add_option("--width", options_.width, "window width in points (default 540)")
+        ->type_name("N")
+        ->check(CLI::Range(64, 8192));
+    command.add_option("--height", options_.height, "window height in points (default 960)")
+        ->type_name("N")
+        ->check(CLI::Range(64, 8192));
+}
+
 int CommandLine::Parse(int argc, char** argv) {
     try {
         app_->parse(argc, argv);

@@ -26,6 +26,8 @@ class CommandLine {
     // The options of a game run (--save, --memory, --seed, --resources) on `command`.
     void AddGameOptions(CLI::App& command);
     void AddResourcesOption(CLI::App& command);
+    // --width and --height of the window, for a look at other phones' shapes.
+    void AddSizeOptions(CLI::App& command);
     AppOptions& Options() { return options_; }
 
     // Parses and runs the chosen subcommand; returns the exit status.

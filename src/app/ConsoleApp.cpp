@@ -54,6 +54,8 @@ int RunConsole(const AppOptions& options) {
         sdl.window = HasDisplay();
         sdl.interactive = false;
         sdl.audio = false;
+        sdl.width = options.width;
+        sdl.height = options.height;
         if (!host.OpenWindow(sdl)) std::cerr << "error: no window; the console runs headless\n";
     }
     Console console;

@@ -21,6 +21,8 @@ int Screenshot(const AppOptions& options, bool window) {
     sdl.window = window;
     sdl.interactive = false;
     sdl.audio = window;
+    sdl.width = options.width;
+    sdl.height = options.height;
     if (!host.OpenWindow(sdl)) return 1;
     host.Boot();
     engine::SdlPlatform& screen = *host.Window();
@@ -39,7 +41,10 @@ int RunPlay(const AppOptions& options) {
     bool display = !options.headless && HasDisplay();
     if (!options.screenshot.empty()) return Screenshot(options, display);
     GameHost host(options);
-    if (!host.OpenWindow({})) {
+    engine::SdlOptions sdl;
+    sdl.width = options.width;
+    sdl.height = options.height;
+    if (!host.OpenWindow(sdl)) {
         std::fprintf(stderr, "error: no window could be opened; see the log above\n");
         return 1;
     }

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     play.add_option("--after", o.after, "seconds of play before the screenshot (default 3)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 3600.0));
+    cli.AddSizeOptions(play);
 
     CLI::App& console = cli.Add("console", "run the game headless, driven by debug-console commands",
                                 C::NeedingResources(RunConsole));
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     console.add_option("--script", o.script, "read commands from FILE instead of standard input")
         ->type_name("FILE");
     console.add_flag("--window", o.window, "draw the game (offscreen without a display) for `screenshot FILE`");
+    cli.AddSizeOptions(console);
 
     CLI::App& lint =
         cli.Add("lint", "check the design tables and print each finding", C::NeedingResources(Lint));

@@ -28,7 +28,7 @@ public:
     static constexpr float kUnlockShowTime = 1.25f;
 
     FloorView(engine::GameObject* floor, ::FactoryType type, FactoryView* owner);
-    ~FloorView();
+    virtual ~FloorView();
     FloorView(const FloorView&) = delete;
     FloorView& operator=(const FloorView&) = delete;
 

@@ -1,13 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "ViewGame.h"
 #include "frame/IUiPort.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/uikit/Canvas.h"
+#include "platform/uikit/Image.h"
+#include "platform/uikit/RectTransform.h"
+#include "platform/uikit/Text.h"
 #include "view/AnimalMergeInput.h"
 #include "view/CameraViewMgr.h"
+#include "view/FactoryView.h"
+#include "view/FactoryViewMgr.h"
 
 namespace {
 
@@ -42,6 +54,60 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// Screen x of the left and right ends of what an object draws, if it draws anything.
+struct Span {
+    float left = 1e9f, right = -1e9f;
+    void Add(const engine::Camera& camera, const engine::GameObject& o, float x0, float x1, float y) {
+        for (float x : {x0, x1}) {
+            float at = camera.WorldToScreenPoint(o.TransformPoint({x, y, 0})).x;
+            left = std::min(left, at);
+            right = std::max(right, at);
+        }
+    }
+};
+
+const engine::GameObject* WorldCanvasOf(const engine::GameObject* o) {
+    for (; o; o = o->Parent())
+        if (const auto* canvas = o->GetComponent<engine::Canvas>(); canvas && canvas->IsWorld()) return o;
+    return nullptr;
+}
+
+bool Draws(const engine::GameObject& o, Span& span, const engine::Camera& camera) {
+    engine::Vec2 screen = engine::Camera::ScreenSize();
+    if (const auto* r = o.GetComponent<engine::SpriteRenderer>(); r && r->sprite) {
+        engine::Vec2 size = r->sprite->size * 0.01f;
+        span.Add(camera, o, -r->sprite->pivot.x * size.x, (1 - r->sprite->pivot.x) * size.x, 0);
+        return true;
+    }
+    const auto* rect = o.GetComponent<engine::RectTransform>();
+    const engine::GameObject* canvas = WorldCanvasOf(&o);
+    if (!rect || !canvas || !(o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>())) return false;
+    engine::Rect box = rect->ScreenRect(screen);
+    span.Add(camera, *canvas, box.min.x, box.Max().x, box.min.y);
+    return true;
+}
+
+void CheckInside(const engine::GameObject& o, const engine::Camera& camera, const std::string& path) {
+    if (!o.ActiveInHierarchy()) return;
+    std::string here = path + "/" + o.Name();
+    Span span;
+    // The ground runs on past the screen's sides on purpose.
+    if (o.Name() != "ground" && Draws(o, span, camera)) {
+        EXPECT_GE(span.left, 0) << here;
+        EXPECT_LE(span.right, engine::Camera::ScreenSize().x) << here;
+    }
+    for (const engine::GameObject* child : o.Children()) CheckInside(*child, camera, here);
+}
+
+TEST_P(CameraScreenTest, EveryFloorPanelNestAndTheCollectorFitTheWidth) {
+    Keys keys = Floors(9);  // and the tenth one's unlock sign
+    for (int i = 1; i <= 9; ++i) keys.emplace_back("FLOOR_CARD_ID_" + std::to_string(i) + "_1", 32);
+    Boot(keys, GetParam().width, GetParam().height);
+    const FactoryView* view = FactoryViewMgr::Instance().CurrentView();
+    ASSERT_NE(view, nullptr);
+    CheckInside(*view->ItemGO, *Mgr().Camera(), "");
+}
 
 struct HighestCase {
     int floors;

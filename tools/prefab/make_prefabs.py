@@ -17,10 +17,14 @@ KINDS = {"Chicken": "Egg", "Cow": "Milk", "Sheep": "Wool"}
 CARDS = range(1, 33)
 FLOOR_GAP = 2.4
 FLOOR_BASE = 1.0       # the first floor stands this far above one gap, clear of the collector
-FLOOR_X = 2.3          # anchor distance from the middle
-BELT_INNER = 1.7       # the belt's inner end, from the anchor (world |x| = 0.6)
-BELT_OUTER = 1.5       # the belt's outer end, where the animal stands
-BELT_SCALE = 0.75      # the belt art spans both ends with its wheels
+# Everything a floor draws stays within |x| < 4: the view is 8.2 units wide just above 1:2 and
+# 8.3 at 9:20, where the camera's size is 9.2.
+FLOOR_X = 2.0          # anchor distance from the middle
+BELT_INNER = 1.4       # the belt's inner end, from the anchor (world |x| = 0.6)
+BELT_OUTER = 1.3       # the belt's outer end, where the animal stands
+BELT_SCALE = 0.65      # the belt art spans both ends with its wheels
+ROOM_SCALE = 0.43
+PANEL_SHIFT = 0.15     # the floor panel sits this much further out than the anchor
 PANEL_DROP = -1.55     # the floor panel hangs this far in front of (below) its belt
 CHUTE_HALF = 0.75      # inner half width of the chute
 CHUTE_TOP = -1.0       # the chute's floor
@@ -107,27 +111,27 @@ def floor_panel(side):
     # One plate under the belt: level, medal and stars on the first lines, income and stage
     # progress below, the upgrade (or reset) button on the right; nothing reaches up to the
     # belt, the animal or the earn labels.
-    stars = [ui(f"star{j}", (32, 32), (-72 + 36 * j, 0), [{"type": "image", "sprite": "UI/star_off"}],
+    stars = [ui(f"star{j}", (32, 32), (-68 + 34 * j, 0), [{"type": "image", "sprite": "UI/star_off"}],
                 [ui("on", (32, 32), components=[{"type": "image", "sprite": "UI/star_on"}])]) for j in range(5)]
     coins = {"type": "particleBurst", "count": 14, "speed": 420, "lifetime": 0.6, "size": 40, "gravity": 600,
              "sprite": "UI/coin_02"}
     burst = ui("FX_getCoin2", (160, 100), children=[ui("getcash", (160, 100), components=[coins])])
-    level = text("level", (110, 44), (-120, 46), "Lv1", 34)
+    level = text("level", (110, 44), (-115, 46), "Lv1", 34)
     level["children"] = [ui("IconMedal", (40, 46), (72, 0), [{"type": "image", "sprite": "UI/ranking1"}],
                             active=False)]
-    canvas = world_canvas((360, 150), [
-        plate((360, 150)),
+    canvas = world_canvas((340, 150), [
+        plate((340, 150)),
         level,
-        ui("stars", (180, 32), (-80, 8), children=stars),
-        text("TextEfficiency", (190, 34), (-80, -30), "0/s", 26, "#FFF4C2"),
-        ui("fillBg", (170, 18), (-80, -58), [{"type": "image", "sprite": "UI/bar_bg", "imageType": "Sliced"}],
-           [ui("fill", (170, 18), components=[{"type": "image", "sprite": "UI/bar_fill", "imageType": "Filled",
+        ui("stars", (170, 32), (-85, 8), children=stars),
+        text("TextEfficiency", (170, 34), (-85, -30), "0/s", 26, "#FFF4C2"),
+        ui("fillBg", (160, 18), (-85, -58), [{"type": "image", "sprite": "UI/bar_bg", "imageType": "Sliced"}],
+           [ui("fill", (160, 18), components=[{"type": "image", "sprite": "UI/bar_fill", "imageType": "Filled",
                                                 "fillMethod": "Horizontal", "fillAmount": 0}])]),
-        button("btnUpgrade", (160, 104), (90, 0), "btn_orange", [text("Text", (144, 60), (0, 4), "0", 34), burst]),
-        button("btnReset", (160, 104), (90, 0), "btn_blue",
+        button("btnUpgrade", (160, 104), (80, 0), "btn_orange", [text("Text", (144, 60), (0, 4), "0", 34), burst]),
+        button("btnReset", (160, 104), (80, 0), "btn_blue",
                [ui("icon", (68, 68), components=[{"type": "image", "sprite": "UI/icon_reset"}])]),
     ])
-    return node("productLineUI", children=[canvas], pos=[side * 0.3, 0, PANEL_DROP])
+    return node("productLineUI", children=[canvas], pos=[side * PANEL_SHIFT, 0, PANEL_DROP])
 
 
 def floor(kind, parity):
@@ -137,15 +141,16 @@ def floor(kind, parity):
     stages = [sprite(f"level{k}", f"World/belt_stage_{k}", pos=[inner / 2 + outer / 2, 0.05, 0], active=(k == 0),
                      scale=[BELT_SCALE, BELT_SCALE, 1], order=1) for k in range(5)]
     road = node("road", children=[sprite("room", f"World/floor_{kind.lower()}_{parity}", pos=[0, -0.2, 0.6],
-                                         scale=[0.45, 0.45, 1])] + stages + [floor_panel(side)],
+                                         scale=[ROOM_SCALE, ROOM_SCALE, 1])] + stages + [floor_panel(side)],
                 components=[{"type": "animator", "enabled": False, "clips": {"unlock": UNLOCK_POP}, "states": [
                     {"name": "Idle"},
                     {"name": "Unlock", "clip": "unlock", "length": 1.25, "loop": False, "next": "Idle"}]}])
     animal_point = node("ChickenPoint", pos=[outer, 0, 0.25], tag="AnimalPoint", layer=RAY,
                         components=[{"type": "collider", "shape": "Box", "center": [0, 0.6, 0],
                                      "size": [1.3, 1.3, 1.3], "mask": []}])
-    # Earn labels rise from above the animal, clear of the screen's edge.
-    earn = node("coinCount", pos=[side * 0.8, 0.8, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
+    # Earn labels rise where the goods pay, at the belt's inner end: clear of the room's window
+    # in the middle and of the screen's edge.
+    earn = node("coinCount", pos=[-side * 1.35, 0.8, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
     sides = [box(f"BeltSide{i}", [(inner + outer) / 2, 0.15, z], [abs(inner - outer) + 0.4, 0.6, 0.1])
              for i, z in enumerate((0.45, -0.45))]
     return node(f"Floor_{kind}_{parity}", children=[
