@@ -1,6 +1,6 @@
 #include "LateGame.h"
 
-#include "app/AppOptions.h"
+#include "BenchOptions.h"
 #include "app/ConsoleApp.h"
 #include "economy/FactoryMgr.h"
 #include "refdata/RefFloor.h"
@@ -15,20 +15,12 @@ constexpr int kNests = 4;
 constexpr int kResearchLevels = 3;
 constexpr int kHires = 6;
 
-AppOptions Options() {
-    AppOptions o;
-    o.mode = "console";
-    o.memoryStore = true;
-    o.seed = 1;
-    return o;
-}
-
 std::string Set(const std::string& key, int value) { return "store-set " + key + " int " + std::to_string(value); }
 std::string Set(const std::string& key, const std::string& value) { return "store-set " + key + " string " + value; }
 
 }  // namespace
 
-LateGame::LateGame() : host_(Options()) {
+LateGame::LateGame() : host_(BenchOptions()) {
     RegisterAllCommands(console_, host_);
     host_.Boot();
     Run({"advance 3", "ads fill 1"});

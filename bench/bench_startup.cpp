@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/AppOptions.h"
+#include "BenchOptions.h"
 #include "app/GameHost.h"
 #include "app/ResourceFolder.h"
 #include "frame/GameStateMgr.h"
@@ -29,21 +29,13 @@ namespace {
 
 constexpr int kMostFrames = 600;  // ten seconds of frames: start-up waits out two
 
-AppOptions Options() {
-    AppOptions o;
-    o.mode = "console";
-    o.memoryStore = true;
-    o.seed = 1;
-    return o;
-}
-
 // A fresh process's start-up on a new game, headless, until the `Main` state: platform,
 // templates, the sixteen tables, every manager, the factory scene and the main windows,
 // with the frames of the loading window's two seconds. Target: under 20 ms of CPU.
 void BM_StartupToMain(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
-        auto host = std::make_unique<GameHost>(Options());
+        auto host = std::make_unique<GameHost>(BenchOptions());
         host->Boot();
         frames = 0;
         while (GameStateMgr::Instance().curState != GameState::Main && frames < kMostFrames) {

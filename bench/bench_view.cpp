@@ -5,7 +5,7 @@
 
 #include "HeapCounter.h"
 
-#include "app/AppOptions.h"
+#include "BenchOptions.h"
 #include "app/GameHost.h"
 #include "economy/FactoryMgr.h"
 #include "platform/store/ISettingsStore.h"
@@ -16,18 +16,10 @@ namespace {
 
 constexpr int kWarmUpFrames = 1800;  // half a minute: belts full, goods rolling, labels cycling
 
-AppOptions Options() {
-    AppOptions o;
-    o.mode = "console";
-    o.memoryStore = true;
-    o.seed = 1;
-    return o;
-}
-
 // The first factory with all ten floors built, each with an animal, under the speed boost.
 class BusyFactory {
 public:
-    BusyFactory() : host_(Options()) {
+    BusyFactory() : host_(BenchOptions()) {
         engine::HeadlessPlatform& p = host_.Platform();
         host_.Boot();
         host_.Advance(3);
