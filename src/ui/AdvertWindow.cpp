@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/Util.h"
-#include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/ads/IAdScreen.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 
@@ -15,7 +15,7 @@ void AdvertWindow::InitCtrl() {
     btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
 }
 
-void AdvertWindow::Watch(engine::SimulatedAdNetwork* network) {
+void AdvertWindow::Watch(engine::IAdScreen* network) {
     network_ = network;
     if (network) {
         watcher_.Start([](float) { Follow(); }, true);

@@ -5,11 +5,11 @@
 
 namespace engine {
 class Button;
-class SimulatedAdNetwork;
+class IAdScreen;
 class Text;
 }  // namespace engine
 
-// The simulated network's advert, full screen on the system layer while it plays: what it
+// The on-screen network's advert, full screen on the system layer while it plays: what it
 // is, a countdown, and a close button (closing a rewarded advert early pays nothing).
 class AdvertWindow : public BaseWindowWrapper<AdvertWindow> {
 public:
@@ -18,7 +18,7 @@ public:
     void ClearMsg() override;
 
     // Shows the window whenever `network` plays an advert; null stops watching.
-    static void Watch(engine::SimulatedAdNetwork* network);
+    static void Watch(engine::IAdScreen* network);
     void Refresh();
 
     engine::Text* txtTitle = nullptr;
@@ -28,7 +28,7 @@ public:
 private:
     static void Follow();
 
-    static inline engine::SimulatedAdNetwork* network_ = nullptr;
+    static inline engine::IAdScreen* network_ = nullptr;
     static inline FrameTicker watcher_;
     FrameTicker ticker_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ads/IAdNetwork.h"
+#include "platform/ads/IAdScreen.h"
 
 namespace engine {
 
@@ -24,14 +25,8 @@ struct SimulatedAdConfig {
 // A test advert network on the frame loop (real time): loads answer after a delay and fill at a
 // steady rate (rate 0.5 fills every second load), a rewarded advert pays and closes after a few
 // seconds, and a tester can make the next show fail or close the showing advert early.
-class SimulatedAdNetwork : public IAdNetwork {
+class SimulatedAdNetwork : public IAdNetwork, public IAdScreen {
 public:
-    struct ShowingAd {
-        AdUnit unit;
-        std::string placement;
-        float secondsLeft;
-    };
-
     SimulatedAdNetwork(FrameLoop& loop, const FrameClock& clock, SimulatedAdConfig config = {});
     ~SimulatedAdNetwork() override;
     SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
@@ -48,10 +43,10 @@ public:
     void FailNextShow() { failNextShow_ = true; }
     // Ends the showing advert now: early without its reward, or completed with it. False when
     // no advert is showing.
-    bool CloseEarly();
+    bool CloseEarly() override;
     bool Complete();
     // What a window backend draws full screen while an advert runs.
-    const std::optional<ShowingAd>& Showing() const { return showing_; }
+    const std::optional<ShowingAd>& Showing() const override { return showing_; }
 
     void Update(float seconds);
 
