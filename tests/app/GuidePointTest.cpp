@@ -3,10 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
+#include "support/ViewGame.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -25,25 +22,10 @@ namespace {
 
 // The tutorial on the real factory scene: the hand starts on the nest's animal and ends on
 // the floor it asks for, as the player sees both on screen.
-class GuidePointTest : public ::testing::Test {
+class GuidePointTest : public ViewGame {
 protected:
-    GuidePointTest() : host(Options()) {
-        RegisterAllCommands(console, host);
-        // The first floor is built: the scene's first new-floor view starts the tutorial.
-        host.Platform().store->SetInt("FLOOR_LEVEL_1_1", 1);
-        host.Boot();
-        host.Advance(2.5);
-    }
-    static AppOptions Options() {
-        AppOptions o;
-        o.memoryStore = true;
-        o.seed = 1;
-        return o;
-    }
-    std::string Run(const std::string& line) {
-        auto out = console.Execute(line);
-        return out.empty() ? "" : out.back();
-    }
+    // The first floor is built: the scene's first new-floor view starts the tutorial.
+    GuidePointTest() { Boot({{"FLOOR_LEVEL_1_1", 1}}); }
     bool GuideOpen() const {
         const auto& open = WindowMgr::Instance().OpenList();
         return std::find(open.begin(), open.end(), "GuideWindow") != open.end();
@@ -60,9 +42,6 @@ protected:
     static engine::Vec2 Target() { return FromCentre(GuideWindow::Instance()->targetPos); }
     static engine::Vec2 FromCentre(engine::Vec3 p) { return {p.x + 540, p.y + 960}; }
     static FactoryView& View() { return *FactoryViewMgr::Instance().CurrentView(); }
-
-    GameHost host;
-    Console console;
 };
 
 void ExpectNear(engine::Vec2 a, engine::Vec2 b, const char* what) {

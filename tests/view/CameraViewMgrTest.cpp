@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ViewGame.h"
+#include "support/ViewGame.h"
 #include "frame/IUiPort.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"

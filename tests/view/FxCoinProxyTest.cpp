@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ViewGame.h"
+#include "support/ViewGame.h"
 #include "frame/ObjectPool.h"
 #include "platform/scene/GameObject.h"
 #include "view/FxCoinProxy.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ViewGame.h"
+#include "support/ViewGame.h"
 #include "economy/FactoryMgr.h"
 #include "frame/ObjectPool.h"
 #include "platform/scene/Camera.h"

@@ -105,11 +105,11 @@ to_chars_result Shortest(char* first, char* last, T value, chars_format format, 
 }
 
 inline to_chars_result Printf(char* first, char* last, double value, chars_format format, int precision) {
-    const char* spec = format == chars_format::scientific ? "%.*e" : format == chars_format::fixed ? "%.*f"
+    const char* pattern = format == chars_format::scientific ? "%.*e" : format == chars_format::fixed ? "%.*f"
                        : format == chars_format::hex ? "%.*a" : "%.*g";
-    int n = std::snprintf(nullptr, 0, spec, precision, value);
+    int n = std::snprintf(nullptr, 0, pattern, precision, value);
     std::string text(static_cast<std::size_t>(n), '\0');
-    std::snprintf(text.data(), text.size() + 1, spec, precision, value);
+    std::snprintf(text.data(), text.size() + 1, pattern, precision, value);
     if (format == chars_format::hex) {
         if (auto x = text.find("0x"); x != std::string::npos) text.erase(x, 2);
     }
