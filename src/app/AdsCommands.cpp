@@ -1,6 +1,7 @@
 #include "app/AdsCommands.h"
 
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "ads/AdManager.h"
 #include "ads/AdsHandler.h"
@@ -15,18 +16,8 @@ using Args = Console::Args;
 
 constexpr const char* kNoAdvertShowing = "error: no advert is showing";
 
-// The console's hold on the advert network.
-class AdsConsole {
-  public:
-    explicit AdsConsole(GameHost& host) : network(host.Platform().adNetwork) {}
-
-    std::string Ads(const Args& args);
-
-  private:
-    engine::SimulatedAdNetwork& network;
-};
-
-std::string AdsConsole::Ads(const Args& args) {
+// Steers the simulated advert network the way a flaky or a patient network would behave.
+std::string Ads(engine::SimulatedAdNetwork& network, const Args& args) {
     if (args.size() == 2 && args[0] == "fill") {
         auto rate = ConsoleFormat::ParseNumber(args[1]);
         if (!rate || *rate < 0 || *rate > 1) return "error: usage: ads fill RATE (0 to 1)";
@@ -54,10 +45,10 @@ std::optional<std::string> AdsQuery(const std::string& rest) {
 }  // namespace
 
 void AdsCommands::Register(Console& console, GameHost& host) {
-    auto state = std::make_shared<AdsConsole>(host);
+    engine::SimulatedAdNetwork& network = host.Platform().adNetwork;
     console.AddCommand("ads", "fill RATE|fail-next|close-early|complete",
                        "steer the simulated advert network",
-                       [state](const Args& args) { return state->Ads(args); });
+                       [&network](const Args& args) { return Ads(network, args); });
     console.AddQuery("ads", ".rewardcount|intercount|ready",
                      "advert counters and whether a rewarded advert is ready", AdsQuery);
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "frame/NumberFormat.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -70,32 +69,6 @@ bool Expand(std::string& out, std::string_view format, std::span<const FormatArg
 }
 
 }  // namespace
-
-void FormatArg::AppendTo(std::string& out, std::string_view format) const {
-    if (auto* s = std::get_if<std::string>(&value_)) {
-        out += *s;
-    } else if (auto* b = std::get_if<bool>(&value_)) {
-        out += *b ? "True" : "False";
-    } else if (auto* i = std::get_if<long long>(&value_)) {
-        if (format.empty()) {
-            out += std::to_string(*i);
-        } else {
-            NumberFormat::Append(out, static_cast<double>(*i), format);
-        }
-    } else if (auto* d = std::get_if<double>(&value_)) {
-        if (format.empty()) {
-            out += NumberFormat::General(*d);
-        } else {
-            NumberFormat::Append(out, *d, format);
-        }
-    } else if (auto* f = std::get_if<float>(&value_)) {
-        if (format.empty()) {
-            out += NumberFormat::General(*f);
-        } else {
-            NumberFormat::Append(out, *f, format);
-        }
-    }
-}
 
 std::string TextFormat::Composite(std::string_view format, std::span<const FormatArg> args) {
     std::string out;

@@ -1,5 +1,6 @@
 add_library(bs_frame_util STATIC
   ${CMAKE_CURRENT_LIST_DIR}/NumberFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormatArg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlColor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRandom.cpp

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/IAudio.h"
+#include "platform/audio/IAudioPlayer.h"
 #include "platform/headless/RecordingAudio.h"
 
 namespace engine {

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
-#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/audio/IAudio.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace engine {
 
-class AudioClip;
-
-// Audio through SDL2_mixer. Looping players (the music) play on the one reserved channel,
-// everything else on the free ones, so effects never cut the music. Decoded files are kept
-// by path. Players made here may outlive it: once closed they go quiet.
+// Audio through SDL2_mixer: one channel reserved for the looping players (the music), the
+// others free for everything else. Players made here may outlive it: once closed they go quiet.
 class SdlAudio : public IAudio {
 public:
     // Null when the machine has no audio output (logged); the game then stays silent.
@@ -25,15 +20,9 @@ public:
 
     std::unique_ptr<IAudioPlayer> CreatePlayer(const std::string& name) override;
 
-    struct Device {
-        bool open = true;
-        std::map<std::string, Mix_Chunk*> chunks;
-        Mix_Chunk* Chunk(const AudioClip& clip);
-    };
-
 private:
     SdlAudio() = default;
-    std::shared_ptr<Device> device_ = std::make_shared<Device>();
+    std::shared_ptr<SdlAudioDevice> device_ = std::make_shared<SdlAudioDevice>();
 };
 
 }  // namespace engine

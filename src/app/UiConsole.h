@@ -1,0 +1,48 @@
+// The console's finger on the interface: taps on controls and screen points, scrolls, texts,
+// visibility and the open windows.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/Console.h"
+#include "platform/core/Vec2.h"
+
+class BaseWindow;
+class GameHost;
+
+namespace engine {
+class GameObject;
+}
+
+class UiConsole {
+public:
+    using Args = Console::Args;
+
+    explicit UiConsole(GameHost& host) : host_(host) {}
+
+    std::string Tap(const Console& console, const Args& args);
+    std::string TapPath(const std::string& path);
+    std::string TapPoint(engine::Vec2 at);
+    std::string Scroll(const Args& args);
+    // A button of the offline window by its word.
+    std::string Offline(const Args& args);
+    static std::string Text(const Args& args);
+    static std::string Shown(const Args& args);
+    static std::string Windows();
+
+private:
+    // Steps frames until the control and its window stop moving (at most the opening's length).
+    void WaitUntilSettled(const BaseWindow& window, const engine::GameObject& control);
+    // One finger stroke from `from`, `dy` pixels up; what it does not move is lost below the
+    // drag threshold, as with a real finger.
+    void Stroke(engine::Vec2 from, float dy, float threshold);
+    // Steps one frame; true when the control's rectangle moved or changed size in it.
+    bool Moving(const engine::GameObject& control);
+    // Why a finger on the control's centre would not press it, or nothing.
+    std::optional<std::string> Refusal(const std::string& path, engine::GameObject& control,
+                                       engine::Vec2& at) const;
+    engine::Vec2 Screen() const;
+
+    GameHost& host_;
+};

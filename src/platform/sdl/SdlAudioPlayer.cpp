@@ -1,0 +1,45 @@
+#include "platform/sdl/SdlAudioPlayer.h"
+
+#include <algorithm>
+
+#include "platform/scene/AudioClip.h"
+
+namespace engine {
+namespace {
+
+int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+
+}  // namespace
+
+void SdlAudioPlayer::Play(std::shared_ptr<const AudioClip> clip) {
+    Stop();
+    clip_ = std::move(clip);
+    if (!clip_ || !device_->IsOpen()) return;
+    playing_ = device_->Chunk(*clip_);
+    if (!playing_) return;
+    channel_ = Mix_PlayChannel(loop_ ? kMusicChannel : -1, playing_, loop_ ? -1 : 0);
+    if (channel_ >= 0) Mix_Volume(channel_, MixVolume(volume_));
+}
+
+void SdlAudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    if (!clip || !device_->IsOpen()) return;
+    Mix_Chunk* chunk = device_->Chunk(*clip);
+    int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume_ * volumeScale));
+}
+
+void SdlAudioPlayer::Stop() {
+    if (Owned()) Mix_HaltChannel(channel_);
+    channel_ = -1;
+}
+
+void SdlAudioPlayer::SetVolume(float volume) {
+    volume_ = volume;
+    if (Owned()) Mix_Volume(channel_, MixVolume(volume));
+}
+
+bool SdlAudioPlayer::Owned() const {
+    return device_->IsOpen() && channel_ >= 0 && Mix_GetChunk(channel_) == playing_ && Mix_Playing(channel_);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "frame/IMessageTipPort.h"
+
+// The model's refusals and notes, shown in the message tip window.
+class TipPort : public IMessageTipPort {
+public:
+    void ShowTip(const std::string& text) override;
+};
