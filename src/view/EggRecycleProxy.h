@@ -17,6 +17,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other);
+    // The world z of the trigger's side that faces the goods' way in (its largest z); false
+    // without a trigger.
+    bool FrontZ(float& z) const;
 
     std::function<void(engine::GameObject*)> recycleAction;
 

@@ -1,14 +1,24 @@
 #include "view/FinishedProductView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/ObjectPool.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "view/EggRecycleProxy.h"
+#include "view/FactoryView.h"
 
 namespace {
 // The slide off the belt: a quarter unit towards the middle and a quarter unit down.
 constexpr float kDrop = 0.25f;
-}
+// A falling good is this fast after a tenth of a second; one slower has landed.
+constexpr float kMinDropTime = 0.1f;
+constexpr float kLandedSpeed = 0.05f;
+// The ride ends this far before the good touches the collector, so the solver takes it in.
+constexpr float kHandOverGap = 0.1f;
+}  // namespace
 
 void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) {
     engine::GameObject* go = gameObject();
@@ -29,27 +39,83 @@ void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) 
     m_rig->SetVelocity({dir * kDrop / moveTime, -kDrop / moveTime, 0});
     if (m_collider) m_collider->enabled = true;
     run = false;
+    phase_ = Phase::Slide;
     moveLeft_ = moveTime;
+    dropTime_ = 0;
+    canRide_ = false;
 }
 
 void FinishedProductView::OnUpdate(float dt) {
     if (!enabled || !m_rig) return;
-    if (!run) {
-        moveLeft_ -= dt;
-        if (moveLeft_ > 0) return;
-        run = true;
-        m_rig->SetUseGravity(true);
-        m_rig->SetVelocity({0, 0, -speed});
-        return;
+    switch (phase_) {
+        case Phase::Slide:
+            moveLeft_ -= dt;
+            if (moveLeft_ > 0) return;
+            run = true;
+            phase_ = Phase::Drop;
+            canRide_ = m_collider && HandOverZ(handOverZ_);
+            m_rig->SetUseGravity(true);
+            m_rig->SetVelocity({0, 0, -speed});
+            return;
+        case Phase::Drop:
+            Drop(dt);
+            return;
+        case Phase::Ride:
+            Ride(dt);
+            return;
+        case Phase::RollIn: {
+            engine::Vec3 v = m_rig->Velocity();
+            m_rig->SetVelocity({v.x, v.y, -speed});
+            return;
+        }
     }
+}
+
+void FinishedProductView::Drop(float dt) {
     engine::Vec3 v = m_rig->Velocity();
     m_rig->SetVelocity({v.x, v.y, -speed});
+    dropTime_ += dt;
+    if (dropTime_ < kMinDropTime || std::fabs(v.y) > kLandedSpeed) return;
+    // Landed: the chute carries it from here; the body leaves the world until the collector.
+    engine::GameObject* go = gameObject();
+    engine::Vec3 p = go->Position();
+    bool ride = canRide_ && p.z > handOverZ_;
+    phase_ = ride ? Phase::Ride : Phase::RollIn;
+    if (!ride) return;
+    m_collider->enabled = false;
+    rideZ_ = p.z;
+    // One unit along -z in the parent's space, so each frame is one local move.
+    engine::GameObject* parent = go->Parent();
+    rideStep_ = parent ? parent->InverseTransformPoint(p + engine::Vec3{0, 0, -1}) - parent->InverseTransformPoint(p)
+                       : engine::Vec3{0, 0, -1};
+}
+
+void FinishedProductView::Ride(float dt) {
+    engine::GameObject* go = gameObject();
+    float z = std::max(rideZ_ - speed * dt, handOverZ_);
+    go->SetLocalPosition(go->LocalPosition() + rideStep_ * (rideZ_ - z));
+    rideZ_ = z;
+    if (z > handOverZ_) return;
+    phase_ = Phase::RollIn;
+    m_collider->enabled = true;
+    m_rig->SetVelocity({0, 0, -speed});
+}
+
+bool FinishedProductView::HandOverZ(float& z) const {
+    if (!factoryView || !factoryView->eggRecycle) return false;
+    float front = 0;
+    if (!factoryView->eggRecycle->FrontZ(front)) return false;
+    engine::Vec3 s = gameObject()->LocalScale();
+    float reach = m_collider->radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    z = front + reach + kHandOverGap;
+    return true;
 }
 
 void FinishedProductView::Recycle() {
     run = false;
     enabled = false;
     factoryView = nullptr;
+    phase_ = Phase::Slide;
     if (m_rig) {
         m_rig->SetVelocity({0, 0, 0});
         m_rig->SetUseGravity(false);

@@ -10,32 +10,37 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 
 namespace engine {
+
+// An object's world rotation (unit axes as columns) and scale, read through its transform.
+struct BodyFrame {
+    Vec3 origin;
+    Vec3 axis[3];
+    Vec3 scale;
+};
+
 namespace {
 
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+// The broadphase's extent (bounds outside it are clamped to its edge) and its handle table.
+constexpr float kWorldHalfSize = 500;
+constexpr unsigned short kMaxHandles = 16384;
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
-// An object's world rotation (unit axes as columns) and scale, read through its transform.
-struct Frame {
-    Vec3 origin;
-    Vec3 axis[3];
-    Vec3 scale;
-};
-
 // The object's world transform (kept by the scene) split into unit axes and scale.
-Frame ReadFrame(const GameObject& o) {
+BodyFrame ReadFrame(const GameObject& o) {
     float m[9];
     o.WorldMatrix(m);
-    Frame f;
+    BodyFrame f;
     f.origin = o.Position();
     const Vec3 unit[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     float len[3];
@@ -48,12 +53,12 @@ Frame ReadFrame(const GameObject& o) {
     return f;
 }
 
-btMatrix3x3 Basis(const Frame& f) {
+btMatrix3x3 Basis(const BodyFrame& f) {
     return {f.axis[0].x, f.axis[1].x, f.axis[2].x, f.axis[0].y, f.axis[1].y, f.axis[2].y,
             f.axis[0].z, f.axis[1].z, f.axis[2].z};
 }
 
-Vec3 Rotate(const Frame& f, Vec3 v) { return f.axis[0] * v.x + f.axis[1] * v.y + f.axis[2] * v.z; }
+Vec3 Rotate(const BodyFrame& f, Vec3 v) { return f.axis[0] * v.x + f.axis[1] * v.y + f.axis[2] * v.z; }
 
 // Static and not kinematic (Bullet flags kinematic bodies static too).
 bool Fixed(const btBroadphaseProxy* proxy) {
@@ -95,9 +100,8 @@ struct BulletPhysics::Entry {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> object;
     bool inWorld = false;
-    // The object's pose as last read or written, to notice moves made by code.
-    Vec3 lastPosition, lastEuler;
-    btTransform lastPose = btTransform::getIdentity();
+    // The object's transform version as last read or written, to notice moves made by code.
+    std::uint32_t seenVersion = 0;
 
     bool Dynamic() const { return body && !built.kinematic; }
 };
@@ -107,7 +111,11 @@ struct BulletPhysics::World {
     // Goods are spheres rolling on boxes: the closed-form test instead of the general convex one.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    // Sweep and prune over a fixed handle table: bodies come and go without touching the heap.
+    // Without its ray accelerator (a tree that allocates per body) a ray test visits every
+    // handle, which the layer filter keeps cheap.
+    btAxisSweep3 broadphase{btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
+                            btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxHandles, nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     LayerFilter filter;
@@ -120,9 +128,6 @@ struct BulletPhysics::World {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
         world.setGravity(ToBt(gravity));
-        // Goods roll a long way at an even speed: bounds stretched along their motion are
-        // refitted in the tree every few steps instead of nearly every step.
-        broadphase.setVelocityPrediction(1.0f);
     }
 };
 
@@ -188,9 +193,7 @@ void BulletPhysics::SetGravity(Vec3 gravity) {
     world_->world.setGravity(ToBt(gravity));
 }
 
-int BulletPhysics::ActiveCount() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->inWorld; }));
-}
+int BulletPhysics::ActiveCount() const { return inWorldCount_; }
 
 void BulletPhysics::Simulate() {
     simulating_ = true;
@@ -212,7 +215,7 @@ void BulletPhysics::SyncIn() {
 void BulletPhysics::SyncIn(Entry& e) {
     Collider* c = e.collider;
     GameObject* o = c ? c->gameObject() : nullptr;
-    if (!o || !c->IsActiveAndEnabled() || o->IsDestroyPending()) {
+    if (!o || !c->enabled || !o->ActiveInHierarchy() || o->IsDestroyPending()) {
         Release(e);
         return;
     }
@@ -221,42 +224,33 @@ void BulletPhysics::SyncIn(Entry& e) {
         if (e.body && e.body->destroying_) e.body = nullptr;
         e.bodyKnown = true;
     }
-    Frame f = ReadFrame(*o);
-    ShapeKey key{c->shape, c->center, c->size, f.scale, c->radius, c->isTrigger, o->Layer(), c->mask,
-                 c->friction, c->bounciness, e.body != nullptr};
-    if (e.body) {
-        key.kinematic = e.body->isKinematic;
-        key.freezeRotation = e.body->freezeRotation;
-        key.mass = e.body->mass;
-        key.drag = e.body->drag;
-        key.angularDrag = e.body->angularDrag;
-    }
-    btTransform pose(Basis(f), ToBt(f.origin + Rotate(f, Mul(c->center, f.scale))));
-    // A simulated body is only put where its object is when code moved the object.
-    bool moved = e.Dynamic() ? f.origin != e.lastPosition || o->LocalEulerAngles() != e.lastEuler
-                             : !(pose == e.lastPose);
+    // An object that has not moved since the last look keeps its pose and scale.
+    bool moved = !e.object || o->TransformVersion() != e.seenVersion;
+    BodyFrame f;
+    if (moved) f = ReadFrame(*o);
+    ShapeKey key = KeyOf(e, *c, *o, moved ? f.scale : e.built.scale);
     if (!e.object || !(key == e.built)) {
         Release(e);
+        if (!moved) f = ReadFrame(*o);
+        key.scale = f.scale;
         e.built = key;
         Build(e);
         moved = true;
     }
     if (!e.inWorld) {
+        if (inWorldCount_ >= kMaxHandles - 1) {
+            if (!fullLogged_) Log::Error("physics world full: a collider is left out");
+            fullLogged_ = true;
+            return;
+        }
+        ++inWorldCount_;
         int group = static_cast<int>(1u << (key.layer & 31));
         world_->world.addRigidBody(e.object.get(), group, key.mask);
         e.inWorld = true;
+        if (!moved) f = ReadFrame(*o);
         moved = true;
     }
-    if (e.motion) e.motion->setWorldTransform(pose);
-    if (moved) {
-        e.object->setWorldTransform(pose);
-        e.object->setInterpolationWorldTransform(pose);
-        // Bodies get their bounds every step; a static shape only when it moves.
-        if (!e.body) world_->world.updateSingleAabb(e.object.get());
-        e.lastPose = pose;
-        e.lastPosition = f.origin;
-        e.lastEuler = o->LocalEulerAngles();
-    }
+    if (moved) Place(e, f, *o);
     if (e.Dynamic()) {
         btRigidBody& b = *e.object;
         b.setGravity(e.body->useGravity ? ToBt(world_->gravity) : btVector3(0, 0, 0));
@@ -265,6 +259,29 @@ void BulletPhysics::SyncIn(Entry& e) {
             e.body->velocityDirty_ = false;
         }
     }
+}
+
+ShapeKey BulletPhysics::KeyOf(const Entry& e, const Collider& c, const GameObject& o, Vec3 scale) {
+    ShapeKey key{c.shape, c.center, c.size, scale, c.radius, c.isTrigger, o.Layer(), c.mask,
+                 c.friction, c.bounciness, e.body != nullptr};
+    if (e.body) {
+        key.kinematic = e.body->isKinematic;
+        key.freezeRotation = e.body->freezeRotation;
+        key.mass = e.body->mass;
+        key.drag = e.body->drag;
+        key.angularDrag = e.body->angularDrag;
+    }
+    return key;
+}
+
+void BulletPhysics::Place(Entry& e, const BodyFrame& f, const GameObject& o) {
+    btTransform pose(Basis(f), ToBt(f.origin + Rotate(f, Mul(e.built.center, f.scale))));
+    if (e.motion) e.motion->setWorldTransform(pose);
+    e.object->setWorldTransform(pose);
+    e.object->setInterpolationWorldTransform(pose);
+    // Bodies get their bounds every step; a static shape only when it moves.
+    if (!e.body) world_->world.updateSingleAabb(e.object.get());
+    e.seenVersion = o.TransformVersion();
 }
 
 void BulletPhysics::Build(Entry& e) {
@@ -313,14 +330,16 @@ void BulletPhysics::Build(Entry& e) {
 }
 
 void BulletPhysics::Release(Entry& e) {
-    if (e.inWorld) world_->world.removeRigidBody(e.object.get());
+    if (!e.inWorld) return;
+    world_->world.removeRigidBody(e.object.get());
     e.inWorld = false;
+    --inWorldCount_;
 }
 
 void BulletPhysics::SyncOut(Entry& e) {
     GameObject* o = e.collider->gameObject();
     const btTransform& t = e.object->getWorldTransform();
-    Frame f = ReadFrame(*o);
+    BodyFrame f = ReadFrame(*o);
     if (!e.built.freezeRotation) {
         const btMatrix3x3& m = t.getBasis();
         for (int i = 0; i < 3; ++i) f.axis[i] = FromBt(m.getColumn(i));
@@ -328,7 +347,7 @@ void BulletPhysics::SyncOut(Entry& e) {
         for (int i = 0; i < 3; ++i) world[i] = {f.axis[i].x, f.axis[i].y, f.axis[i].z, 0};
         glm::mat4 parent(1.0f);
         if (const GameObject* p = o->Parent()) {
-            Frame pf = ReadFrame(*p);
+            BodyFrame pf = ReadFrame(*p);
             for (int i = 0; i < 3; ++i) parent[i] = {pf.axis[i].x, pf.axis[i].y, pf.axis[i].z, 0};
         }
         float y, x, z;
@@ -336,8 +355,7 @@ void BulletPhysics::SyncOut(Entry& e) {
         o->SetLocalEulerAngles({x * kRadToDeg, y * kRadToDeg, z * kRadToDeg});
     }
     o->SetPosition(FromBt(t.getOrigin()) - Rotate(f, Mul(e.built.center, f.scale)));
-    e.lastPosition = ReadFrame(*o).origin;
-    e.lastEuler = o->LocalEulerAngles();
+    e.seenVersion = o->TransformVersion();
     e.body->velocity_ = FromBt(e.object->getLinearVelocity());
 }
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct BodyFrame;
+struct ShapeKey;
 class Collider;
 class FrameClock;
 class FrameLoop;
@@ -46,6 +48,8 @@ private:
     void OnFrame();
     void SyncIn();
     void SyncIn(Entry& entry);
+    static ShapeKey KeyOf(const Entry& entry, const Collider& collider, const GameObject& object, Vec3 scale);
+    void Place(Entry& entry, const BodyFrame& frame, const GameObject& object);
     void SyncOut(Entry& entry);
     void Build(Entry& entry);
     void Release(Entry& entry);
@@ -61,6 +65,8 @@ private:
     int handlerId_ = 0;
     int nextSerial_ = 1;
     bool simulating_ = false;
+    int inWorldCount_ = 0;
+    bool fullLogged_ = false;
     std::unique_ptr<World> world_;
     std::vector<std::unique_ptr<Entry>> entries_;  // by serial, ascending
     // Trigger overlaps (trigger serial, other serial), sorted: this step's and the last one's.

@@ -64,18 +64,23 @@ void GameObject::SetLocalPosition(Vec3 p) {
 void GameObject::SetLocalEulerAngles(Vec3 e) {
     bool moved = !(e == localEuler_);
     localEuler_ = e;
-    if (moved) MarkMoved();
+    if (!moved) return;
+    localStale_ = true;
+    MarkMoved();
 }
 
 void GameObject::SetLocalScale(Vec3 s) {
     bool moved = !(s == localScale_);
     localScale_ = s;
-    if (moved) MarkMoved();
+    if (!moved) return;
+    localStale_ = true;
+    MarkMoved();
 }
 
 void GameObject::MarkMoved() {
     if (worldStale_) return;
     worldStale_ = true;
+    ++transformVersion_;
     for (GameObject* child : children_) child->MarkMoved();
 }
 
@@ -94,6 +99,14 @@ void GameObject::RefreshWorld() const {
 }
 
 void GameObject::LocalMatrix(float m[9]) const {
+    if (localStale_) {
+        ComputeLocalMatrix(local_);
+        localStale_ = false;
+    }
+    std::copy(local_, local_ + 9, m);
+}
+
+void GameObject::ComputeLocalMatrix(float m[9]) const {
     // Most scene nodes are not turned: no trigonometry for them.
     if (localEuler_ == Vec3{}) {
         const float s[9] = {localScale_.x, 0, 0, 0, localScale_.y, 0, 0, 0, localScale_.z};

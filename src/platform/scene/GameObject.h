@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Rotation and scale of the world transform, row-major (no translation).
     void WorldMatrix(float m[9]) const;
+    // Changes whenever this object's world transform may have changed since it was last read,
+    // so a reader can tell that it has to look again.
+    std::uint32_t TransformVersion() const { return transformVersion_; }
 
     // Hierarchy. SetParent keeps local values by default (worldPositionStays = false).
     GameObject* Parent() const { return parent_; }
@@ -125,6 +129,7 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     void DetachFromParent();
     void LocalMatrix(float m[9]) const;
+    void ComputeLocalMatrix(float m[9]) const;
     // Marks this subtree's world values stale; a stale object's children are stale too.
     void MarkMoved();
     void RefreshWorld() const;
@@ -144,6 +149,10 @@ private:
     bool keepOnLoad_ = false;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     mutable bool worldStale_ = true;
+    std::uint32_t transformVersion_ = 0;
+    // Rotation and scale of the local transform: moves alone keep it.
+    mutable bool localStale_ = true;
+    mutable float local_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     mutable float world_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     mutable Vec3 worldPosition_{};
 };
