@@ -35,13 +35,16 @@ TEST_F(PhysicsWorld, VelocityWithoutGravityMovesInAStraightLine) {
 }
 
 TEST_F(PhysicsWorld, CodeMovingAnObjectTeleportsItsBody) {
+    // A moving body: the step has just written its pose, and nothing read it before the move
+    // (a pooled good taken again right after it was collected).
     GameObject* ball = Ball("ball", {0, 0, 0});
     BodyOf(ball)->SetUseGravity(false);
+    BodyOf(ball)->SetVelocity({0, 0, -1});
     Seconds(0.1);
     ball->SetPosition({5, 6, 7});
     Seconds(0.1);
     EXPECT_NEAR(ball->Position().x, 5.0f, 1e-4f);
-    EXPECT_NEAR(ball->Position().z, 7.0f, 1e-4f);
+    EXPECT_NEAR(ball->Position().z, 7.0f - 0.1f, 0.02f);
 }
 
 TEST_F(PhysicsWorld, KinematicBodyFollowsItsObjectAndIgnoresGravity) {

@@ -50,9 +50,13 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Rotation and scale of the world transform, row-major (no translation).
     void WorldMatrix(float m[9]) const;
-    // Changes whenever this object's world transform may have changed since it was last read,
-    // so a reader can tell that it has to look again.
-    std::uint32_t TransformVersion() const { return transformVersion_; }
+    // Changes whenever this object's world transform may have changed since it was last asked,
+    // so a reader can tell that it has to look again. Asking brings the world values up to
+    // date, which is what makes the next move count.
+    std::uint32_t TransformVersion() const {
+        RefreshWorld();
+        return transformVersion_;
+    }
 
     // Hierarchy. SetParent keeps local values by default (worldPositionStays = false).
     GameObject* Parent() const { return parent_; }
