@@ -1,6 +1,7 @@
 #include "LateGame.h"
 
 #include "BenchOptions.h"
+#include "ads/AdManager.h"
 #include "app/ConsoleApp.h"
 #include "economy/FactoryMgr.h"
 #include "refdata/RefFloor.h"
@@ -59,10 +60,14 @@ std::vector<std::string> LateGame::SaveLines() const {
     return lines;
 }
 
+// A player taps once and waits for the advert and its reward; tapping again meanwhile only
+// shows "AD not ready".
 void LateGame::RenewRewards() {
     FactoryMgr& mgr = FactoryMgr::Instance();
+    AdManager& ads = AdManager::Instance();
+    if (ads.rewardDoneCallBack || !ads.IsRewardADReady()) return;
     if (!mgr.AutoCollect) Run({"fly auto"});
-    if (!mgr.BoostOpen) Run({"fly boost"});
+    else if (!mgr.BoostOpen) Run({"fly boost"});
 }
 
 std::string LateGame::Missing() const {

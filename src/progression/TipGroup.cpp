@@ -14,11 +14,11 @@ void TipGroup::Init() {
 }
 
 void TipGroup::RandomTip() {
-    std::vector<TipInfo*> usable;
+    usable_.clear();
     for (const auto& tip : infoList)
-        if (tip->canUse && tip->IsShowTip()) usable.push_back(tip.get());
-    if (usable.empty()) return;
-    TipInfo* tip = usable[GameRandom::Instance().Range(0, static_cast<int>(usable.size()))];
+        if (tip->canUse && tip->IsShowTip()) usable_.push_back(tip.get());
+    if (usable_.empty()) return;
+    TipInfo* tip = usable_[GameRandom::Instance().Range(0, static_cast<int>(usable_.size()))];
     tip->Use();
     ChangeShowCount(1);
     ShowTip(tip);

@@ -36,4 +36,5 @@ public:
 
 private:
     std::vector<TipInfo*> showList;
+    std::vector<TipInfo*> usable_;  // scratch of RandomTip
 };

@@ -29,13 +29,13 @@ void TipGuide::m_Update(float deltaTime) {
 }
 
 void TipGuide::ShowRandomGuide() {
-    std::vector<TipGuideInfo*> ready;
+    ready_.clear();
     for (std::size_t i = 0; i < infoList.size(); ++i) {
         TipGuideInfo* tip = At(i);
-        if (tip != lastGuideInfo && tip->canUse && tip->CheckCanUse() && tip->IsShow()) ready.push_back(tip);
+        if (tip != lastGuideInfo && tip->canUse && tip->CheckCanUse() && tip->IsShow()) ready_.push_back(tip);
     }
-    if (ready.empty()) return;
-    lastGuideInfo = ready[GameRandom::Instance().Range(0, static_cast<int>(ready.size()))];
+    if (ready_.empty()) return;
+    lastGuideInfo = ready_[GameRandom::Instance().Range(0, static_cast<int>(ready_.size()))];
     lastGuideInfo->Use();
 }
 

@@ -26,4 +26,6 @@ public:
 private:
     TipGuideInfo* At(std::size_t i) const;
     void ShowRandomGuide();
+
+    std::vector<TipGuideInfo*> ready_;  // scratch of ShowRandomGuide
 };

@@ -42,6 +42,8 @@ void TipMgr::Update(float deltaTime) {
     tipGuide->m_Update(deltaTime);
 }
 
+int TipMgr::MaxOnScreen() const { return tipGift->maxShowCount + tipGuide->maxShowCount; }
+
 bool TipMgr::CanShowNews() const { return tipGift->curShowCount <= 0 && tipGuide->curShowCount <= 0; }
 
 // Tips re-read their conditions on their own clock; these only keep the subscriptions.

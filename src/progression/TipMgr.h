@@ -22,6 +22,8 @@ public:
     void Update(float deltaTime);
     // No gift or guide tip is on screen.
     bool CanShowNews() const;
+    // The most tips on screen at once (news comes out only when no other tip is out).
+    int MaxOnScreen() const;
 
     void FloorUpgrade(const MsgArgs& objs);
     void UpgradeRefresh(const MsgArgs& objs);

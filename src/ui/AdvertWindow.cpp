@@ -33,6 +33,7 @@ void AdvertWindow::Follow() {
 }
 
 void AdvertWindow::InitMsg() {
+    shown_ = false;
     Refresh();
     ticker_.Start([this](float) { Refresh(); }, true);
     if (btnClose) btnClose->AddListener([] {
@@ -45,13 +46,20 @@ void AdvertWindow::ClearMsg() {
     if (btnClose) btnClose->RemoveListeners(this);
 }
 
+// Texts are rewritten only when they change: once a second, in the buffers they already have.
 void AdvertWindow::Refresh() {
     if (!network_ || !network_->Showing()) return;
     const auto& ad = *network_->Showing();
     bool rewarded = ad.unit == engine::AdUnit::Rewarded;
-    if (txtTitle) txtTitle->text = rewarded ? "Rewarded advert" : "Advert";
     int seconds = static_cast<int>(std::ceil(ad.secondsLeft));
-    if (txtTime)
-        txtTime->text = rewarded ? "Reward in " + std::to_string(seconds) + " s\nClose now and get nothing"
-                                 : "Closes in " + std::to_string(seconds) + " s";
+    if (shown_ && rewarded == shownRewarded_ && seconds == shownSeconds_) return;
+    shown_ = true;
+    shownRewarded_ = rewarded;
+    shownSeconds_ = seconds;
+    if (txtTitle) txtTitle->text = rewarded ? "Rewarded advert" : "Advert";
+    if (!txtTime) return;
+    std::string& text = txtTime->text;
+    text = rewarded ? "Reward in " : "Closes in ";
+    text += std::to_string(seconds);
+    text += rewarded ? " s\nClose now and get nothing" : " s";
 }

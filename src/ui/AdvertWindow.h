@@ -31,4 +31,8 @@ private:
     static inline engine::IAdScreen* network_ = nullptr;
     static inline FrameTicker watcher_;
     FrameTicker ticker_;
+    // What the texts show now.
+    bool shown_ = false;
+    bool shownRewarded_ = false;
+    int shownSeconds_ = 0;
 };

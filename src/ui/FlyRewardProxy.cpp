@@ -1,6 +1,7 @@
 #include "ui/FlyRewardProxy.h"
 
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "economy/FactoryMgr.h"
 #include "frame/GameRandom.h"
@@ -75,13 +76,15 @@ void FlyRewardProxy::Show() {
         return;
     }
     Reset();
-    std::vector<FlyRewardType> candidates{FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect};
-    if (factories.AutoCollect) std::erase(candidates, FlyRewardType::AutoCollect);
-    if (factories.BoostOpen) std::erase(candidates, FlyRewardType::Boost);
-    curRewardType = candidates[static_cast<std::size_t>(ToolMgr::Range(0, static_cast<int>(candidates.size())))];
+    std::array<FlyRewardType, 3> candidates{};
+    int count = 0;
+    candidates[count++] = FlyRewardType::Coin;
+    if (!factories.BoostOpen) candidates[count++] = FlyRewardType::Boost;
+    if (!factories.AutoCollect) candidates[count++] = FlyRewardType::AutoCollect;
+    curRewardType = candidates[static_cast<std::size_t>(ToolMgr::Range(0, count))];
     if (curRewardType == FlyRewardType::Coin) reward = factories.FactorysPerSecondIncome * 300;
     if (curRewardType == FlyRewardType::AutoCollect) reward = 0;
-    std::string model = ModelOf(curRewardType);
+    std::string_view model = ModelOf(curRewardType);
     for (engine::GameObject* m : rewardModelList) m->SetActive(m->Name() == model);
     if (ItemGO) ItemGO->SetActive(true);
 }
@@ -118,16 +121,16 @@ void FlyRewardProxy::FollowPath(engine::Vec3 end, float time, engine::TweenHandl
     engine::TweenRunner* tweens = engine::Services::Get().tweens;
     if (!tweens || !ItemGO) return;
     slot.Kill();
-    std::vector<engine::Vec3> path;
     engine::Vec3 origin = ItemGO->Parent() ? ItemGO->Parent()->Position() : engine::Vec3{};
-    for (const engine::Vec3& p : GetPath(FromLocal(ItemGO->LocalPosition()), end, 5)) path.push_back(origin + ToLocal(p));
-    slot = tweens->DoPath(ItemGO, std::move(path), time, 10);
+    GetPath(FromLocal(ItemGO->LocalPosition()), end, 5, path_);
+    for (engine::Vec3& p : path_) p = origin + ToLocal(p);
+    slot = tweens->DoPath(ItemGO, path_, time, 10);
     slot.SetEase(engine::Ease::InOutQuad);
 }
 
-std::vector<engine::Vec3> FlyRewardProxy::GetPath(engine::Vec3 s, engine::Vec3 e, int n) {
-    std::vector<engine::Vec3> points;
-    if (n < 1) return points;
+void FlyRewardProxy::GetPath(engine::Vec3 s, engine::Vec3 e, int n, std::vector<engine::Vec3>& points) {
+    points.clear();
+    if (n < 1) return;
     points.push_back({s.x, 1.2f * s.y, s.z});
     GameRandom& random = GameRandom::Instance();
     for (int i = 1; i < n; ++i) {
@@ -135,7 +138,6 @@ std::vector<engine::Vec3> FlyRewardProxy::GetPath(engine::Vec3 s, engine::Vec3 e
         points.push_back({points.back().x + (e.x - s.x) / static_cast<float>(n), 1.2f * s.y + r, Z_POS});
     }
     points.back() = e;
-    return points;
 }
 
 void FlyRewardProxy::Step() {

@@ -37,7 +37,8 @@ public:
     void OnClick();
     void Step();
     bool IsShown() const;
-    static std::vector<engine::Vec3> GetPath(engine::Vec3 s, engine::Vec3 e, int n);
+    // The n points from s to e, rocking up and down, into `points`.
+    static void GetPath(engine::Vec3 s, engine::Vec3 e, int n, std::vector<engine::Vec3>& points);
 
     engine::GameObject* ItemGO = nullptr;
     engine::GameObject* Trans = nullptr;
@@ -63,4 +64,6 @@ private:
     void FollowPath(engine::Vec3 end, float time, engine::TweenHandle& slot);
     engine::Vec3 ToLocal(engine::Vec3 p) const;
     engine::Vec3 FromLocal(engine::Vec3 p) const;
+
+    std::vector<engine::Vec3> path_;  // reused by every flight
 };

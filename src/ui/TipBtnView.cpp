@@ -1,5 +1,7 @@
 #include "ui/TipBtnView.h"
 
+#include <string_view>
+
 #include "economy/FactoryMgr.h"
 #include "frame/Util.h"
 #include "platform/scene/Sprite.h"
@@ -14,6 +16,16 @@
 #include "ui/TipNewsWindow.h"
 #include "ui/TipPanelProxy.h"
 #include "ui/WindowMgr.h"
+
+namespace {
+
+// The sprite "Atlas/UI/<icon>", compared without building its name.
+bool IsUiSprite(std::string_view name, std::string_view icon) {
+    constexpr std::string_view kFolder = "Atlas/UI/";
+    return name.size() == kFolder.size() + icon.size() && name.starts_with(kFolder) && name.ends_with(icon);
+}
+
+}  // namespace
 
 TipBtnView::TipBtnView(engine::GameObject* go_, TipPanelProxy* panel) : go(go_), tipPanel(panel) {
     btnTip = Util::GetChildControl<engine::Button>(go, "BtnInformation");
@@ -30,7 +42,7 @@ void TipBtnView::Show(TipInfo* tip) {
     factoryID = FactoryMgr::Instance().CurFactoryID();
     isShow = true;
     std::string icon = tip ? tip->GetIconStr(true, factoryID) : "";
-    if (imgIcon && !icon.empty() && (!imgIcon->sprite || imgIcon->sprite->name != "Atlas/UI/" + icon))
+    if (imgIcon && !icon.empty() && (!imgIcon->sprite || !IsUiSprite(imgIcon->sprite->name, icon)))
         Util::SetSprite(imgIcon, icon);
     if (go) {
         go->SetAsLastSibling();

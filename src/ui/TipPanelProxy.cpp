@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/TipInfo.h"
+#include "progression/TipMgr.h"
 
 TipPanelProxy::TipPanelProxy(engine::GameObject* itemGO) : rectTr(itemGO) {
     tipPrefab = itemGO ? itemGO->Find("tip") : nullptr;
@@ -13,7 +14,13 @@ TipPanelProxy::TipPanelProxy(engine::GameObject* itemGO) : rectTr(itemGO) {
 
 TipPanelProxy::~TipPanelProxy() { ClearData(); }
 
-void TipPanelProxy::SetData() { Send::RegisterMsg(SendType::ShowTip, this, &TipPanelProxy::OnShowTip); }
+// The buttons for as many tips as can be out at once are made now, not while the game runs.
+void TipPanelProxy::SetData() {
+    Send::RegisterMsg(SendType::ShowTip, this, &TipPanelProxy::OnShowTip);
+    int most = TipMgr::Exists() ? TipMgr::Instance().MaxOnScreen() : 0;
+    while (static_cast<int>(viewList.size()) < most && AddView()) {
+    }
+}
 
 void TipPanelProxy::ClearData() {
     if (Send::Exists()) Send::UnregisterMsg(SendType::ShowTip, this, &TipPanelProxy::OnShowTip);
@@ -29,16 +36,19 @@ void TipPanelProxy::ShowTip(TipInfo* tip) {
             view = v.get();
             break;
         }
-    engine::Scene* scene = engine::Services::Get().scene;
-    if (!view && tipPrefab && scene) {
-        engine::GameObject* go = scene->Instantiate(*tipPrefab, tipPrefab->Parent());
-        go->SetName("tip(" + std::to_string(viewList.size()) + ")");
-        viewList.push_back(std::make_unique<TipBtnView>(go, this));
-        view = viewList.back().get();
-    }
+    if (!view) view = AddView();
     if (!view) return;
     view->Show(tip);
     RefreshHeight();
+}
+
+TipBtnView* TipPanelProxy::AddView() {
+    engine::Scene* scene = engine::Services::Get().scene;
+    if (!tipPrefab || !scene) return nullptr;
+    engine::GameObject* go = scene->Instantiate(*tipPrefab, tipPrefab->Parent());
+    go->SetName("tip(" + std::to_string(viewList.size()) + ")");
+    viewList.push_back(std::make_unique<TipBtnView>(go, this));
+    return viewList.back().get();
 }
 
 void TipPanelProxy::RefreshHeight() {

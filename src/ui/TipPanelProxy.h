@@ -28,4 +28,5 @@ public:
 
 private:
     void OnShowTip(const MsgArgs& objs);
+    TipBtnView* AddView();
 };

@@ -49,4 +49,20 @@ TEST_F(DoPathTest, StartsFromTheObjectAndFollowsThePoints) {
     EXPECT_TRUE(arrived);
 }
 
+TEST_F(DoPathTest, PathsAtTheSameTimeAndOneAfterAnotherEachKeepTheirOwnCurve) {
+    GameObject* a = scene.CreateObject("a");
+    GameObject* b = scene.CreateObject("b");
+    b->SetPosition({0, 5, 0});
+    tweens.DoPath(a, {{4, 0, 0}}, 1, 4).SetEase(Ease::Linear);
+    tweens.DoPath(b, {{0, 9, 0}, {0, 13, 0}}, 1, 4).SetEase(Ease::Linear);
+    Frames(2);
+    ExpectNear(a->Position(), {2, 0, 0});
+    ExpectNear(b->Position(), {0, 9, 0});
+    Frames(3);
+    tweens.DoPath(a, {{4, 8, 0}}, 1, 4).SetEase(Ease::Linear);
+    Frames(4);
+    ExpectNear(a->Position(), {4, 8, 0});
+    ExpectNear(b->Position(), {0, 13, 0});
+}
+
 }  // namespace

@@ -191,6 +191,24 @@ TEST_F(TweenRunnerTest, StepCallbackKillingItsOwnEndlessTweenStopsIt) {
     EXPECT_FALSE(h.IsActive());
 }
 
+TEST_F(TweenRunnerTest, HandleOfAnEndedTweenLeavesItsReuseAlone) {
+    TweenHandle old = Float(1, 0.25f);
+    Frames(2);
+    int done = 0;
+    float other = 0;
+    TweenHandle fresh =
+        tweens.DoFloat([&] { return other; }, [&](float v) { other = v; }, 1, 1).SetEase(Ease::Linear).OnComplete([&] {
+            ++done;
+        });
+    old.SetDelay(5).OnComplete([&] { done += 10; });
+    old.Kill();
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_TRUE(fresh.IsActive());
+    Frames(4);
+    EXPECT_FLOAT_EQ(other, 1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(TweenRunnerTest, ZeroDurationCompletesOnFirstFrame) {
     bool done = false;
     Float(5, 0).OnComplete([&] { done = true; });

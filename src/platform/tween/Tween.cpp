@@ -6,6 +6,19 @@ namespace engine {
 
 Tween::Tween(TweenTrack track, float duration) : track_(std::move(track)), duration_(duration > 0 ? duration : 0) {}
 
+void Tween::Renew(TweenTrack track, float duration) {
+    std::uint32_t generation = generation_;
+    *this = Tween(std::move(track), duration);
+    generation_ = generation;
+}
+
+void Tween::Release() {
+    std::uint32_t generation = generation_ + 1;
+    *this = Tween(TweenTrack(), 0);
+    done_ = true;
+    generation_ = generation;
+}
+
 void Tween::SetTarget(const void* target, std::weak_ptr<void> life) {
     target_ = target;
     life_ = std::move(life);
@@ -50,13 +63,13 @@ bool Tween::ConsumeDelay(double& delta) {
 
 void Tween::Start() {
     started_ = true;
-    track_.capture(relative_);
+    track_.Capture(relative_);
 }
 
 void Tween::ApplyAt(int loop, double progress) {
     float p = static_cast<float>(std::clamp(progress, 0.0, 1.0));
     if (Reversed(loop)) p = 1 - p;
-    track_.apply(EaseValue(ease_, p));
+    track_.Apply(EaseValue(ease_, p));
 }
 
 bool Tween::EndLoop() {

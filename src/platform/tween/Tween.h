@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -17,11 +18,18 @@ enum class LoopType : int {
 // a TweenHandle. It waits out its delay, reads its start value, then applies the eased
 // value every update until its loops are done; its completion then runs once, from
 // RunCompletion, which the runner calls after every tween of the frame has moved.
+// The runner reuses a tween once it is over; the generation tells handles to the old one apart.
 class Tween {
 public:
     using Callback = std::function<void()>;
 
     Tween(TweenTrack track, float duration);
+
+    // Starts afresh on another track, as if newly made, in the same generation.
+    void Renew(TweenTrack track, float duration);
+    // Lets go of the track and the callbacks, and ends this generation.
+    void Release();
+    std::uint32_t Generation() const { return generation_; }
 
     void SetTarget(const void* target, std::weak_ptr<void> life);
     const void* Target() const { return target_; }
@@ -76,6 +84,7 @@ private:
     std::weak_ptr<void> life_;
     Callback onComplete_;
     Callback onStep_;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace engine

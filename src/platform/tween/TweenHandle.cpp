@@ -4,19 +4,24 @@
 
 namespace engine {
 
-bool TweenHandle::IsActive() const {
+std::shared_ptr<Tween> TweenHandle::Lock() const {
     auto t = tween_.lock();
+    return t && t->Generation() == generation_ ? t : nullptr;
+}
+
+bool TweenHandle::IsActive() const {
+    auto t = Lock();
     return t && t->IsActive();
 }
 
 bool TweenHandle::IsPlaying() const {
-    auto t = tween_.lock();
+    auto t = Lock();
     return t && t->IsPlaying();
 }
 
 void TweenHandle::Kill(bool complete) {
     // Keeps the tween alive while its completion runs, even if the runner lets go of it.
-    if (auto t = tween_.lock()) t->Kill(complete);
+    if (auto t = Lock()) t->Kill(complete);
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {

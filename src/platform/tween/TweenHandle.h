@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,8 @@ class GameObject;
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
+    explicit TweenHandle(const std::shared_ptr<Tween>& tween)
+        : tween_(tween), generation_(tween ? tween->Generation() : 0) {}
 
     bool IsActive() const;
     // True once the delay is over and the tween has read its start value.
@@ -36,13 +38,16 @@ public:
     TweenHandle& OnStepComplete(std::function<void()> callback);
 
 private:
+    // The tween while it is still the one this handle was given, not a later reuse of it.
+    std::shared_ptr<Tween> Lock() const;
     template <typename F>
     TweenHandle& With(F f) {
-        if (auto t = tween_.lock(); t && t->IsActive()) f(*t);
+        if (auto t = Lock(); t && t->IsActive()) f(*t);
         return *this;
     }
 
     std::weak_ptr<Tween> tween_;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace engine

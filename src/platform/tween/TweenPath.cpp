@@ -19,7 +19,11 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 
 }  // namespace
 
-TweenPath::TweenPath(const std::vector<Vec3>& points, int resolution) {
+TweenPath::TweenPath(const std::vector<Vec3>& points, int resolution) { Rebuild(points, resolution); }
+
+void TweenPath::Rebuild(const std::vector<Vec3>& points, int resolution) {
+    samples_.clear();
+    cumulative_.clear();
     Sample(points, std::max(1, resolution));
     cumulative_.reserve(samples_.size());
     float total = 0;

@@ -11,7 +11,10 @@ namespace engine {
 class TweenPath {
 public:
     // `resolution`: samples per segment between two consecutive points (at least 1).
+    TweenPath() = default;
     TweenPath(const std::vector<Vec3>& points, int resolution);
+    // The curve through other points, in the buffers of the last one.
+    void Rebuild(const std::vector<Vec3>& points, int resolution);
 
     // The point at `fraction` (clamped to [0, 1]) of the way along the curve.
     Vec3 At(float fraction) const;

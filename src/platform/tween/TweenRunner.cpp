@@ -14,22 +14,38 @@
 
 namespace engine {
 
+// A path tween's points and curve, kept between tweens so that their buffers are reused.
+struct PathScratch {
+    std::vector<Vec3> points;  // the start, then the points to pass through
+    int resolution = 1;
+    TweenPath path;
+};
+
 namespace {
 
 // A lerp of one transform value of an object; the object is read through a Ref so a
 // destroyed one is never touched.
 template <typename T>
+struct TransformLerp {
+    Ref<GameObject> ref;
+    T (GameObject::*get)() const;
+    void (GameObject::*set)(T);
+    T start;
+    T end;
+
+    void Capture(bool relative) {
+        GameObject* g = ref.get();
+        start = g ? (g->*get)() : T{};
+        if (relative) end = start + end;
+    }
+    void Apply(float p) {
+        if (GameObject* g = ref.get()) (g->*set)(start + (end - start) * p);
+    }
+};
+
+template <typename T>
 TweenTrack TransformTrack(GameObject* go, T (GameObject::*get)() const, void (GameObject::*set)(T), T end) {
-    Ref<GameObject> ref(go);
-    return LerpTrack<T>(
-        [ref, get] {
-            GameObject* g = ref.get();
-            return g ? (g->*get)() : T{};
-        },
-        [ref, set](T v) {
-            if (GameObject* g = ref.get()) (g->*set)(v);
-        },
-        end);
+    return TransformLerp<T>{Ref<GameObject>(go), get, set, T{}, end};
 }
 
 TweenTrack LocalXTrack(GameObject* go, float endX) {
@@ -56,22 +72,19 @@ TweenTrack ColorAlphaTrack(Graphic* graphic, float end) {
                             end);
 }
 
-TweenTrack PathTrack(GameObject* go, std::vector<Vec3> points, int resolution) {
-    Ref<GameObject> ref(go);
-    auto path = std::make_shared<std::unique_ptr<TweenPath>>();
-    return TweenTrack{
-        [ref, path, points = std::move(points), resolution](bool) {
-            std::vector<Vec3> all;
-            all.reserve(points.size() + 1);
-            all.push_back(ref ? ref->Position() : Vec3{});
-            all.insert(all.end(), points.begin(), points.end());
-            *path = std::make_unique<TweenPath>(all, resolution);
-        },
-        [ref, path](float p) {
-            if (ref && *path) ref->SetPosition((*path)->At(p));
-        },
-    };
-}
+// The curve is made when the tween starts, from where the object is then.
+struct PathFollow {
+    Ref<GameObject> ref;
+    std::shared_ptr<PathScratch> scratch;
+
+    void Capture(bool) {
+        scratch->points.front() = ref ? ref->Position() : Vec3{};
+        scratch->path.Rebuild(scratch->points, scratch->resolution);
+    }
+    void Apply(float p) {
+        if (ref) ref->SetPosition(scratch->path.At(p));
+    }
+};
 
 }  // namespace
 
@@ -114,9 +127,21 @@ TweenHandle TweenRunner::DoRotate(GameObject* target, Vec3 endEuler, float durat
                   duration);
 }
 
-TweenHandle TweenRunner::DoPath(GameObject* target, std::vector<Vec3> points, float duration, int resolution) {
+TweenHandle TweenRunner::DoPath(GameObject* target, const std::vector<Vec3>& points, float duration,
+                                int resolution) {
     if (!target) return NullTarget();
-    return AddFor(target, PathTrack(target, std::move(points), resolution), duration);
+    std::shared_ptr<PathScratch> scratch = FreePath();
+    scratch->points.assign(1, Vec3{});
+    scratch->points.insert(scratch->points.end(), points.begin(), points.end());
+    scratch->resolution = resolution;
+    return AddFor(target, PathFollow{Ref<GameObject>(target), std::move(scratch)}, duration);
+}
+
+// A scratch no path tween holds any more.
+std::shared_ptr<PathScratch> TweenRunner::FreePath() {
+    for (const auto& p : paths_)
+        if (p.use_count() == 1) return p;
+    return paths_.emplace_back(std::make_shared<PathScratch>());
 }
 
 TweenHandle TweenRunner::DoFade(AlphaGroup* target, float end, float duration) {
@@ -159,22 +184,36 @@ TweenHandle TweenRunner::AddFor(GameObject* target, TweenTrack track, float dura
 }
 
 TweenHandle TweenRunner::Add(TweenTrack track, float duration, const void* target, std::weak_ptr<void> life) {
-    auto tween = std::make_shared<Tween>(std::move(track), duration);
+    std::shared_ptr<Tween> tween;
+    if (free_.empty()) {
+        tween = std::make_shared<Tween>(std::move(track), duration);
+    } else {
+        tween = std::move(free_.back());
+        free_.pop_back();
+        tween->Renew(std::move(track), duration);
+    }
     if (target) tween->SetTarget(target, std::move(life));
-    (updating_ ? pending_ : tweens_).push_back(tween);
-    return TweenHandle(tween);
+    TweenHandle handle(tween);
+    (updating_ ? pending_ : tweens_).push_back(std::move(tween));
+    return handle;
 }
 
 int TweenRunner::KillTweensOf(const void* target, bool complete) {
     if (!target) return 0;
+    // A completion may start new tweens while we walk: only those there at the start count.
+    int killed = KillIn(tweens_, tweens_.size(), target, complete);
+    return killed + KillIn(pending_, pending_.size(), target, complete);
+}
+
+int TweenRunner::KillIn(const std::vector<std::shared_ptr<Tween>>& list, std::size_t count, const void* target,
+                        bool complete) {
     int killed = 0;
-    // Copies: a completion may start new tweens while we walk.
-    for (auto list : {tweens_, pending_})
-        for (auto& t : list)
-            if (t->IsActive() && t->Target() == target) {
-                t->Kill(complete);
-                ++killed;
-            }
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        std::shared_ptr<Tween> t = list[i];  // alive through its completion
+        if (!t->IsActive() || t->Target() != target) continue;
+        t->Kill(complete);
+        ++killed;
+    }
     return killed;
 }
 
@@ -198,10 +237,26 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
         tween->RunCompletion();
     }
     updating_ = false;
-    std::erase_if(tweens_, [](const auto& t) { return !t->IsActive(); });
-    for (auto& t : pending_)
-        if (t->IsActive()) tweens_.push_back(std::move(t));
+    Sweep();
+}
+
+// Tweens that are over go to the free list, to be reused by the next ones made; the new
+// tweens of this update join the list.
+void TweenRunner::Sweep() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (!tweens_[i]->IsActive()) dead_.push_back(std::move(tweens_[i]));
+        else if (kept++ != i) tweens_[kept - 1] = std::move(tweens_[i]);
+    }
+    tweens_.resize(kept);
+    for (auto& t : pending_) (t->IsActive() ? tweens_ : dead_).push_back(std::move(t));
     pending_.clear();
+    // Released only now: letting go of a callback may run any destructor, which sees whole lists.
+    for (auto& t : dead_) {
+        t->Release();
+        free_.push_back(std::move(t));
+    }
+    dead_.clear();
 }
 
 }  // namespace engine

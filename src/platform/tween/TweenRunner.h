@@ -16,6 +16,7 @@ class FrameLoop;
 class GameObject;
 class Image;
 class Text;
+struct PathScratch;
 
 // Owns and ticks every tween, once per frame in the Tweens phase, on scaled or unscaled
 // frame time. Completions run after every tween of the frame has moved, in the order the
@@ -37,7 +38,7 @@ public:
     TweenHandle DoRotate(GameObject* target, Vec3 endEuler, float duration);
     // World position from where the object is, through `points`, along a Catmull-Rom curve
     // sampled `resolution` times per segment, at constant speed.
-    TweenHandle DoPath(GameObject* target, std::vector<Vec3> points, float duration, int resolution = 10);
+    TweenHandle DoPath(GameObject* target, const std::vector<Vec3>& points, float duration, int resolution = 10);
     // Alpha of a group (its `alpha`) or of a graphic (the alpha of its `color`).
     TweenHandle DoFade(AlphaGroup* target, float end, float duration);
     TweenHandle DoFade(Image* target, float end, float duration);
@@ -57,6 +58,10 @@ public:
 private:
     static TweenHandle NullTarget();
     TweenHandle AddFor(GameObject* target, TweenTrack track, float duration);
+    static int KillIn(const std::vector<std::shared_ptr<Tween>>& list, std::size_t count, const void* target,
+                      bool complete);
+    void Sweep();
+    std::shared_ptr<PathScratch> FreePath();
 
     FrameLoop& loop_;
     FrameClock& clock_;
@@ -64,6 +69,10 @@ private:
     bool updating_ = false;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> pending_;  // made during an update
+    // Tweens that are over, kept for reuse, so starting one allocates nothing once warm.
+    std::vector<std::shared_ptr<Tween>> free_;
+    std::vector<std::shared_ptr<Tween>> dead_;  // scratch of Sweep
+    std::vector<std::shared_ptr<PathScratch>> paths_;
 };
 
 }  // namespace engine
