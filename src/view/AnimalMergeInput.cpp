@@ -1,6 +1,7 @@
 #include "view/AnimalMergeInput.h"
 
 #include <cmath>
+#include <vector>
 
 #include "economy/AnimalMergeMgr.h"
 #include "economy/FloorInfo.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
 #include "view/FloorView.h"
@@ -35,6 +37,13 @@ FloorView* FloorOf(const engine::GameObject* hit) {
 }
 
 SpawnNestView* NestOf(const engine::GameObject* hit) { return FactoryViewMgr::Instance().GetSpawnNestView(hit); }
+
+// A carried animal is drawn over the floors' panels, and back among them once it is let go.
+void Raise(const engine::GameObject* animal, bool raised) {
+    std::vector<engine::SpriteRenderer*> sprites;
+    animal->GetComponentsInChildren<engine::SpriteRenderer>(sprites, true);
+    for (engine::SpriteRenderer* s : sprites) s->sortingLayer = raised ? 1 : 0;
+}
 
 }  // namespace
 
@@ -137,6 +146,7 @@ void AnimalMergeInput::Merge(int targetCard, FloorView* floor, SpawnNestView* ne
 
 void AnimalMergeInput::SelectAnimal() {
     if (!curAnimal) return;
+    Raise(curAnimal, true);
     firstInputPos = PointerScreen(0);
     animalPosY = curAnimal->Position().y;
 }
@@ -151,6 +161,7 @@ void AnimalMergeInput::MoveAnimal() {
 
 void AnimalMergeInput::Reset() {
     if (curAnimal) {
+        Raise(curAnimal, false);
         curAnimal->SetLocalPosition({0, 0, 0});
         curAnimal = nullptr;
     }

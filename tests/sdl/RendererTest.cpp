@@ -96,6 +96,32 @@ TEST_F(RendererTest, DrawsSlicesFillsPiesMasksTextsAndSprites) {
     EXPECT_GT(dark, 10);
 }
 
+// A world canvas (a floor's panel) in front of two sprites: the plain one stays behind it, the
+// raised one (a carried animal) is drawn over it.
+TEST_F(RendererTest, RaisedSpritesAreDrawnOverTheWorldCanvases) {
+    platform.scene->Instantiate(*platform.templates.Parse(R"({"name": "World", "children": [
+      {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "camera", "orthographicSize": 5}]},
+      {"name": "Plain", "transform": {"position": [-1.5, 0, 0], "scale": [2.5, 2.5, 1]},
+       "components": [{"type": "spriteRenderer", "sprite": "T/box", "sortingOrder": 50}]},
+      {"name": "Raised", "transform": {"position": [1.5, 0, 0], "scale": [2.5, 2.5, 1]},
+       "components": [{"type": "spriteRenderer", "sprite": "T/box", "sortingLayer": 1}]},
+      {"name": "Panel", "transform": {"position": [0, 0, 1], "scale": [0.01, 0.01, 0.01]},
+       "components": [{"type": "canvas", "renderMode": "World"}, {"type": "rectTransform", "sizeDelta": [600, 200]}],
+       "children": [{"name": "plate", "components": [
+         {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         {"type": "image", "color": "#00FF00"}]}]}]})",
+                                                          "test"));
+    std::filesystem::path png = dir.File("world.png");
+    ASSERT_TRUE(sdl.Screenshot(png));
+    Shot shot(png);
+    ASSERT_TRUE(shot.Ok());
+    // 192 design pixels to a unit: the sprites' centres at x 252 and 828, the panel from 0 to 1080.
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(252), Fy(960)), kGreen));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(828), Fy(960)), kRed));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(540), Fy(960)), kGreen));
+}
+
 TEST_F(RendererTest, SteadyFramesCreateNoTextures) {
     sdl.DrawFrame();
     int first = sdl.TexturesCreated();

@@ -9,6 +9,7 @@
 #include "frame/ObjectPool.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "view/AnimalMergeInput.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryView.h"
@@ -70,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
 class MergeDragTest : public ViewGame {
 protected:
     SpawnNestView* Nest(int i) { return FactoryViewMgr::Instance().CurrentView()->SpawnCenterView->viewList[i].get(); }
+    // The sorting layers of the animal's sprites, which the window draws over the world's panels above 0.
+    static std::vector<int> Layers(const engine::GameObject* animal) {
+        std::vector<engine::SpriteRenderer*> sprites;
+        animal->GetComponentsInChildren<engine::SpriteRenderer>(sprites, true);
+        std::vector<int> layers;
+        for (const engine::SpriteRenderer* s : sprites) layers.push_back(s->sortingLayer);
+        return layers;
+    }
     static bool HasActiveChild(const engine::GameObject* parent, const std::string& prefix) {
         for (const engine::GameObject* c : parent->Children())
             if (c->ActiveSelf() && c->Name().starts_with(prefix)) return true;
@@ -79,7 +88,10 @@ protected:
 
 TEST_F(MergeDragTest, OnlyAMergePlaysTheEffectAtTheTarget) {
     Boot(Yard(3, 3, 5));
+    engine::GameObject* carried = Nest(0)->animalTr;
+    ASSERT_NE(carried, nullptr);
     Run("drag nest:0 nest:1");
+    EXPECT_EQ(Layers(carried), std::vector<int>(Layers(carried).size(), 0)) << "pooled again, not raised";
     EXPECT_TRUE(HasActiveChild(Nest(1)->animalPoint, "Fx_merge"));
     ASSERT_NE(Nest(1)->animalTr, nullptr);
     EXPECT_TRUE(Nest(1)->animalTr->Name().starts_with("Chicken_4"));
@@ -106,9 +118,12 @@ TEST_F(MergeDragTest, TheCarriedAnimalStaysUnderTheFingerAndGoesHome) {
     EXPECT_NEAR(under.x, 300, 0.5f);
     EXPECT_NEAR(under.y, 700, 0.5f);
     EXPECT_GT(animal->Position().y, 0.5f) << "lifted towards the camera";
+    ASSERT_FALSE(Layers(animal).empty());
+    EXPECT_EQ(Layers(animal), std::vector<int>(Layers(animal).size(), 1)) << "drawn over the floors' panels";
     p.pointer.Release({300, 700});
     p.Step();
     EXPECT_EQ(animal->LocalPosition(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(Layers(animal), std::vector<int>(Layers(animal).size(), 0)) << "back among the world's sprites";
     EXPECT_EQ(Int("nest.1.0.card"), 3);
 }
 

@@ -18,6 +18,7 @@ void SpriteRenderer::Read(const nlohmann::json& j, Resources& resources) {
     }
     ReadField(j, "color", color);
     ReadField(j, "sortingOrder", sortingOrder);
+    ReadField(j, "sortingLayer", sortingLayer);
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<const Sprite> sprite;
     Color color{};
     int sortingOrder = 0;
+    // 0 is the world; a higher layer is drawn over the world's canvases too (a carried animal).
+    int sortingLayer = 0;
 };
 
 }  // namespace engine

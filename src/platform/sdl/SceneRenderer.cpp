@@ -49,6 +49,7 @@ void SceneRenderer::DrawCanvases(const Scene& scene) {
                 DrawCanvas(*canvas);
             }
     worldCanvas_ = nullptr;
+    world_.DrawRaised();
     for (const Canvas* canvas : canvases_)
         if (!Canvas::WorldCanvasOf(canvas->gameObject())) DrawCanvas(*canvas);
 }

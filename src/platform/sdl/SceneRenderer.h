@@ -22,7 +22,8 @@ class Scene;
 class SpriteRenderer;
 
 // Draws one frame of the scene: the world through the main camera, the canvases placed in
-// the world (projected through the same camera), then the interface canvases by sorting
+// the world (projected through the same camera), the world's raised sprites (a carried
+// animal), then the interface canvases by sorting
 // order (later in the scene above on equal orders). Inside a canvas
 // children lie above their parent and later siblings above earlier ones; alpha groups fade
 // their subtree, rect masks clip it.

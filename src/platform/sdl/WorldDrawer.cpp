@@ -18,17 +18,25 @@
 namespace engine {
 
 void WorldDrawer::Draw(const Scene& scene, const Viewport& view) {
+    items_.clear();
+    raised_.clear();
     camera_ = Camera::Main();
     if (!camera_) return;
     view_ = &view;
     pixelsPerUnit_ = view.screen.y / (2 * std::max(camera_->orthographicSize, 1e-3f));
-    items_.clear();
     for (const auto& root : scene.Roots())
         if (!root->IsDestroyPending()) Collect(*root);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    auto farFirst = [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
+    };
+    std::stable_sort(items_.begin(), items_.end(), farFirst);
+    std::stable_sort(raised_.begin(), raised_.end(), farFirst);
     for (const Item& item : items_) DrawItem(item);
+}
+
+void WorldDrawer::DrawRaised() {
+    for (const Item& item : raised_) DrawItem(item);
 }
 
 void WorldDrawer::Collect(const GameObject& node) {
@@ -36,10 +44,11 @@ void WorldDrawer::Collect(const GameObject& node) {
     float depth = 0;
     Project(node.Position(), &depth);
     for (const auto& c : node.Components()) {
-        if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) items_.push_back({depth, s->sortingOrder, s});
-        else if (dynamic_cast<const WorldText*>(c.get())) items_.push_back({depth, 1000, c.get()});
+        if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+            (s->sortingLayer > 0 ? raised_ : items_).push_back({s->sortingLayer, depth, s->sortingOrder, s});
+        else if (dynamic_cast<const WorldText*>(c.get())) items_.push_back({0, depth, 1000, c.get()});
         else if (dynamic_cast<const ParticleBurst*>(c.get()) && !node.GetComponent<RectTransform>())
-            items_.push_back({depth, 2000, c.get()});
+            items_.push_back({0, depth, 2000, c.get()});
     }
     for (const GameObject* child : node.Children()) Collect(*child);
 }
