@@ -20,6 +20,7 @@ void GoldItemWindow::InitCtrl() {
     txtCount = Util::GetChildControl<engine::Text>(go, "Root/txtCount");
     imgIcon = Util::GetChildControl<engine::Image>(go, "Root/iconGold");
     btnSell = Util::GetChildControl<engine::Button>(go, "Root/btnOK");
+    btnClose = Util::GetChildControl<engine::Button>(go, "Root/btnClose");
 }
 
 void GoldItemWindow::OpenWindow(TipGiftInfo* tip, int factory) {
@@ -50,10 +51,12 @@ void GoldItemWindow::Refresh() {
 
 void GoldItemWindow::InitMsg() {
     if (btnSell) btnSell->AddListener([this] { Sell(); }, this);
+    if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
 }
 
 void GoldItemWindow::ClearMsg() {
     if (btnSell) btnSell->RemoveListeners(this);
+    if (btnClose) btnClose->RemoveListeners(this);
 }
 
 void GoldItemWindow::OnPreClose() {

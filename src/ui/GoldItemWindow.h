@@ -9,7 +9,7 @@ class Text;
 }  // namespace engine
 class TipGiftInfo;
 
-// A treasure chest gift: sell it for cash.
+// A treasure chest gift: sell it for cash, or close it and let it go.
 class GoldItemWindow : public BaseWindowWrapper<GoldItemWindow> {
 public:
     void InitCtrl() override;
@@ -27,6 +27,7 @@ public:
     engine::Text* txtCount = nullptr;
     engine::Image* imgIcon = nullptr;
     engine::Button* btnSell = nullptr;
+    engine::Button* btnClose = nullptr;
     TipGiftInfo* tipGiftInfo = nullptr;
     int factoryID = 0;
     double reward = 0;
