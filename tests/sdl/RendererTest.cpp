@@ -122,6 +122,25 @@ TEST_F(RendererTest, RaisedSpritesAreDrawnOverTheWorldCanvases) {
     EXPECT_TRUE(Shot::Near(shot.At(Fx(540), Fy(960)), kGreen));
 }
 
+// A pill whose borders take its whole height: drawn taller, its middle still fills.
+TEST_F(RendererTest, BordersThatMeetStretchTheirSeam) {
+    std::ofstream(dir.File("Atlas/T/pill.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" data-border="10 10 10 10">)"
+        << R"(<rect width="40" height="20" fill="#FFFF00"/></svg>)";
+    platform.scene->Instantiate(*platform.templates.Parse(
+        R"({"components": [{"type": "canvas", "sortingOrder": 5}], "children": [{"components": [
+            {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+             "anchoredPosition": [100, 1300], "sizeDelta": [400, 160]},
+            {"type": "image", "sprite": "T/pill", "imageType": "Sliced"}]}]})",
+        "test"));
+    std::filesystem::path png = dir.File("pill.png");
+    ASSERT_TRUE(sdl.Screenshot(png));
+    Shot shot(png);
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(300), Fy(1380)), kYellow));
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(105), Fy(1380)), kYellow));
+}
+
 TEST_F(RendererTest, SteadyFramesCreateNoTextures) {
     sdl.DrawFrame();
     int first = sdl.TexturesCreated();

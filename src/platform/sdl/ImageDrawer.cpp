@@ -102,6 +102,9 @@ void ImageDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& out, float s
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             SDL_Rect src{r.src.x + sx[col], r.src.y + sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            // Borders that meet leave no middle (a pill): it stretches the seam's pixel instead.
+            if (col == 1 && src.w <= 0 && sx[1] > 0) src.x = r.src.x + sx[1] - 1, src.w = 1;
+            if (row == 1 && src.h <= 0 && sy[1] > 0) src.y = r.src.y + sy[1] - 1, src.h = 1;
             Copy(r, src, {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
         }
 }
