@@ -35,9 +35,13 @@ void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) 
     m_collider = go->GetComponent<engine::Collider>();
     m_rig->SetKinematic(false);
     m_rig->SetUseGravity(false);
-    // A linear move of the body over moveTime: a constant velocity without gravity.
-    m_rig->SetVelocity({dir * kDrop / moveTime, -kDrop / moveTime, 0});
-    if (m_collider) m_collider->enabled = true;
+    m_rig->SetVelocity({0, 0, 0});
+    // The slide is a straight move in the air, made here; the body joins the world for the drop.
+    if (m_collider) m_collider->enabled = false;
+    slideFrom_ = go->LocalPosition();
+    engine::GameObject* parent = go->Parent();
+    engine::Vec3 to = pos + engine::Vec3{dir * kDrop, -kDrop, 0};
+    slideBy_ = (parent ? parent->InverseTransformPoint(to) : to) - slideFrom_;
     run = false;
     phase_ = Phase::Slide;
     moveLeft_ = moveTime;
@@ -49,10 +53,12 @@ void FinishedProductView::OnUpdate(float dt) {
     if (!enabled || !m_rig) return;
     switch (phase_) {
         case Phase::Slide:
-            moveLeft_ -= dt;
+            moveLeft_ = std::max(moveLeft_ - dt, 0.0f);
+            gameObject()->SetLocalPosition(slideFrom_ + slideBy_ * (1 - moveLeft_ / moveTime));
             if (moveLeft_ > 0) return;
             run = true;
             phase_ = Phase::Drop;
+            if (m_collider) m_collider->enabled = true;
             canRide_ = m_collider && HandOverZ(handOverZ_);
             m_rig->SetUseGravity(true);
             m_rig->SetVelocity({0, 0, -speed});

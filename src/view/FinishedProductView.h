@@ -47,6 +47,7 @@ private:
 
     Phase phase_ = Phase::Slide;
     float moveLeft_ = 0;  // seconds of the slide off the belt still to go
+    engine::Vec3 slideFrom_{}, slideBy_{};  // the slide in the parent's space
     float dropTime_ = 0;  // seconds since gravity came on
     bool canRide_ = false;
     float handOverZ_ = 0;
