@@ -176,6 +176,7 @@ void BulletPhysics::Unregister(Collider& collider) {
     (*it)->body = nullptr;
     // While triggers report, serials are looked up in the list: erase afterwards.
     if (!simulating_) entries_.erase(it);
+    else unregistered_ = true;
 }
 
 void BulletPhysics::BodyChanged(GameObject& object) {
@@ -199,12 +200,16 @@ void BulletPhysics::Simulate() {
     simulating_ = true;
     SyncIn();
     world_->world.stepSimulation(fixedDeltaTime_, 0, fixedDeltaTime_);
-    for (auto& e : entries_)
-        if (e->inWorld && e->Dynamic()) SyncOut(*e);
+    // Bullet's own list of moving bodies: the static scenery is not visited.
+    const auto& moving = world_->world.getNonStaticRigidBodies();
+    for (int i = 0; i < moving.size(); ++i) {
+        auto* e = static_cast<Entry*>(moving[i]->getUserPointer());
+        if (e->Dynamic()) SyncOut(*e);
+    }
     CollectTriggerPairs();
     ReportTriggerEnters();
     simulating_ = false;
-    Compact();
+    if (unregistered_) Compact();
 }
 
 void BulletPhysics::SyncIn() {
@@ -399,6 +404,7 @@ BulletPhysics::Entry* BulletPhysics::FindSerial(int serial) const {
 }
 
 void BulletPhysics::Compact() {
+    unregistered_ = false;
     std::erase_if(entries_, [](const auto& e) { return !e->collider; });
 }
 

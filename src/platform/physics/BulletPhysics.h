@@ -65,6 +65,7 @@ private:
     int handlerId_ = 0;
     int nextSerial_ = 1;
     bool simulating_ = false;
+    bool unregistered_ = false;  // an entry waits to be erased
     int inWorldCount_ = 0;
     bool fullLogged_ = false;
     std::unique_ptr<World> world_;
