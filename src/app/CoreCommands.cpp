@@ -17,6 +17,8 @@ namespace {
 
 using Args = Console::Args;
 
+constexpr const char* kUnset = "(unset)";
+
 // A finite number; "nan" and "inf" are no answer to any question the console asks.
 std::optional<double> Number(const Args& args, std::size_t i) {
     auto n = i < args.size() ? ConsoleFormat::ParseNumber(args[i]) : std::nullopt;
@@ -34,9 +36,11 @@ bool Flag(const Args& args, std::size_t i, bool fallback) {
     return args[i] == "true" || args[i] == "1";
 }
 
-// A typed store answers only with the type a key was written with; try each in turn.
+// A typed store answers only with the type a key was written with; try each in turn. A key
+// never written is a fair question with an answer of its own, like "(none)" for no windows.
 std::optional<std::string> StoreValue(engine::ISettingsStore& store, const std::string& key) {
-    if (!store.HasKey(key)) return std::nullopt;
+    if (key.empty()) return std::nullopt;
+    if (!store.HasKey(key)) return std::string(kUnset);
     const std::string none = "\x01";
     std::string text = store.GetString(key, none);
     if (text != none) return text;
@@ -98,12 +102,6 @@ std::string Log(Console& console, GameHost& host, const Args& args) {
     return "";
 }
 
-std::string Windows() {
-    std::string out;
-    for (const std::string& name : WindowMgr::Instance().OpenList()) out += (out.empty() ? "" : " ") + name;
-    return out.empty() ? "(none)" : out;
-}
-
 std::string Fmt(const Args& args) {
     auto n = Number(args, 1);
     if (args.empty() || !n) return "error: usage: fmt acnum|acnumround|time NUMBER ...";
@@ -140,12 +138,14 @@ void CoreCommands::Register(Console& console, GameHost& host) {
         host.Restart();
         return std::string("ok");
     });
-    console.AddCommand("store-set", "KEY int|float|string VALUE", "write one value straight into the save",
+    // The managers keep what they read at start-up and write it back as they play; a restart
+    // makes them read the save again, as a loaded save does.
+    console.AddCommand("store-set", "KEY int|float|string VALUE",
+                       "write one value straight into the save, typed as the game reads it (amounts are "
+                       "strings); the running game keeps what it read, so restart next",
                        [&host](const Args& a) { return StoreSet(host, a); });
     console.AddCommand("log", "[N]", "print the newest N log lines (default 10), newest last",
                        [&host, &console](const Args& a) { return Log(console, host, a); });
-    console.AddCommand("windows", "", "list the open windows in the order they opened",
-                       [](const Args&) { return Windows(); });
     console.AddCommand("open", "NAME", "open the window NAME (template ui/Win_NAME)", [](const Args& a) {
         if (a.size() != 1) return std::string("error: usage: open NAME");
         if (!WindowMgr::Instance().GetWindow(a[0])) return "error: no window " + a[0];
@@ -160,11 +160,6 @@ void CoreCommands::Register(Console& console, GameHost& host) {
     });
     console.AddCommand("fmt", "acnum|acnumround|time NUMBER [FLAG] [UNITS]",
                        "print a number as the game writes it", [](const Args& a) { return Fmt(a); });
-    console.AddQuery("windows", "", "the open windows",
-                     [](const std::string& rest) -> std::optional<std::string> {
-                         if (!rest.empty()) return std::nullopt;
-                         return Windows();
-                     });
     console.AddQuery("store", ".KEY", "one value of the save, as stored",
                      [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
     console.AddQuery("state", "", "the game state and the battle state",

@@ -37,7 +37,7 @@ std::string RunLine(Console& console, const std::string& line) {
     return text.empty() ? text : text.substr(0, text.size() - 1);
 }
 
-// An answer as a whole number; 0 for an error line (a key not written yet).
+// An answer as a whole number; 0 for anything else (a key not written yet).
 int Number(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
