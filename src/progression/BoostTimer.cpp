@@ -13,6 +13,7 @@
 namespace {
 
 std::int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+std::int64_t NowMillis() { return TimeMgr::Instance().GetTimeStamp(false); }
 
 }  // namespace
 
@@ -28,7 +29,7 @@ BoostTimer::BoostTimer(BoostType type)
     }
     m_totalTime = StoredValue::Stamp(totalKey_);
     m_lastTime = StoredValue::Stamp(lastKey_);
-    seen_ = m_lastTime;  // an earlier clock now means it went back while the game was closed
+    seenMillis_ = m_lastTime * 1000;  // an earlier clock now means it went back while the game was closed
     CountTime();
 }
 
@@ -44,6 +45,9 @@ void BoostTimer::SetLastTime(std::int64_t value) {
 
 void BoostTimer::Update(float deltaTime) {
     if (!inUse) return;
+    // Watched every frame: looked at only by the once-a-second count, a clock set back would
+    // also swallow the part of that second already played.
+    KeepLeftAfterClockBack();
     curTime += deltaTime;
     if (curTime < refreshTime) return;
     curTime = 0;  // the part of the frame past the second is dropped
@@ -51,8 +55,8 @@ void BoostTimer::Update(float deltaTime) {
 }
 
 void BoostTimer::AddTime(std::int64_t addTime) {
+    KeepLeftAfterClockBack();
     std::int64_t now = Now();
-    KeepLeftAfterClockBack(now);
     if (now >= m_totalTime) {
         SetTotalTime(now);
         SetLastTime(now);
@@ -63,8 +67,8 @@ void BoostTimer::AddTime(std::int64_t addTime) {
 }
 
 void BoostTimer::CountTime() {
+    KeepLeftAfterClockBack();
     std::int64_t now = Now();
-    KeepLeftAfterClockBack(now);
     if (now >= m_totalTime) {
         if (inUse) {
             inUse = false;
@@ -79,11 +83,14 @@ void BoostTimer::CountTime() {
 
 void BoostTimer::QuitGame() { SetLastTime(Now()); }
 
-void BoostTimer::KeepLeftAfterClockBack(std::int64_t now) {
-    std::int64_t back = seen_ - now;
-    if (back > 0) {
-        if (m_totalTime > seen_) SetTotalTime(std::max<std::int64_t>(now, m_totalTime - back));
-        if (m_lastTime > now) SetLastTime(std::max<std::int64_t>(0, m_lastTime - back));
-    }
-    seen_ = now;
+void BoostTimer::KeepLeftAfterClockBack() {
+    std::int64_t nowMillis = NowMillis();
+    // Measured in milliseconds: in whole seconds, a move in a frame that crosses a half second
+    // would read a second short.
+    std::int64_t back = (seenMillis_ - nowMillis + 500) / 1000;
+    seenMillis_ = nowMillis;
+    if (back <= 0) return;
+    std::int64_t now = Now();
+    if (m_totalTime > now + back) SetTotalTime(std::max<std::int64_t>(now, m_totalTime - back));
+    if (m_lastTime > now) SetLastTime(std::max<std::int64_t>(0, m_lastTime - back));
 }

@@ -38,11 +38,11 @@ public:
 private:
     // A wall clock that went back counts as no time passed: the run moves back with it and
     // keeps what it had left.
-    void KeepLeftAfterClockBack(std::int64_t now);
+    void KeepLeftAfterClockBack();
 
     std::string totalKey_;
     std::string lastKey_;
     std::int64_t m_totalTime = 0;
     std::int64_t m_lastTime = 0;
-    std::int64_t seen_ = 0;  // the latest wall-clock second this timer counted at
+    std::int64_t seenMillis_ = 0;  // the latest wall-clock time this timer looked at
 };

@@ -5,6 +5,7 @@
 
 #include "BoostsWorld.h"
 #include "economy/BonusChannels.h"
+#include "frame/TimeMgr.h"
 #include "progression/BoostMgr.h"
 
 namespace {
@@ -224,6 +225,27 @@ TEST_F(BoostMgrTest, AClockThatWentBackKeepsWhatTheRunHadLeft) {
     Mgr().Init();
     EXPECT_EQ(Timer(BoostType::Boost_x4).OffestTime, left);
     EXPECT_EQ(Mgr().GetUseTimeDic().front().seconds, left);
+}
+
+// Only the move itself is no time: the seconds played after it count, wherever in its second
+// the clock stood when it went back (frames of 20 ms, which the test's wall clock follows exactly).
+TEST_F(BoostMgrTest, SecondsPlayedAfterAClockSetBackCountWhateverTheMillisecond) {
+    for (std::int64_t millis : {0, 250, 300, 340, 480, 490, 499, 500, 501, 750, 999}) {
+        Restart();
+        store.DeleteAll();
+        wall.Move((millis - wall.NowMillis() % 1000 + 1000) % 1000);
+        Mgr().Init();
+        Mgr().AddBoost(2, true, false);  // x4, 300 s
+        auto left = [] { return Timer(BoostType::Boost_x4).TotalTime() - TimeMgr::Instance().GetTimeStamp(true); };
+        auto play = [this](int seconds) {
+            for (int frame = 0; frame < seconds * 50; ++frame) Tick(0.02f);
+        };
+        play(10);
+        std::int64_t before = left();
+        MoveClock(-86400);
+        play(2);
+        EXPECT_EQ(left(), before - 2) << millis;
+    }
 }
 
 TEST_F(BoostMgrTest, SaveStampsEveryTimer) {
