@@ -6,6 +6,7 @@
 #include "frame/CoDelegator.h"
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
+#include "frame/WaitSeconds.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 

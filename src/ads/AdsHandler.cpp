@@ -2,6 +2,7 @@
 
 #include "ads/SDKBundle.h"
 #include "frame/CoDelegator.h"
+#include "frame/WaitFrame.h"
 #include "platform/ads/IAdNetwork.h"
 #include "platform/core/Log.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/Routine.h"
+#include "frame/RoutineAwaiter.h"
 #include "frame/SingletonComponent.h"
 
 // The scene component on which every routine of the game runs. It resumes its routines

@@ -3,6 +3,7 @@
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
 #include "frame/Send.h"
+#include "frame/WaitFrame.h"
 #include "platform/scene/Scene.h"
 #include "platform/core/Services.h"
 

@@ -1,30 +1,10 @@
 #include "frame/Routine.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
-#include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
-#include "platform/core/Services.h"
-
-namespace {
-
-RoutineWait MakeWait(RoutineWait::Kind kind) {
-    RoutineWait wait;
-    wait.kind = kind;
-    if (const engine::FrameClock* clock = engine::Services::Get().clock) wait.frame = clock->FrameCount();
-    return wait;
-}
-
-RoutineWait MakeTimeWait(RoutineWait::Kind kind, float seconds) {
-    RoutineWait wait = MakeWait(kind);
-    const engine::FrameClock* clock = engine::Services::Get().clock;
-    double now = !clock ? 0 : kind == RoutineWait::Kind::GameTime ? clock->Time() : clock->UnscaledTime();
-    wait.until = now + seconds;
-    return wait;
-}
-
-}  // namespace
 
 void Routine::promise_type::unhandled_exception() noexcept {
     // A failing routine ends; the game goes on.
@@ -51,19 +31,3 @@ Routine::~Routine() {
 }
 
 Routine::Handle Routine::Release() { return std::exchange(frame_, {}); }
-
-void WaitFrame::await_suspend(Routine::Handle h) const { h.promise().wait = MakeWait(RoutineWait::Kind::Frame); }
-
-void WaitSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = MakeTimeWait(RoutineWait::Kind::GameTime, seconds);
-}
-
-void WaitRealSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = MakeTimeWait(RoutineWait::Kind::RealTime, seconds);
-}
-
-void RoutineAwaiter::await_suspend(Routine::Handle h) const {
-    RoutineWait wait = MakeWait(RoutineWait::Kind::Routine);
-    wait.routine = routine;
-    h.promise().wait = wait;
-}

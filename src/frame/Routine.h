@@ -2,26 +2,9 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <string>
 
-// A handle to a started routine. It is a plain id, so it may be copied, kept and asked
-// about after the routine has ended (CoDelegator::IsRunning). Id 0 names no routine.
-struct RoutineHandle {
-    std::uint64_t id = 0;
-
-    bool Valid() const { return id != 0; }
-    bool operator==(const RoutineHandle&) const = default;
-};
-
-// What a suspended routine waits for. The frame and the deadline are taken when it
-// suspends; CoDelegator decides on each frame whether the wait is over.
-struct RoutineWait {
-    enum class Kind { Frame, GameTime, RealTime, Routine };
-    Kind kind = Kind::Frame;
-    std::int64_t frame = 0;       // frame count at suspension; every wait lasts past it
-    double until = 0;             // deadline in game or real seconds
-    RoutineHandle routine;        // the awaited routine
-};
+#include "frame/RoutineHandle.h"
+#include "frame/RoutineWait.h"
 
 // The return type of a game routine (a C++20 coroutine):
 //
@@ -73,41 +56,3 @@ private:
     Handle frame_;
     std::uint64_t id_ = 0;
 };
-
-// co_await WaitFrame{}: resume on the next frame.
-struct WaitFrame {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
-};
-
-// co_await WaitSeconds{s}: resume on the first later frame at which s seconds of game
-// (scaled) time have passed. Zero or less waits one frame.
-struct WaitSeconds {
-    float seconds = 0;
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
-};
-
-// co_await WaitRealSeconds{s}: as WaitSeconds, in real (unscaled) time.
-struct WaitRealSeconds {
-    float seconds = 0;
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
-};
-
-// co_await handle: resume on the frame after the awaited routine has ended (or has been
-// stopped). A handle that names no running routine resumes on the next frame.
-struct RoutineAwaiter {
-    RoutineHandle routine;
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
-};
-
-inline RoutineAwaiter operator co_await(RoutineHandle handle) { return RoutineAwaiter{handle}; }

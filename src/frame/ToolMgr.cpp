@@ -8,6 +8,7 @@
 #include "frame/HtmlColor.h"
 #include "frame/NotationText.h"
 #include "frame/NumberFormat.h"
+#include "frame/WaitSeconds.h"
 #include "platform/scene/Animator.h"
 #include "platform/core/Device.h"
 #include "platform/audio/IRatingPrompt.h"

@@ -1,5 +1,10 @@
 add_library(bs_frame_timers STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Routine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoutineAwaiter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoutineWait.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaitFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaitRealSeconds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaitSeconds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoDelegator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeDelayProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeDelayCtrl.cpp

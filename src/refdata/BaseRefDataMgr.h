@@ -7,6 +7,7 @@
 #include "frame/LocalAssetMgr.h"
 #include "frame/Routine.h"
 #include "frame/Singleton.h"
+#include "frame/WaitFrame.h"
 #include "platform/core/Log.h"
 #include "refdata/CellText.h"
 #include "refdata/D2TableMgr.h"

@@ -5,6 +5,9 @@
 
 #include "FrameWorld.h"
 #include "frame/CoDelegator.h"
+#include "frame/WaitFrame.h"
+#include "frame/WaitRealSeconds.h"
+#include "frame/WaitSeconds.h"
 #include "platform/core/FramePhase.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "frame/LoadSceneMgr.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
+#include "frame/WaitFrame.h"
 #include "ui/WindowMgr.h"
 #include "ui/WindowTestBed.h"
 
