@@ -13,6 +13,7 @@
 #include "economy/ProductInfo.h"
 #include "economy/SpawnNestInfo.h"
 #include "frame/Send.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ParticleBurst.h"
 #include "progression/SignDate.h"
@@ -21,6 +22,7 @@
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
 #include "view/FloorUI.h"
+#include "view/FinishedProductView.h"
 #include "view/FloorView.h"
 #include "view/ProductView.h"
 
@@ -185,6 +187,27 @@ TEST_F(FactorySceneTest, GoodsFromEveryFloorOfEveryFactoryReachTheCollector) {
         host_->Advance(17, 15);
         EXPECT_TRUE(view->finishList.empty()) << "factory " << factory << ": " << view->finishList.size() << " left";
     }
+}
+
+// On the flat chute a good rolls at 1.75 units a second without the solver, and the solver
+// takes it back for the collector.
+TEST_F(FactorySceneTest, AGoodRidesTheChuteAtItsSpeedAndIsCollected) {
+    for (int floor = 1; floor <= 10; ++floor) Build(floor, 1);
+    Boot();
+    FactoryView* view = Views().CurrentView();
+    FloorView* top = view->GetFloorViewWithID(10);
+    ASSERT_NE(top, nullptr);
+    top->RecycleProduct("Egg_1", top->targetPoint->Position());
+    ASSERT_EQ(view->finishList.size(), 1u);
+    FinishedProductView* good = view->finishList.front();
+    host_->Advance(2);
+    ASSERT_TRUE(good->Riding());
+    EXPECT_FALSE(good->m_collider->enabled) << "a riding good is out of the physics world";
+    float z = good->gameObject()->Position().z;
+    host_->Advance(1);
+    EXPECT_NEAR(good->gameObject()->Position().z, z - 1.75f, 0.05f);
+    host_->Advance(14);
+    EXPECT_TRUE(view->finishList.empty());
 }
 
 }  // namespace
