@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Console.h"
@@ -14,8 +15,11 @@
 #include "economy/SpawnNestInfo.h"
 #include "frame/Send.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ParticleBurst.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "progression/SignDate.h"
 #include "progression/SignMgr.h"
 #include "refdata/RefFloor.h"
@@ -52,6 +56,29 @@ protected:
         if (card) Run("store-set FLOOR_CARD_ID_" + key + " int " + std::to_string(card));
     }
     FactoryViewMgr& Views() { return FactoryViewMgr::Instance(); }
+    // Names of the shown sprites turned away from the camera: edge-on or seen from behind.
+    std::vector<std::string> SpritesNotFacingTheCamera() {
+        std::vector<std::string> turned;
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return {"no camera"};
+        for (const auto& root : host_->Platform().scene->Roots()) CollectTurned(*root, *camera, turned);
+        return turned;
+    }
+    static void CollectTurned(const engine::GameObject& node, const engine::Camera& camera,
+                              std::vector<std::string>& turned) {
+        if (!node.ActiveSelf()) return;
+        if (node.GetComponent<engine::SpriteRenderer>()) {
+            engine::Vec3 o = node.TransformPoint({0, 0, 0});
+            engine::Vec3 up = node.TransformPoint({0, 1, 0}) - o, right = node.TransformPoint({1, 0, 0}) - o;
+            auto along = [](engine::Vec3 v, engine::Vec3 axis) {
+                float length = v.Length();
+                return length > 0 ? (v.x * axis.x + v.y * axis.y + v.z * axis.z) / length : 0.0f;
+            };
+            if (along(up, camera.Up()) < 0.99f || along(right, camera.Right()) < 0.99f)
+                turned.push_back(node.Parent() ? node.Parent()->Name() + "/" + node.Name() : node.Name());
+        }
+        for (const engine::GameObject* child : node.Children()) CollectTurned(*child, camera, turned);
+    }
     int Factory() { return FactoryMgr::Instance().CurFactoryID(); }
 
     std::unique_ptr<GameHost> host_;
@@ -124,6 +151,23 @@ TEST_F(FactorySceneTest, GoodsFollowTheirProductsExactly) {
         engine::Vec3 want = a + (b - a) * good->ProductInfo->Progress;
         EXPECT_NEAR(good->ItemGO->Position().x, want.x, 1e-4);
         EXPECT_NEAR(good->ItemGO->Position().z, want.z, 1e-4);
+    }
+}
+
+// The sprites are flat: one turned edge-on to the camera does not show at all.
+TEST_F(FactorySceneTest, EverySpriteOfEveryKindFacesTheCameraGoodsToo) {
+    for (int factory = 1; factory <= 3; ++factory) Build((factory - 1) * 10 + 1, factory, 1);
+    Boot();
+    for (int factory = 1; factory <= 3; ++factory) {
+        FactoryMgr::Instance().SetCurFactoryID(factory);
+        FactoryView* view = Views().CurrentView();
+        FloorView* floor = view->GetFloorViewWithID((factory - 1) * 10 + 1);
+        ASSERT_NE(floor, nullptr);
+        for (int step = 0; step < 40 && (view->finishList.empty() || floor->productUseList.empty()); ++step)
+            host_->Advance(0.25, 60);
+        ASSERT_FALSE(view->finishList.empty()) << "factory " << factory << ": a good on the chute";
+        ASSERT_FALSE(floor->productUseList.empty()) << "factory " << factory << ": a good on the belt";
+        EXPECT_EQ(SpritesNotFacingTheCamera(), std::vector<std::string>{}) << "factory " << factory;
     }
 }
 

@@ -246,13 +246,22 @@ def animal(kind, card):
         children=[sprite("model", f"Animals/{kind}_{card}", scale=[0.55, 0.55, 1], order=5)])
 
 
+def goods_model(product, card):
+    model = sprite("model", f"Goods/{product}_{card}", pos=[0, -0.2, 0], scale=[0.5, 0.5, 1], order=6)
+    if product == "Egg":
+        # The views turn an egg half round about y; turned back here, it still faces the camera
+        # (edge-on, it would not show at all).
+        model["transform"]["rotation"] = [PITCH, 180, 0]
+    return model
+
+
 def goods(product, card):
     scale = 0.9 if product == "Wool" else 1.0
     return node(f"{product}_{card}", layer=GOODS, scale=[scale, scale, scale], components=[
         {"type": "body", "isKinematic": True, "useGravity": False, "mass": 0.2, "freezeRotation": True},
         {"type": "collider", "shape": "Sphere", "radius": 0.2, "enabled": False, "mask": ["Scenery"],
          "friction": 0.1}],
-        children=[sprite("model", f"Goods/{product}_{card}", pos=[0, -0.2, 0], scale=[0.5, 0.5, 1], order=6)])
+        children=[goods_model(product, card)])
 
 
 def effects():
