@@ -4,6 +4,10 @@
 #include "ads/AdManager.h"
 #include "app/ConsoleApp.h"
 #include "economy/FactoryMgr.h"
+#include "progression/BoostInfo.h"
+#include "progression/BoostMgr.h"
+#include "progression/BoostTimer.h"
+#include "refdata/RefBoost.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"
@@ -15,6 +19,7 @@ constexpr int kFloorLevel = 25;
 constexpr int kNests = 4;
 constexpr int kResearchLevels = 3;
 constexpr int kHires = 6;
+constexpr int kBoostStock = 400;  // boosts in the backpack, enough for hours of benchmark
 
 std::string Set(const std::string& key, int value) { return "store-set " + key + " int " + std::to_string(value); }
 std::string Set(const std::string& key, const std::string& value) { return "store-set " + key + " string " + value; }
@@ -31,7 +36,10 @@ LateGame::LateGame() : host_(BenchOptions()) {
     for (const auto& [index, row] : RefUpgrade::cacheMap)
         for (int i = 0; i < kResearchLevels; ++i) actions.push_back("research " + std::to_string(index));
     for (int i = 0; i < kHires; ++i) actions.push_back("hire");
-    for (int i = 0; i < 9; ++i) actions.insert(actions.end(), {"boost-add " + std::to_string(i), "boost-use " + std::to_string(i)});
+    for (int i = 0; i < 9; ++i) {
+        for (int n = 0; n < kBoostStock; ++n) actions.push_back("boost-add " + std::to_string(i));
+        actions.push_back("boost-use " + std::to_string(i));
+    }
     Run(actions);
     RenewRewards();
     for (int i = 0; i < kWarmUpFrames; ++i) {
@@ -60,9 +68,14 @@ std::vector<std::string> LateGame::SaveLines() const {
     return lines;
 }
 
-// A player taps once and waits for the advert and its reward; tapping again meanwhile only
-// shows "AD not ready".
+// A player uses the next boost from the backpack when one runs out, taps the flying reward once
+// and waits for the advert and its reward (tapping again meanwhile only shows "AD not ready").
 void LateGame::RenewRewards() {
+    BoostMgr& boosts = BoostMgr::Instance();
+    for (const auto& info : boosts.infoList) {
+        BoostTimer* timer = boosts.GetTimer(info->refBoost->BoostType);
+        if (timer && !timer->inUse && info->BoostBackpack() > 0) info->Use(1);
+    }
     FactoryMgr& mgr = FactoryMgr::Instance();
     AdManager& ads = AdManager::Instance();
     if (ads.rewardDoneCallBack || !ads.IsRewardADReady()) return;

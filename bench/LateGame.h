@@ -9,8 +9,8 @@
 // The whole game booted headless on a late-game save, built the way a tester would build it at
 // the debug console: the save written key by key (every world reached, every floor of every
 // factory built with an animal and prestiged, research bought, the tutorial done), then, after
-// a restart, the player's own actions: CEOs hired, every boost used, auto-collect and the speed
-// boost taken for adverts. Warm-up plays three minutes so the belts are full and the tips are up.
+// a restart, the player's own actions: CEOs hired, every boost used (and used again from a
+// stocked backpack as it runs out), auto-collect and the speed boost taken for adverts. Warm-up plays three minutes so the belts are full and the tips are up.
 class LateGame {
 public:
     LateGame();
