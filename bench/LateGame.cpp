@@ -4,6 +4,7 @@
 #include "ads/AdManager.h"
 #include "app/ConsoleApp.h"
 #include "economy/FactoryMgr.h"
+#include "frame/Send.h"
 #include "progression/BoostInfo.h"
 #include "progression/BoostMgr.h"
 #include "progression/BoostTimer.h"
@@ -79,8 +80,9 @@ void LateGame::RenewRewards() {
     FactoryMgr& mgr = FactoryMgr::Instance();
     AdManager& ads = AdManager::Instance();
     if (ads.rewardDoneCallBack || !ads.IsRewardADReady()) return;
-    if (!mgr.AutoCollect) Run({"fly auto"});
-    else if (!mgr.BoostOpen) Run({"fly boost"});
+    // What the console's "fly auto" and "fly boost" do, without parsing a line each time.
+    if (!mgr.AutoCollect) ads.TryShowRewardAD("fly", [] { Send::SendMsg(SendType::OpenAutoCollect); });
+    else if (!mgr.BoostOpen) ads.TryShowRewardAD("fly", [] { Send::SendMsg(SendType::OpenBoost); });
 }
 
 std::string LateGame::Missing() const {

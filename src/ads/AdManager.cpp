@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kPayRoutine = "AdManager.PayReward";
 
-void Event(const std::string& name) { SDKBundle::TrackCustomEvent(name); }
+void Event(std::initializer_list<std::string_view> parts) { SDKBundle::TrackEvent(parts); }
 
 }  // namespace
 
@@ -69,20 +69,20 @@ bool AdManager::IsInterstitialADReady() const {
 }
 
 void AdManager::ShowRewardAD(const std::string& placement, Action done, Action failed) {
-    Event("ad_" + placement + "_Reward_BtnClick");
+    Event({"ad_", placement, "_Reward_BtnClick"});
     if (IsRewardADReady()) {
         AdName = placement;
         rewardDoneCallBack = std::move(done);
         rewardFailedCallBack = std::move(failed);
-        Event("ad_" + placement + "_Reward_Showed");
+        Event({"ad_", placement, "_Reward_Showed"});
         AdsHandler::Instance().Show(RequestType::Reward, placement);
         return;
     }
     if (rewardLogEvent.IsReadyLogEvent()) {
         rewardLogEvent.AddDelayTime();
-        Event("ad_Total_Reward_Not_Load");
+        Event({"ad_Total_Reward_Not_Load"});
     }
-    Event("ad_" + placement + "_Reward_Not_Load");
+    Event({"ad_", placement, "_Reward_Not_Load"});
 }
 
 bool AdManager::TryShowRewardAD(const std::string& placement, Action done) {
@@ -104,7 +104,7 @@ void AdManager::ShowInterstitialAD() {
     }
     if (!interLogEvent.IsReadyLogEvent()) return;
     interLogEvent.AddDelayTime();
-    Event("ad_Total_Interstitial_Not_Load");
+    Event({"ad_Total_Interstitial_Not_Load"});
 }
 
 void AdManager::ResetInterTime() {
@@ -126,7 +126,10 @@ void AdManager::SetInterstitialAdCount(int value) {
 
 void AdManager::LogAdCount(const std::string& name, int count) {
     for (int milestone : adCountList) {
-        if (milestone == count) SDKBundle::TrackFaceBookCustomEvent("ad_" + name + "_Count_" + std::to_string(count));
+        if (milestone == count) {
+            milestoneName_.assign("ad_").append(name).append("_Count_").append(std::to_string(count));
+            SDKBundle::TrackFaceBookCustomEvent(milestoneName_);
+        }
     }
 }
 
@@ -134,7 +137,7 @@ void AdManager::OnInterClose() { ResetInterTime(); }
 
 void AdManager::OnRVRewardUser() {
     SetRewardAdCount(StoredValue::Increment(m_rewardAdCount));
-    Event("ad_" + AdName + "_Reward_Done");
+    Event({"ad_", AdName, "_Reward_Done"});
     AdName.clear();
     CoDelegator::Instance().Coroutine(Co_PayReward(), kPayRoutine);
 }
@@ -151,7 +154,7 @@ Routine AdManager::Co_PayReward() {
 }
 
 void AdManager::OnRVFailedToShow() {
-    Event("ad_" + AdName + "_Reward_FailedShow");
+    Event({"ad_", AdName, "_Reward_FailedShow"});
     if (!rewardFailedCallBack) return;
     Action failed = std::move(rewardFailedCallBack);
     rewardFailedCallBack = nullptr;

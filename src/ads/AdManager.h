@@ -65,6 +65,7 @@ protected:
 private:
     Routine Co_PayReward();
 
+    std::string milestoneName_;  // reused by every milestone event
     int m_rewardAdCount = 0;
     int m_intertitialAdCount = 0;
     bool initialized_ = false;

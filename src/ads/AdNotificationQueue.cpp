@@ -7,7 +7,8 @@ void AdNotificationQueue::Push(engine::AdNotification notification) {
     items_.push_back(std::move(notification));
 }
 
-std::vector<engine::AdNotification> AdNotificationQueue::TakeAll() {
+void AdNotificationQueue::TakeAll(std::vector<engine::AdNotification>& into) {
+    into.clear();
     std::lock_guard lock(mutex_);
-    return std::exchange(items_, {});
+    std::swap(into, items_);
 }

@@ -10,7 +10,9 @@
 class AdNotificationQueue {
 public:
     void Push(engine::AdNotification notification);
-    std::vector<engine::AdNotification> TakeAll();
+    // Everything pushed so far, into `into` (cleared first); the two lists trade buffers, so
+    // a caller that keeps its list allocates nothing once warm.
+    void TakeAll(std::vector<engine::AdNotification>& into);
 
 private:
     std::mutex mutex_;

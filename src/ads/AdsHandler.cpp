@@ -12,7 +12,7 @@ engine::AdUnit UnitOf(RequestType type) { return static_cast<engine::AdUnit>(typ
 
 RequestType TypeOf(engine::AdUnit unit) { return static_cast<RequestType>(unit); }
 
-void Event(const std::string& name) { SDKBundle::TrackCustomEvent(name); }
+void Event(std::initializer_list<std::string_view> parts) { SDKBundle::TrackEvent(parts); }
 
 }  // namespace
 
@@ -42,7 +42,8 @@ void AdsHandler::Init(Listener listener) {
 void AdsHandler::Update(float deltaTime) {
     if (!initialized_) return;
     for (WaitRequest& gate : gates_) gate.Update(deltaTime);
-    for (const engine::AdNotification& n : queue_->TakeAll()) Handle(n);
+    queue_->TakeAll(taken_);
+    for (const engine::AdNotification& n : taken_) Handle(n);
 }
 
 void AdsHandler::Show(RequestType type, const std::string& placement) {
@@ -55,17 +56,17 @@ void AdsHandler::Show(RequestType type, const std::string& placement) {
     if (network_) network_->Show(UnitOf(type), placement);
 }
 
-std::string AdsHandler::EventStem(RequestType type) {
+std::string_view AdsHandler::EventStem(RequestType type) {
     return type == RequestType::Reward ? "ad_Total_Reward_" : "ad_Total_Interstitial_";
 }
 
-std::string AdsHandler::UnitId(RequestType type) {
+const std::string& AdsHandler::UnitId(RequestType type) {
     switch (type) {
         case RequestType::Inter: return SDKBundle::GetInterUnitID();
         case RequestType::Reward: return SDKBundle::GetRewardUnitID();
         case RequestType::Banner: return SDKBundle::GetBannerUnitID();
     }
-    return {};
+    return SDKBundle::GetBannerUnitID();
 }
 
 void AdsHandler::StartLoad(RequestType type) {
@@ -78,7 +79,7 @@ Routine AdsHandler::Co_Load(RequestType type) {
     WaitRequest& gate = gates_[Index(type)];
     while (!gate.IsReadyRequest()) co_await WaitFrame{};
     if (network_) network_->Load(UnitOf(type), UnitId(type));
-    Event(EventStem(type) + "Request");
+    Event({EventStem(type), "Request"});
     gate.AddDelayTime();
 }
 
@@ -103,20 +104,20 @@ void AdsHandler::Handle(const engine::AdNotification& n) {
 
 void AdsHandler::OnLoaded(RequestType type) {
     loaded_[Index(type)] = true;
-    Event(EventStem(type) + "Loaded");
+    Event({EventStem(type), "Loaded"});
     gates_[Index(type)].RemoveFailTime();
 }
 
 void AdsHandler::OnLoadFailed(RequestType type, const std::string& message) {
-    Event(EventStem(type) + "LoadFailed:" + message);
+    Event({EventStem(type), "LoadFailed:", message});
     StartLoad(type);
     gates_[Index(type)].AddFailTime();
 }
 
 void AdsHandler::OnOpened(RequestType type) {
-    std::string name = EventStem(type) + "Showed";
-    Event(name);
-    SDKBundle::TrackAdShowEvent(type, network_ ? network_->Name() : std::string(), name);
+    shownName_.assign(EventStem(type)).append("Showed");
+    Event({shownName_});
+    SDKBundle::TrackAdShowEvent(type, network_ ? network_->Name() : std::string(), shownName_);
 }
 
 void AdsHandler::OnClosed(RequestType type) {
@@ -126,11 +127,11 @@ void AdsHandler::OnClosed(RequestType type) {
 
 void AdsHandler::OnFailedToShow(RequestType type, const std::string& message) {
     if (type == RequestType::Reward) Notify(listener_.onRVFailedToShow);
-    Event(EventStem(type) + "FailedShow:" + message);
+    Event({EventStem(type), "FailedShow:", message});
     StartLoad(type);
 }
 
 void AdsHandler::OnRewardEarned() {
     Notify(listener_.onRVRewardUser);
-    Event("ad_Total_Reward_Done");
+    Event({"ad_Total_Reward_Done"});
 }

@@ -47,8 +47,8 @@ private:
     AdsHandler() = default;
 
     static int Index(RequestType type) { return static_cast<int>(type); }
-    static std::string EventStem(RequestType type);
-    static std::string UnitId(RequestType type);
+    static std::string_view EventStem(RequestType type);
+    static const std::string& UnitId(RequestType type);
 
     void StartLoad(RequestType type);
     Routine Co_Load(RequestType type);
@@ -72,4 +72,7 @@ private:
     std::array<bool, 3> loaded_{};
     std::array<RoutineHandle, 3> loading_{};
     bool initialized_ = false;
+    // Reused every frame and every advert, so that neither allocates once warm.
+    std::vector<engine::AdNotification> taken_;
+    std::string shownName_;
 };

@@ -17,10 +17,18 @@ const SDKBundleSettings* SDKBundle::SDKSettings() {
 
 void SDKBundle::GameProductionEvent(int worldID, int index) { TrackCustomEvent("production", worldID, index); }
 
+void SDKBundle::TooManyValues() {
+    engine::Log::Error("[Event Error] More than  " + std::to_string(maxEventCount) +
+                       " events count, please use other methods!");
+}
+
+std::string& SDKBundle::EventName() {
+    static std::string name;
+    return name;
+}
+
 void SDKBundle::TrackCustomEvent(std::string_view eventName, const std::vector<std::string>& values) {
-    if (values.size() > static_cast<std::size_t>(maxEventCount))
-        engine::Log::Error("[Event Error] More than  " + std::to_string(maxEventCount) +
-                           " events count, please use other methods!");
+    if (values.size() > static_cast<std::size_t>(maxEventCount)) TooManyValues();
     std::string name(eventName);
     for (const std::string& v : values) name += ":" + v;
     Send("design", name);
@@ -35,9 +43,18 @@ void SDKBundle::TrackFaceBookCustomEvent(std::string_view eventName) {
     Send("app", eventName);
 }
 
+void SDKBundle::TrackEvent(std::initializer_list<std::string_view> parts) {
+    std::string& name = EventName();
+    name.clear();
+    for (std::string_view part : parts) name += part;
+    Send("design", name);
+}
+
 void SDKBundle::TrackAdShowEvent(RequestType type, std::string_view networkName, std::string_view placement) {
-    std::string kind = type == RequestType::Reward ? "RewardedVideo" : "Interstitial";
-    Send("ad", "show:" + kind + ":" + std::string(networkName) + ":" + std::string(placement));
+    static std::string name;  // its own buffer: the placement may be an event name being built
+    name.assign("show:").append(type == RequestType::Reward ? "RewardedVideo" : "Interstitial");
+    name.append(":").append(networkName).append(":").append(placement);
+    Send("ad", name);
 }
 
 void SDKBundle::InitAnalytics() {
@@ -64,6 +81,10 @@ float SDKBundle::GetInterIntervalTime() {
 }
 
 std::string SDKBundle::GetAdAppID() { return Keys() ? Keys()->adAppId : std::string(); }
-std::string SDKBundle::GetRewardUnitID() { return Keys() ? Keys()->rewardUnitId : std::string(); }
-std::string SDKBundle::GetInterUnitID() { return Keys() ? Keys()->interstitialUnitId : std::string(); }
-std::string SDKBundle::GetBannerUnitID() { return Keys() ? Keys()->bannerUnitId : std::string(); }
+namespace {
+const std::string kNoUnit;
+}  // namespace
+
+const std::string& SDKBundle::GetRewardUnitID() { return Keys() ? Keys()->rewardUnitId : kNoUnit; }
+const std::string& SDKBundle::GetInterUnitID() { return Keys() ? Keys()->interstitialUnitId : kNoUnit; }
+const std::string& SDKBundle::GetBannerUnitID() { return Keys() ? Keys()->bannerUnitId : kNoUnit; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
+#include <initializer_list>
 #include <concepts>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +27,16 @@ public:
     static void GameProductionEvent(int worldID, int index);
     // eventName, then ":" and each value's text in order.
     static void TrackCustomEvent(std::string_view eventName, const std::vector<std::string>& values);
+    // A design event named by its parts put together, without values.
+    static void TrackEvent(std::initializer_list<std::string_view> parts);
+    // The same from the values themselves, written into one reused buffer.
     template <typename... V>
     static void TrackCustomEvent(std::string_view eventName, const V&... values) {
-        TrackCustomEvent(eventName, std::vector<std::string>{ValueText(values)...});
+        if (sizeof...(V) > static_cast<std::size_t>(maxEventCount)) TooManyValues();
+        std::string& name = EventName();
+        name.assign(eventName);
+        ((name += ':', AppendValue(name, values)), ...);
+        Send("design", name);
     }
     // A social app event; held back, in order, until the app-event service has started.
     static void TrackFaceBookCustomEvent(std::string_view eventName);
@@ -37,17 +47,25 @@ public:
 
     static float GetInterIntervalTime();
     static std::string GetAdAppID();
-    static std::string GetRewardUnitID();
-    static std::string GetInterUnitID();
-    static std::string GetBannerUnitID();
+    // Empty without settings.
+    static const std::string& GetRewardUnitID();
+    static const std::string& GetInterUnitID();
+    static const std::string& GetBannerUnitID();
 
 private:
     friend class Singleton<SDKBundle>;
     SDKBundle() = default;
 
-    static std::string ValueText(const std::string& value) { return value; }
-    static std::string ValueText(const char* value) { return value; }
-    static std::string ValueText(std::integral auto value) { return std::to_string(value); }
+    static void AppendValue(std::string& out, std::string_view value) { out += value; }
+    static void AppendValue(std::string& out, std::integral auto value) {
+        char text[24];
+        auto end = std::is_signed_v<decltype(value)>
+                       ? std::to_chars(text, text + sizeof text, static_cast<long long>(value)).ptr
+                       : std::to_chars(text, text + sizeof text, static_cast<unsigned long long>(value)).ptr;
+        out.append(text, end);
+    }
+    static std::string& EventName();
+    static void TooManyValues();
     static void Send(std::string_view kind, std::string_view name);
     static const SDKPlatformKeys* Keys();
 

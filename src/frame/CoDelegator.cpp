@@ -26,16 +26,24 @@ void CoDelegator::OnDestroy() {
     StopAll();
 }
 
-RoutineHandle CoDelegator::Coroutine(Routine routine, std::string name) {
+RoutineHandle CoDelegator::Coroutine(Routine routine, std::string_view name) {
     if (!routine) {
         engine::Log::Error("Coroutine routine is null");
         return {};
     }
     RoutineHandle handle = routine.GetHandle();
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        entry->running = false;
+        entry->stopped = false;
+    }
     entry->frame = routine.Release();
     entry->id = handle.id;
-    entry->name = std::move(name);
+    entry->name.assign(name);
     Entry* raw = entry.get();
     entries_.push_back(std::move(entry));
     Step(*raw);
@@ -118,7 +126,12 @@ void CoDelegator::Release(Entry& entry) {
 
 void CoDelegator::Prune() {
     if (busy_ > 0) return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->frame; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i]->frame) spare_.push_back(std::move(entries_[i]));
+        else if (kept++ != i) entries_[kept - 1] = std::move(entries_[i]);
+    }
+    entries_.resize(kept);
 }
 
 void CoDelegator::StopAll() {

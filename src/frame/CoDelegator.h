@@ -27,7 +27,7 @@ public:
 
     // Starts `routine`, optionally under a name for StopCoroutineEx. An empty routine logs
     // an error and gives an invalid handle.
-    RoutineHandle Coroutine(Routine routine, std::string name = {});
+    RoutineHandle Coroutine(Routine routine, std::string_view name = {});
 
     // Stops a routine of this component; a routine that has ended is left alone. A routine
     // may stop itself: it is freed once its current step returns.
@@ -63,6 +63,7 @@ private:
     std::int64_t FrameNow() const;
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spare_;  // ended entries, reused by the next routines
     // Routines that ended during frame endedFrame_, for the one-frame delay of awaiters.
     std::vector<std::uint64_t> endedIds_;
     std::int64_t endedFrame_ = -1;

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 
+#include "frame/RoutineFrames.h"
 #include "frame/RoutineHandle.h"
 #include "frame/RoutineWait.h"
 
@@ -19,6 +20,8 @@ class Routine {
 public:
     struct promise_type {
         promise_type() : id(++lastId) {}
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) { RoutineFrames::Free(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -5,6 +5,7 @@ add_library(bs_frame_timers STATIC
   ${CMAKE_CURRENT_LIST_DIR}/WaitFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaitRealSeconds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaitSeconds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoutineFrames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoDelegator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeDelayProxy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeDelayCtrl.cpp

@@ -8,9 +8,13 @@ void FrameTicker::Start(Tick tick, bool unscaled) {
     Stop();
     engine::FrameLoop* loop = engine::Services::Get().loop;
     if (!loop) return;
-    id_ = loop->Add(engine::FramePhase::Windows, [tick = std::move(tick), unscaled] {
+    tick_ = std::move(tick);
+    unscaled_ = unscaled;
+    // Only `this` is held, so the loop keeps the callback without allocating (copies start
+    // stopped, so no copy is ever called through it).
+    id_ = loop->Add(engine::FramePhase::Windows, [this] {
         const engine::FrameClock* clock = engine::Services::Get().clock;
-        if (clock) tick(unscaled ? clock->UnscaledDeltaTime() : clock->DeltaTime());
+        if (clock && tick_) tick_(unscaled_ ? clock->UnscaledDeltaTime() : clock->DeltaTime());
     });
 }
 

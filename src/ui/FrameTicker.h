@@ -13,11 +13,13 @@ public:
     FrameTicker& operator=(const FrameTicker&) = delete;
     ~FrameTicker() { Stop(); }
 
-    // Replaces any running callback. `unscaled` ticks on real time.
+    // Replaces any running callback (not from inside that callback). `unscaled` ticks on real time.
     void Start(Tick tick, bool unscaled = false);
     void Stop();
     bool Running() const { return id_ != 0; }
 
 private:
     int id_ = 0;
+    Tick tick_;
+    bool unscaled_ = false;
 };

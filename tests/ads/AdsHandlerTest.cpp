@@ -57,10 +57,12 @@ TEST_F(AdsHandlerTest, ShownAdvertsReportToAnalyticsAndReloadAfterClosing) {
 TEST(AdNotificationQueueTest, NotificationsFromAnotherThreadWaitForTheMainThread) {
     AdNotificationQueue queue;
     std::thread([&] { queue.Push({engine::AdNotice::Loaded, engine::AdUnit::Rewarded, {}}); }).join();
-    auto items = queue.TakeAll();
+    std::vector<engine::AdNotification> items{{engine::AdNotice::Closed, engine::AdUnit::Rewarded, {}}};
+    queue.TakeAll(items);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].notice, engine::AdNotice::Loaded);
-    EXPECT_TRUE(queue.TakeAll().empty());
+    queue.TakeAll(items);
+    EXPECT_TRUE(items.empty());
 }
 
 TEST_F(AdsHandlerTest, CustomEventWithMoreThanFourValuesIsLoggedAndStillSent) {

@@ -45,4 +45,24 @@ TEST(CallbackList, AListenerMayFreeTheList) {
     EXPECT_EQ(after, 0);
 }
 
+// Removed entries are reused by later listeners: what they held goes at the removal, and
+// the new listener answers to its own id and owner only.
+TEST(CallbackList, AReusedEntryKeepsNothingOfItsLastListener) {
+    CallbackList<> list;
+    auto held = std::make_shared<int>(0);
+    int window = 0, other = 0;
+    int old = list.Add([held] { ++*held; }, &window);
+    list.RemoveOwner(&window);
+    EXPECT_EQ(held.use_count(), 1);
+    int calls = 0;
+    int fresh = list.Add([&] { ++calls; }, &other);
+    list.Remove(old);
+    list.RemoveOwner(&window);
+    list.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(*held, 0);
+    list.Remove(fresh);
+    EXPECT_EQ(list.Count(), 0);
+}
+
 }  // namespace

@@ -13,7 +13,9 @@ namespace engine {
 // window drop all of its listeners at once. A listener may add or remove listeners (itself
 // included), or even free the list, while Invoke runs: removals during a call are only marked
 // and swept once the outermost call ends, and listeners added meanwhile wait for the next
-// call. Invoke copies nothing, so an event that fires every frame costs no allocation.
+// call. Invoke copies nothing, so an event that fires every frame costs no allocation, and
+// removed entries are kept for the next listeners, so a window that opens and closes again
+// costs none either once warm.
 template <typename... Args>
 class CallbackList {
 public:
@@ -28,7 +30,15 @@ public:
     int Add(Callback callback, const void* owner = nullptr) {
         if (!state_) state_ = std::make_shared<State>();
         int id = nextId_++;
-        state_->entries.push_back(std::make_unique<Entry>(Entry{id, owner, std::move(callback), false}));
+        std::unique_ptr<Entry> entry;
+        if (state_->spare.empty()) {
+            entry = std::make_unique<Entry>();
+        } else {
+            entry = std::move(state_->spare.back());
+            state_->spare.pop_back();
+        }
+        *entry = Entry{id, owner, std::move(callback), false};
+        state_->entries.push_back(std::move(entry));
         return id;
     }
     void Remove(int id) {
@@ -69,9 +79,18 @@ private:
     };
     struct State {
         std::vector<std::unique_ptr<Entry>> entries;
+        std::vector<std::unique_ptr<Entry>> spare;  // swept entries, their callbacks let go
         int depth = 0;  // Invoke calls running
         void Sweep() {
-            std::erase_if(entries, [](const auto& e) { return e->removed; });
+            std::size_t swept = spare.size();
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i]->removed) spare.push_back(std::move(entries[i]));
+                else if (kept++ != i) entries[kept - 1] = std::move(entries[i]);
+            }
+            entries.resize(kept);
+            // Let go only now: a callback's captures may run any destructor, which sees a whole list.
+            for (std::size_t i = swept; i < spare.size(); ++i) spare[i]->callback = nullptr;
         }
     };
     template <typename Pred>

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -15,26 +17,30 @@ struct AnalyticsEvent {
 };
 
 // Keeps the newest events in memory for tests and the console; a long headless run keeps
-// only the last kCapacity.
+// only the last kCapacity. The events live in memory set aside up front and reused as old
+// ones drop out, so recording one during play allocates nothing.
 class RecordingAnalytics : public IAnalytics {
 public:
     static constexpr std::size_t kCapacity = 10000;
 
-    void Record(std::string_view kind, std::string_view name) override {
-        if (events_.size() == kCapacity) events_.pop_front();
-        events_.push_back({std::string(kind), std::string(name)});
-    }
-    std::vector<AnalyticsRecord> Last(std::size_t count) const override {
-        std::vector<AnalyticsRecord> out;
-        for (std::size_t i = events_.size() > count ? events_.size() - count : 0; i < events_.size(); ++i)
-            out.push_back({0, events_[i].kind, events_[i].name});
-        return out;
-    }
-    const std::deque<AnalyticsEvent>& Events() const { return events_; }
+    RecordingAnalytics();
+
+    void Record(std::string_view kind, std::string_view name) override;
+    std::vector<AnalyticsRecord> Last(std::size_t count) const override;
+    std::vector<AnalyticsEvent> Events() const;
     void Clear() { events_.clear(); }
 
 private:
-    std::deque<AnalyticsEvent> events_;
+    struct Kept {
+        std::pmr::string kind;
+        std::pmr::string name;
+    };
+    static constexpr std::size_t kArena = 4 << 20;  // about 400 bytes an event, untouched until used
+
+    std::unique_ptr<std::byte[]> arena_;
+    std::pmr::monotonic_buffer_resource upstream_;
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::deque<Kept> events_;
 };
 
 }  // namespace engine
