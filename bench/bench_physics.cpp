@@ -33,7 +33,7 @@ void BM_PhysicsStepOfAFactory(benchmark::State& state) {
         engine::GameObject* g = Make(p, "Prefab/Product/Egg_1", nullptr);
         g->SetPosition({0, -0.7f, 4.0f + 0.8f * static_cast<float>(i)});
         g->GetComponent<engine::Body>()->SetKinematic(false);
-        g->GetComponent<engine::Collider>()->enabled = true;
+        g->GetComponent<engine::Collider>()->SetEnabled(true);
         goods.push_back(g);
     }
     auto roll = [&] {

@@ -21,7 +21,7 @@ void EggRecycleProxy::OnDestroy() {
 }
 
 void EggRecycleProxy::OnTriggerEnter(engine::Collider& other) {
-    other.enabled = false;
+    other.SetEnabled(false);
     if (recycleAction) recycleAction(other.gameObject());
 }
 

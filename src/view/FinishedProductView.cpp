@@ -37,7 +37,7 @@ void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) 
     m_rig->SetUseGravity(false);
     m_rig->SetVelocity({0, 0, 0});
     // The slide is a straight move in the air, made here; the body joins the world for the drop.
-    if (m_collider) m_collider->enabled = false;
+    if (m_collider) m_collider->SetEnabled(false);
     slideFrom_ = go->LocalPosition();
     engine::GameObject* parent = go->Parent();
     engine::Vec3 to = pos + engine::Vec3{dir * kDrop, -kDrop, 0};
@@ -58,7 +58,7 @@ void FinishedProductView::OnUpdate(float dt) {
             if (moveLeft_ > 0) return;
             run = true;
             phase_ = Phase::Drop;
-            if (m_collider) m_collider->enabled = true;
+            if (m_collider) m_collider->SetEnabled(true);
             canRide_ = m_collider && HandOverZ(handOverZ_);
             m_rig->SetUseGravity(true);
             m_rig->SetVelocity({0, 0, -speed});
@@ -88,7 +88,7 @@ void FinishedProductView::Drop(float dt) {
     bool ride = canRide_ && p.z > handOverZ_;
     phase_ = ride ? Phase::Ride : Phase::RollIn;
     if (!ride) return;
-    m_collider->enabled = false;
+    m_collider->SetEnabled(false);
     rideZ_ = p.z;
     // One unit along -z in the parent's space, so each frame is one local move.
     engine::GameObject* parent = go->Parent();
@@ -103,7 +103,7 @@ void FinishedProductView::Ride(float dt) {
     rideZ_ = z;
     if (z > handOverZ_) return;
     phase_ = Phase::RollIn;
-    m_collider->enabled = true;
+    m_collider->SetEnabled(true);
     m_rig->SetVelocity({0, 0, -speed});
 }
 
@@ -127,6 +127,6 @@ void FinishedProductView::Recycle() {
         m_rig->SetUseGravity(false);
         m_rig->SetKinematic(true);
     }
-    if (m_collider) m_collider->enabled = false;
+    if (m_collider) m_collider->SetEnabled(false);
     ObjectPool::Instance().Recycle(gameObject(), true);
 }

@@ -145,7 +145,7 @@ TEST_F(PhysicsWorld, ACallbackMaySwitchOffOrDestroyWhatEntered) {
     int calls = 0;
     ColliderOf(bin)->triggerEnter.Add([&](Collider& other) {
         ++calls;
-        if (other.gameObject()->Name() == "a") other.enabled = false;
+        if (other.gameObject()->Name() == "a") other.SetEnabled(false);
         else platform.scene->DestroyImmediate(other.gameObject());
     });
     GameObject* a = Ball("a", {-1, 2, 0});

@@ -36,7 +36,7 @@ public:
         if (!recycle || !floors || !recycle->GetComponent<engine::Collider>()) return {};
         Result result;
         recycle->GetComponent<engine::Collider>()->triggerEnter.Add([&result](engine::Collider& other) {
-            other.enabled = false;
+            other.SetEnabled(false);
             ++result.collected;
         });
         for (int i = 0; i < floors->ChildCount(); ++i) {
@@ -72,7 +72,7 @@ private:
         body->SetKinematic(false);
         body->SetUseGravity(false);
         body->SetVelocity({});
-        collider->enabled = true;
+        collider->SetEnabled(true);
         float dir = floorX > 0 ? -1.0f : 1.0f;
         goods_.push_back({o, at, {at.x + dir * kSlide, at.y - kSlide, at.z}});
         return true;

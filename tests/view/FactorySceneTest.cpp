@@ -246,7 +246,7 @@ TEST_F(FactorySceneTest, AGoodRidesTheChuteAtItsSpeedAndIsCollected) {
     FinishedProductView* good = view->finishList.front();
     host_->Advance(2);
     ASSERT_TRUE(good->Riding());
-    EXPECT_FALSE(good->m_collider->enabled) << "a riding good is out of the physics world";
+    EXPECT_FALSE(good->m_collider->Enabled()) << "a riding good is out of the physics world";
     float z = good->gameObject()->Position().z;
     host_->Advance(1);
     EXPECT_NEAR(good->gameObject()->Position().z, z - 1.75f, 0.05f);

@@ -100,6 +100,7 @@ struct BulletPhysics::Entry {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> object;
     bool inWorld = false;
+    bool awake = false;  // in the list looked at every step
     // The object's transform version as last read or written, to notice moves made by code.
     std::uint32_t seenVersion = 0;
 
@@ -164,7 +165,20 @@ void BulletPhysics::Register(Collider& collider) {
     entry->collider = &collider;
     entry->serial = nextSerial_++;
     collider.world_ = this;
+    collider.serial_ = entry->serial;
     entries_.push_back(std::move(entry));
+    if (collider.Enabled()) Wake(*entries_.back());
+}
+
+void BulletPhysics::EnabledChanged(Collider& collider) {
+    if (collider.world_ != this || !collider.Enabled()) return;  // switched off: the next step sees it
+    if (Entry* e = FindSerial(collider.serial_)) Wake(*e);
+}
+
+void BulletPhysics::Wake(Entry& e) {
+    if (e.awake) return;
+    e.awake = true;
+    awake_.push_back(&e);
 }
 
 void BulletPhysics::Unregister(Collider& collider) {
@@ -175,8 +189,12 @@ void BulletPhysics::Unregister(Collider& collider) {
     (*it)->collider = nullptr;
     (*it)->body = nullptr;
     // While triggers report, serials are looked up in the list: erase afterwards.
-    if (!simulating_) entries_.erase(it);
-    else unregistered_ = true;
+    if (simulating_) {
+        unregistered_ = true;
+        return;
+    }
+    std::erase(awake_, it->get());
+    entries_.erase(it);
 }
 
 void BulletPhysics::BodyChanged(GameObject& object) {
@@ -213,14 +231,19 @@ void BulletPhysics::Simulate() {
 }
 
 void BulletPhysics::SyncIn() {
-    // Index loop: a collider woken by a callback may be appended meanwhile.
-    for (std::size_t i = 0; i < entries_.size(); ++i) SyncIn(*entries_[i]);
+    // Only colliders switched on are looked at. Index loop: one woken meanwhile is appended.
+    for (std::size_t i = 0; i < awake_.size(); ++i) {
+        Entry& e = *awake_[i];
+        SyncIn(e);
+        if (!e.collider || !e.collider->Enabled()) e.awake = false;
+    }
+    std::erase_if(awake_, [](const Entry* e) { return !e->awake; });
 }
 
 void BulletPhysics::SyncIn(Entry& e) {
     Collider* c = e.collider;
     GameObject* o = c ? c->gameObject() : nullptr;
-    if (!o || !c->enabled || !o->ActiveInHierarchy() || o->IsDestroyPending()) {
+    if (!o || !c->Enabled() || !o->ActiveInHierarchy() || o->IsDestroyPending()) {
         Release(e);
         return;
     }
@@ -405,6 +428,7 @@ BulletPhysics::Entry* BulletPhysics::FindSerial(int serial) const {
 
 void BulletPhysics::Compact() {
     unregistered_ = false;
+    std::erase_if(awake_, [](const Entry* e) { return !e->collider; });
     std::erase_if(entries_, [](const auto& e) { return !e->collider; });
 }
 

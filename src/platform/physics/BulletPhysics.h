@@ -32,6 +32,7 @@ public:
     void Register(Collider& collider) override;
     void Unregister(Collider& collider) override;
     void BodyChanged(GameObject& object) override;
+    void EnabledChanged(Collider& collider) override;
     bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) override;
     Vec3 Gravity() const override;
     void SetGravity(Vec3 gravity) override;
@@ -46,6 +47,7 @@ private:
     struct World;
 
     void OnFrame();
+    void Wake(Entry& entry);
     void SyncIn();
     void SyncIn(Entry& entry);
     static ShapeKey KeyOf(const Entry& entry, const Collider& collider, const GameObject& object, Vec3 scale);
@@ -70,6 +72,7 @@ private:
     bool fullLogged_ = false;
     std::unique_ptr<World> world_;
     std::vector<std::unique_ptr<Entry>> entries_;  // by serial, ascending
+    std::vector<Entry*> awake_;                     // those whose collider is switched on
     // Trigger overlaps (trigger serial, other serial), sorted: this step's and the last one's.
     std::vector<std::pair<int, int>> overlaps_, lastOverlaps_, enters_;
 };

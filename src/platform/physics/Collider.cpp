@@ -32,7 +32,7 @@ void Collider::Read(const nlohmann::json& j, Resources&) {
     ReadField(j, "size", size);
     ReadField(j, "radius", radius);
     ReadField(j, "isTrigger", isTrigger);
-    ReadField(j, "enabled", enabled);
+    ReadField(j, "enabled", enabled_);
     ReadField(j, "friction", friction);
     ReadField(j, "bounciness", bounciness);
     if (auto it = j.find("mask"); it != j.end()) mask = ReadMask(*it);
@@ -48,8 +48,14 @@ void Collider::OnDestroy() {
     if (world_) world_->Unregister(*this);
 }
 
+void Collider::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (world_) world_->EnabledChanged(*this);
+}
+
 bool Collider::IsActiveAndEnabled() const {
-    return enabled && gameObject() && gameObject()->ActiveInHierarchy();
+    return enabled_ && gameObject() && gameObject()->ActiveInHierarchy();
 }
 
 }  // namespace engine

@@ -34,7 +34,6 @@ public:
     Vec3 size = Vec3::One();  // box edges
     float radius = 0.5f;      // sphere
     bool isTrigger = false;
-    bool enabled = true;
     int mask = LayerMask::kEverything;
     float friction = 0.5f;
     float bounciness = 0;
@@ -42,11 +41,16 @@ public:
     // Called on a trigger with the collider that entered it.
     CallbackList<Collider&> triggerEnter;
 
+    bool Enabled() const { return enabled_; }
+    // Switched off, the collider leaves the world at the next step; on, it comes back.
+    void SetEnabled(bool on);
     bool IsActiveAndEnabled() const;
 
 private:
     friend class BulletPhysics;
+    bool enabled_ = true;
     IPhysics* world_ = nullptr;  // the world this collider is registered with
+    int serial_ = 0;             // its entry there
 };
 
 }  // namespace engine

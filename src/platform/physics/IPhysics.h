@@ -21,6 +21,8 @@ public:
     virtual void Unregister(Collider& collider) = 0;
     // A body was added to or removed from this object.
     virtual void BodyChanged(GameObject& object) = 0;
+    // A registered collider was switched on or off.
+    virtual void EnabledChanged(Collider& collider) = 0;
 
     // The closest enabled, active collider on a layer of `layerMask` (triggers included)
     // within `maxDistance` along the ray; false when there is none.
