@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +21,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/uikit/RectTransform.h"
 #include "progression/SignDate.h"
 #include "progression/SignMgr.h"
 #include "refdata/RefFloor.h"
@@ -168,6 +172,29 @@ TEST_F(FactorySceneTest, EverySpriteOfEveryKindFacesTheCameraGoodsToo) {
         ASSERT_FALSE(view->finishList.empty()) << "factory " << factory << ": a good on the chute";
         ASSERT_FALSE(floor->productUseList.empty()) << "factory " << factory << ": a good on the belt";
         EXPECT_EQ(SpritesNotFacingTheCamera(), std::vector<std::string>{}) << "factory " << factory;
+    }
+}
+
+// The goods roll down the chute's middle: no floor's room or panel may cover it.
+TEST_F(FactorySceneTest, TheRoomsAndPanelsOfEveryFloorLeaveTheChuteInView) {
+    constexpr float kChuteInView = 0.55f;  // half the width seen between the columns
+    auto nearest = [](const engine::GameObject& object, engine::Vec2 size, engine::Vec2 pivot, float unit) {
+        float left = -pivot.x * size.x * unit, right = (1 - pivot.x) * size.x * unit;
+        float a = object.TransformPoint({left, 0, 0}).x, b = object.TransformPoint({right, 0, 0}).x;
+        return a * b <= 0 ? 0.0f : std::min(std::fabs(a), std::fabs(b));
+    };
+    for (int floor = 1; floor <= 10; ++floor) Build(floor, 1, 1);
+    Boot();
+    FactoryView* view = Views().CurrentView();
+    ASSERT_EQ(view->floorViewDic.size(), 10u);
+    for (auto& [id, floor] : view->floorViewDic) {
+        engine::GameObject* room = floor->ItemGO->Find("road/room");
+        engine::GameObject* panel = floor->ItemGO->Find("road/productLineUI/Canvas");
+        ASSERT_TRUE(room && panel) << "floor " << id;
+        const auto& art = *room->GetComponent<engine::SpriteRenderer>()->sprite;
+        EXPECT_GE(nearest(*room, art.size, art.pivot, 0.01f), kChuteInView) << "floor " << id << "'s room";
+        const auto* rect = panel->GetComponent<engine::RectTransform>();
+        EXPECT_GE(nearest(*panel, rect->sizeDelta, rect->pivot, 1), kChuteInView) << "floor " << id << "'s panel";
     }
 }
 

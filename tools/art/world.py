@@ -38,25 +38,48 @@ def sky(world):
 ROOMS = {"chicken": ("#F6D58A", "#D9A94E"), "cow": ("#E9866A", "#B8543A"), "sheep": ("#A9C9E6", "#6E97BF")}
 
 
+ROOM_WIDTH = 790  # the two columns of rooms leave the chute between them in view
+
+
 def floor_room(kind, variant):
     wall, plank = ROOMS[kind]
     if variant == 2:
         wall, plank = mix(wall, INK, 0.08), mix(plank, INK, 0.08)
-    s = Svg(900, 240, pivot=(0.5, 0))
-    s.rect(0, 0, 900, 240, 18, fill=INK)
-    s.rect(8, 8, 884, 200, 12, fill=s.linear([(0, mix(wall, WHITE, 0.2)), (1, wall)]))
-    for x in range(8, 892, 74):
+    w, mid = ROOM_WIDTH, ROOM_WIDTH / 2
+    s = Svg(w, 240, pivot=(0.5, 0))
+    s.rect(0, 0, w, 240, 18, fill=INK)
+    s.rect(8, 8, w - 16, 200, 12, fill=s.linear([(0, mix(wall, WHITE, 0.2)), (1, wall)]))
+    for x in range(8, w - 8, 74):
         s.path("M%g 10 L%g 206" % (x, x), stroke=plank, width=3, opacity=0.6)
-    s.rect(380, 36, 140, 88, 14, fill=INK)
-    s.rect(388, 44, 124, 72, 9, fill="#CDEBFA")
-    s.path("M450 44 L450 116 M388 80 L512 80", stroke=INK, width=6)
-    s.rect(8, 188, 884, 44, 8, fill=STRAW_DARK)
-    s.rect(8, 188, 884, 14, 6, fill=STRAW)
-    for x in range(30, 880, 46):
+    s.rect(mid - 70, 36, 140, 88, 14, fill=INK)
+    s.rect(mid - 62, 44, 124, 72, 9, fill="#CDEBFA")
+    s.path("M%g 44 L%g 116 M%g 80 L%g 80" % (mid, mid, mid - 62, mid + 62), stroke=INK, width=6)
+    s.rect(8, 188, w - 16, 44, 8, fill=STRAW_DARK)
+    s.rect(8, 188, w - 16, 14, 6, fill=STRAW)
+    for x in range(30, w - 20, 46):
         s.path("M%g 214 L%g 200" % (x, x + 10), stroke=STRAW, width=4)
     s.rect(0, 0, 28, 240, 10, fill=WOOD_DARK)
-    s.rect(872, 0, 28, 240, 10, fill=WOOD_DARK)
-    s.rect(0, 0, 900, 16, 8, fill=WOOD_DARK)
+    s.rect(w - 28, 0, 28, 240, 10, fill=WOOD_DARK)
+    s.rect(0, 0, w, 16, 8, fill=WOOD_DARK)
+    return s
+
+
+CHUTE_SLATS = 12
+
+
+def chute():
+    # One stretch of the wooden trough the goods roll down, seen from the camera: two rails
+    # and a bed of slats; stretches laid end to end join seamlessly.
+    w, h = 120, 255
+    s = Svg(w, h, pivot=(0.5, 0))
+    s.rect(14, 0, w - 28, h, fill=s.linear([(0, "#B98A5A"), (0.5, "#D6A874"), (1, "#B98A5A")], 0, 0, 1, 0))
+    step = h / CHUTE_SLATS
+    for k in range(CHUTE_SLATS):
+        s.rect(14, k * step + step - 4, w - 28, 4, fill=WOOD_DARK, fill_opacity=0.55)
+    for x in (0, w - 16):
+        s.rect(x, 0, 16, h, fill=WOOD_DARK)
+        s.rect(x + 4, 0, 8, h, fill=WOOD)
+        s.path("M%g 0 L%g %g M%g 0 L%g %g" % (x + 1.5, x + 1.5, h, x + 14.5, x + 14.5, h), stroke=INK, width=3)
     return s
 
 
@@ -212,6 +235,7 @@ def sprites():
             out["floor_%s_%d" % (kind, variant)] = floor_room(kind, variant)
     out.update({
         "floor_locked": floor_locked(), "roof": roof(), "ground": ground(), "collector": collector(),
+        "chute": chute(),
         "nest": nest(False), "nest_active": nest(True), "nest_egg": nest_egg(),
         "nest_bar_bg": nest_bar(False), "nest_bar_fill": nest_bar(True), "spawn_area": spawn_area(),
         "portal": portal(), "shadow": shadow(),

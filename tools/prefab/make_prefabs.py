@@ -8,6 +8,7 @@ between the two columns and roll along -z into the collector ("Recycle") in fron
 spawn yard. Sprites and in-world canvases are turned to face the camera.
 """
 import json
+import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "Prefab"
@@ -24,11 +25,13 @@ BELT_INNER = 1.4       # the belt's inner end, from the anchor (world |x| = 0.6)
 BELT_OUTER = 1.3       # the belt's outer end, where the animal stands
 BELT_SCALE = 0.65      # the belt art spans both ends with its wheels
 ROOM_SCALE = 0.43
-PANEL_SHIFT = 0.15     # the floor panel sits this much further out than the anchor
+ROOM_SHIFT = 0.25      # the room sits this much further out than the anchor: the chute shows between
+PANEL_SHIFT = 0.25     # the floor panel sits this much further out than the anchor
 PANEL_DROP = -1.55     # the floor panel hangs this far in front of (below) its belt
 CHUTE_HALF = 0.75      # inner half width of the chute
 CHUTE_TOP = -1.0       # the chute's floor
 CHUTE_LENGTH = 28.0
+CHUTE_STRETCH = 1.5 * FLOOR_GAP  # the trough art drawn by each floor, down from just above its belt
 NEST_GAP = 1.65        # between the nests' centres: the outer ones clear the screen's arrow buttons
 # A new floor pops up from its middle, its panel with it.
 UNLOCK_POP = {"tracks": [{"property": "scale", "keys": [{"time": 0, "value": 0.2}, {"time": 0.3, "value": 1.08},
@@ -140,8 +143,7 @@ def floor(kind, parity):
     outer = side * BELT_OUTER
     stages = [sprite(f"level{k}", f"World/belt_stage_{k}", pos=[inner / 2 + outer / 2, 0.05, 0], active=(k == 0),
                      scale=[BELT_SCALE, BELT_SCALE, 1], order=1) for k in range(5)]
-    road = node("road", children=[sprite("room", f"World/floor_{kind.lower()}_{parity}", pos=[0, -0.2, 0.6],
-                                         scale=[ROOM_SCALE, ROOM_SCALE, 1])] + stages + [floor_panel(side)],
+    road = node("road", children=[room(kind, parity, side)] + stages + [floor_panel(side)],
                 components=[{"type": "animator", "enabled": False, "clips": {"unlock": UNLOCK_POP}, "states": [
                     {"name": "Idle"},
                     {"name": "Unlock", "clip": "unlock", "length": 1.25, "loop": False, "next": "Idle"}]}])
@@ -160,7 +162,24 @@ def floor(kind, parity):
         animal_point,
         node("Products"),
         earn,
+        chute_stretch([-side * FLOOR_X, CHUTE_TOP, FLOOR_GAP / 2 - CHUTE_STRETCH]),
     ] + sides)
+
+
+def room(kind, parity, side):
+    return sprite("room", f"World/floor_{kind.lower()}_{parity}", pos=[side * ROOM_SHIFT, -0.2, 0.6],
+                  scale=[ROOM_SCALE, ROOM_SCALE, 1])
+
+
+def chute_stretch(pos):
+    # The trough seen between the columns: it lies under every world sprite, so the rooms and
+    # belts cover its edges and the goods roll over it. Each floor draws the stretch below its
+    # belt, so the chute is as tall as the factory built.
+    height = 2.55                                # the art's height in units
+    along = CHUTE_STRETCH * math.sin(math.radians(PITCH)) / height
+    art = sprite("chute", "World/chute", scale=[1, along, 1])
+    art["components"][0]["sortingLayer"] = -1
+    return node("chuteArt", pos=pos, children=[art])
 
 
 # Factories --------------------------------------------------------------------------------
@@ -232,7 +251,8 @@ def factory(name):
         text("txtCurCoin", (300, 64), (0, 26), "0", 48),
         text("txtEarn", (300, 48), (0, -34), "0/s", 32, "#FFF4C2")])])
     spawn = node("SpawnCenter", pos=[0, 0, -3.2], children=[nest(i) for i in range(4)])
-    decor = [sprite("ground", "World/ground", pos=[0, -1.2, -1.8], scale=[1.1, 1, 1]),
+    decor = [chute_stretch([0, CHUTE_TOP, FLOOR_BASE - CHUTE_STRETCH]),
+             sprite("ground", "World/ground", pos=[0, -1.2, -1.8], scale=[1.1, 1, 1]),
              sprite("yard", "World/spawn_area", pos=[0, -0.6, -3.2], scale=[0.8, 0.8, 1], order=1)]
     return node(name, children=[node("Floors", children=anchors), unlock_panel(), collect, recycle, spawn]
                 + chute + decor)
