@@ -80,6 +80,23 @@ TEST_F(AnimationTest, InactiveObjectsWaitAndDestroyedOnesDropOut) {
     Frames(3);  // would touch freed memory under the sanitizer if still held
 }
 
+// Targets are looked up once: a copy must drive its own child, and a child destroyed and
+// made again under the same name must be found again.
+TEST_F(AnimationTest, ACopyAndAReplacedChildAreEachDrivenByTheirOwnAnimator) {
+    GameObject* o = Spawn(kAnimated);
+    o->GetComponent<Animator>()->SetTrigger("Pop");
+    Frames(2);
+    GameObject* copy = platform_.scene->Instantiate(*o);
+    copy->GetComponent<Animator>()->SetTrigger("Pop");
+    platform_.scene->DestroyImmediate(o->Find("Icon"));
+    GameObject* icon = platform_.scene->CreateObject("Icon", o);
+    auto* group = icon->AddComponent<AlphaGroup>();
+    group->alpha = 0;
+    Frames(2);  // the original at 0.2 s, the copy at 0.1 s
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(copy->Find("Icon")->GetComponent<AlphaGroup>()->alpha, 0.25f, 1e-4);
+}
+
 TEST_F(AnimationTest, MalformedClipsLeaveTheAnimatorOut) {
     const char* bad[] = {
         R"({"components": [{"type": "animator", "clips": {"x": {"tracks": [{"property": "scale", "keys": []}]}}}]})",

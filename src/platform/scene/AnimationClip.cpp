@@ -110,8 +110,12 @@ float AnimationClip::Length() const {
 void AnimationClip::Apply(GameObject& object, float time) const {
     for (const Track& track : tracks) {
         GameObject* target = track.path.empty() ? &object : object.Find(track.path);
-        if (target) ApplyTrack(track, *target, time);
+        if (target) engine::ApplyTrack(track, *target, time);
     }
+}
+
+void AnimationClip::ApplyTrack(std::size_t index, GameObject& target, float time) const {
+    if (index < tracks.size()) engine::ApplyTrack(tracks[index], target, time);
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, Resources& resources) {

@@ -37,6 +37,8 @@ public:
     // The time of the last key of any track.
     float Length() const;
     void Apply(GameObject& object, float time) const;
+    // Track `index` on its target: the object itself or the child its path names.
+    void ApplyTrack(std::size_t index, GameObject& target, float time) const;
 
     // Throws std::invalid_argument (or a json error) on a malformed clip.
     static std::shared_ptr<const AnimationClip> FromJson(const nlohmann::json& j, Resources& resources);

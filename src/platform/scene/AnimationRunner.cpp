@@ -33,9 +33,11 @@ void AnimationRunner::Update(float dt) {
     std::erase_if(entries_, [](const Entry& e) { return e.life.expired(); });
     // Index loop over the entries of the frame's start: a component may wake meanwhile.
     for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
-        const Entry e = entries_[i];
-        GameObject* o = e.component->gameObject();
-        if (o && !o->IsDestroyPending() && o->ActiveInHierarchy()) e.tick(e.component, dt);
+        // Not a copy of the entry: its life token would cost two atomic steps each.
+        Component* component = entries_[i].component;
+        auto tick = entries_[i].tick;
+        GameObject* o = component->gameObject();
+        if (o && !o->IsDestroyPending() && o->ActiveInHierarchy()) tick(component, dt);
     }
 }
 

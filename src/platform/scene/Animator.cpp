@@ -68,14 +68,39 @@ void Animator::Update(float dt) {
     const State* state = CurrentState();
     if (!enabled || !state) return;
     stateTime_ += dt * speed;
-    if (const AnimationClip* clip = CurrentClip(); clip && gameObject()) {
+    if (const AnimationClip* clip = Bind(*state); clip && gameObject()) {
         float t = stateTime_;
         if (state->loop && state->length > 0) t = std::fmod(t, state->length);
-        clip->Apply(*gameObject(), std::min(t, state->length));
+        t = std::min(t, state->length);
+        for (std::size_t i = 0; i < clip->tracks.size(); ++i)
+            if (GameObject* target = TargetOf(*clip, i)) clip->ApplyTrack(i, *target, t);
     }
     if (state->loop || stateTime_ < state->length) return;
     int next = state->next.empty() ? 0 : IndexOf(state->next);
     Play(next < 0 ? 0 : next);
+}
+
+const AnimationClip* Animator::Bind(const State& state) {
+    if (bound_.state == &state && bound_.clipCount == clips.size() && bound_.owner == gameObject() &&
+        bound_.clipName == state.clip)
+        return bound_.clip.get();
+    auto it = clips.find(state.clip);
+    bound_.clip = it == clips.end() ? nullptr : it->second;
+    bound_.state = &state;
+    bound_.clipName = state.clip;
+    bound_.clipCount = clips.size();
+    bound_.owner = gameObject();
+    bound_.targets.assign(bound_.clip ? bound_.clip->tracks.size() : 0, Ref<GameObject>());
+    return bound_.clip.get();
+}
+
+GameObject* Animator::TargetOf(const AnimationClip& clip, std::size_t track) {
+    Ref<GameObject>& ref = bound_.targets[track];
+    if (GameObject* target = ref.get()) return target;
+    const std::string& path = clip.tracks[track].path;
+    GameObject* target = path.empty() ? gameObject() : gameObject()->Find(path);
+    ref = target;
+    return target;
 }
 
 const Animator::State* Animator::CurrentState() const {

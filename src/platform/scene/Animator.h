@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace engine {
 
@@ -62,14 +63,35 @@ public:
     float ClipLength(const std::string& clipName = "") const;
 
 private:
+    // The current state's clip and the targets of its tracks, looked up once rather than every
+    // frame; found again when the state, the clip list or the object changes, and a target
+    // when it is gone. Copies start unbound: the targets belong to the original's object.
+    struct Binding {
+        Binding() = default;
+        Binding(const Binding&) {}
+        Binding& operator=(const Binding&) {
+            state = nullptr;
+            return *this;
+        }
+        const State* state = nullptr;
+        std::string clipName;
+        std::size_t clipCount = 0;
+        const GameObject* owner = nullptr;
+        std::shared_ptr<const AnimationClip> clip;
+        std::vector<Ref<GameObject>> targets;
+    };
+
     void Play(int index);
     int IndexOf(const std::string& name) const;
+    const AnimationClip* Bind(const State& state);
+    GameObject* TargetOf(const AnimationClip& clip, std::size_t track);
 
     int current_ = 0;
     float stateTime_ = 0;
     std::set<std::string> triggers_;
     std::map<std::string, bool> bools_;
     std::map<std::string, float> floats_;
+    Binding bound_;
 };
 
 }  // namespace engine
