@@ -45,12 +45,12 @@ TEST_P(CameraScreenTest, OnlyVeryTallScreensGetTheNarrowSize) {
     Boot({}, GetParam().width, GetParam().height);
     ASSERT_NE(Mgr().Camera(), nullptr);
     EXPECT_FLOAT_EQ(Mgr().Camera()->orthographicSize, GetParam().size);
-    EXPECT_FLOAT_EQ(Mgr().fieldView, 8.2f) << "the scene's own size is kept";
+    EXPECT_FLOAT_EQ(Mgr().fieldView, 8.7f) << "the scene's own size is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
                          ::testing::Values(ScreenCase{1080, 2400, 9.2f}, ScreenCase{1080, 2160, 9.2f},
-                                           ScreenCase{1080, 1920, 8.2f}),
+                                           ScreenCase{1080, 1920, 8.7f}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
@@ -154,11 +154,11 @@ TEST_F(CameraViewMgrTest, ADragOnTheWorldScrollsWithinTheStack) {
     EXPECT_GT(moved, 0) << "dragging down shows the floors above";
     Run("drag 540,1300 540,1000");
     EXPECT_NEAR(camera->Position().z - start, 2 * moved, 1e-3f) << "the scene follows the finger";
-    for (int i = 0; i < 4; ++i) Run("drag 540,1700 540,300");
+    for (int i = 0; i < 4; ++i) Run("drag 540,1500 540,300");
     EXPECT_NEAR(camera->Position().z, top, 1e-4f) << "stops with the next floor to build in view";
     host.Advance(0.1);
     EXPECT_FALSE(Mgr().IsClosest());
-    for (int i = 0; i < 5; ++i) Run("drag 540,300 540,1700");
+    for (int i = 0; i < 5; ++i) Run("drag 540,300 540,1500");
     EXPECT_NEAR(camera->Position().z, start, 1e-4f);
     host.Advance(0.1);
     EXPECT_TRUE(Mgr().IsClosest());

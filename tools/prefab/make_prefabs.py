@@ -18,8 +18,8 @@ KINDS = {"Chicken": "Egg", "Cow": "Milk", "Sheep": "Wool"}
 CARDS = range(1, 33)
 FLOOR_GAP = 2.4
 FLOOR_BASE = 1.0       # the first floor stands this far above one gap, clear of the collector
-# Everything a floor draws stays within |x| < 4: the view is 8.2 units wide just above 1:2 and
-# 8.3 at 9:20, where the camera's size is 9.2.
+# Everything a floor draws stays within |x| < 4: the view is 8.3 units wide at 9:20, where the
+# camera's size is 9.2, and 8.7 just above 1:2.
 FLOOR_X = 2.0          # anchor distance from the middle
 BELT_INNER = 1.4       # the belt's inner end, from the anchor (world |x| = 0.6)
 BELT_OUTER = 1.3       # the belt's outer end, where the animal stands
