@@ -158,8 +158,14 @@ TEST_F(FactorySceneTest, GoodsFollowTheirProductsExactly) {
     }
 }
 
-// The sprites are flat: one turned edge-on to the camera does not show at all.
-TEST_F(FactorySceneTest, EverySpriteOfEveryKindFacesTheCameraGoodsToo) {
+// The sprites are flat: one turned edge-on to the camera does not show at all. A good rolls
+// off its belt as big as it rode it.
+TEST_F(FactorySceneTest, EverySpriteFacesTheCameraAndAGoodKeepsItsSizeOffTheBelt) {
+    auto artWidth = [](engine::GameObject* good) {
+        const auto* sprite = good->GetComponentInChildren<engine::SpriteRenderer>();
+        const engine::GameObject* art = sprite ? sprite->gameObject() : nullptr;
+        return art ? (art->TransformPoint({1, 0, 0}) - art->TransformPoint({0, 0, 0})).Length() : 0.0f;
+    };
     for (int factory = 1; factory <= 3; ++factory) Build((factory - 1) * 10 + 1, factory, 1);
     Boot();
     for (int factory = 1; factory <= 3; ++factory) {
@@ -172,6 +178,11 @@ TEST_F(FactorySceneTest, EverySpriteOfEveryKindFacesTheCameraGoodsToo) {
         ASSERT_FALSE(view->finishList.empty()) << "factory " << factory << ": a good on the chute";
         ASSERT_FALSE(floor->productUseList.empty()) << "factory " << factory << ": a good on the belt";
         EXPECT_EQ(SpritesNotFacingTheCamera(), std::vector<std::string>{}) << "factory " << factory;
+        float belt = 0;
+        for (ProductView* good : floor->productUseList) belt = std::max(belt, artWidth(good->ItemGO));
+        ASSERT_GT(belt, 0) << "factory " << factory;
+        for (FinishedProductView* good : view->finishList)  // wool rolls a tenth smaller
+            EXPECT_NEAR(artWidth(good->gameObject()) / belt, 1, 0.15) << "factory " << factory;
     }
 }
 

@@ -266,13 +266,18 @@ def animal(kind, card):
         children=[sprite("model", f"Animals/{kind}_{card}", scale=[0.55, 0.55, 1], order=5)])
 
 
+GOODS_SCALE = 0.75     # an egg about as wide as its collider, on the belt and on the chute alike
+
+
 def goods_model(product, card):
-    model = sprite("model", f"Goods/{product}_{card}", pos=[0, -0.2, 0], scale=[0.5, 0.5, 1], order=6)
+    # The finished goods' view sets the model's own scale to the good's (1, wool 0.9), so the
+    # art's size lives one level down, where the belt and the chute show it alike.
+    art = sprite("art", f"Goods/{product}_{card}", scale=[GOODS_SCALE, GOODS_SCALE, 1], order=6)
     if product == "Egg":
         # The views turn an egg half round about y; turned back here, it still faces the camera
         # (edge-on, it would not show at all).
-        model["transform"]["rotation"] = [PITCH, 180, 0]
-    return model
+        art["transform"]["rotation"] = [PITCH, 180, 0]
+    return node("model", pos=[0, -0.2, 0], children=[art])
 
 
 def goods(product, card):
