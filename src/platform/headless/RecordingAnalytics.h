@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,8 @@ struct AnalyticsEvent {
 };
 
 // Keeps the newest events in memory for tests and the console; a long headless run keeps
-// only the last kCapacity. The events live in memory set aside up front and reused as old
-// ones drop out, so recording one during play allocates nothing.
+// only the last kCapacity. Their texts go into slots set aside up front and reused once the
+// oldest drop out, so recording an event during play allocates nothing.
 class RecordingAnalytics : public IAnalytics {
 public:
     static constexpr std::size_t kCapacity = 10000;
@@ -28,19 +27,22 @@ public:
     void Record(std::string_view kind, std::string_view name) override;
     std::vector<AnalyticsRecord> Last(std::size_t count) const override;
     std::vector<AnalyticsEvent> Events() const;
-    void Clear() { events_.clear(); }
+    void Clear();
 
 private:
-    struct Kept {
-        std::pmr::string kind;
-        std::pmr::string name;
+    static constexpr std::size_t kSlotText = 96;  // kind and name together; longer ones spill
+    struct Slot {
+        std::size_t kindSize = 0;
+        std::size_t nameSize = 0;
+        bool spilled = false;
+        std::string spill;
     };
-    static constexpr std::size_t kArena = 4 << 20;  // about 400 bytes an event, untouched until used
+    // The i-th kept event, oldest first.
+    AnalyticsEvent At(std::size_t i) const;
 
-    std::unique_ptr<std::byte[]> arena_;
-    std::pmr::monotonic_buffer_resource upstream_;
-    std::pmr::unsynchronized_pool_resource pool_;
-    std::pmr::deque<Kept> events_;
+    std::unique_ptr<char[]> text_;  // kSlotText bytes for each slot
+    std::vector<Slot> slots_;       // grows to kCapacity, then the oldest is written over
+    std::size_t oldest_ = 0;
 };
 
 }  // namespace engine
