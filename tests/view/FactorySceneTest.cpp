@@ -137,11 +137,22 @@ TEST_F(FactorySceneTest, ThePortalIsEnteredAndLeftWithoutASlide) {
     Send::SendMsg(SendType::ShowPortal);
     EXPECT_TRUE(FactoryMgr::Instance().InPortal);
     EXPECT_EQ(Run("get view.portal"), "true");
+    // The world camera is off: the portal's own camera shows the arch, and nothing of the factory.
+    const engine::Camera* eye = engine::Camera::Main();
+    ASSERT_NE(eye, nullptr);
+    const engine::GameObject* portal = Views().Portal("Portal_100");
+    ASSERT_NE(portal, nullptr);
+    engine::Vec2 screen = engine::Camera::ScreenSize();
+    engine::Vec3 arch = eye->WorldToScreenPoint(portal->Position());
+    EXPECT_TRUE(arch.x > 0 && arch.x < screen.x && arch.y > 0 && arch.y < screen.y);
+    engine::Vec3 floor = eye->WorldToScreenPoint(Views().CurrentView()->ItemGO->Position());
+    EXPECT_TRUE(floor.y < 0 || floor.y > screen.y) << "the factory stays out of the portal's view";
     Send::SendMsg(SendType::NextFactory);
     EXPECT_FALSE(FactoryMgr::Instance().InPortal);
     EXPECT_FALSE(Views().InChange());
     EXPECT_EQ(Factory(), 1);
     EXPECT_EQ(Run("get view.portal"), "false");
+    EXPECT_NE(engine::Camera::Main(), eye) << "the world camera again";
 }
 
 TEST_F(FactorySceneTest, GoodsFollowTheirProductsExactly) {

@@ -309,10 +309,15 @@ def effects():
 
 
 def portal():
-    write("Portal", "Portal_100", node("Portal_100", pos=[0, 0, 6], children=[
+    # The world camera is off while the portal shows: the portal stands well below the factory
+    # and brings its own camera, which frames the arch alone.
+    eye = node("Camera", pos=[0, 1.2 + 18, -18], rot=FACE, components=[
+        {"type": "camera", "orthographicSize": 4.5, "near": 0.3, "far": 40}])
+    write("Portal", "Portal_100", node("Portal_100", pos=[0, -60, 6], children=[
         sprite("arch", "World/portal", scale=[1.2, 1.2, 1], order=2),
         node("swirl", pos=[0, 1.6, -0.05], rot=FACE, children=[sprite("glow", "Fx/glow", scale=[2, 2, 1], order=3)],
-             components=[{"type": "RotateProxy", "speed": [0, 0, 90]}])]))
+             components=[{"type": "RotateProxy", "speed": [0, 0, 90]}]),
+        eye]))
 
 
 def main():
