@@ -13,9 +13,11 @@
 namespace {
 // The slide off the belt: a quarter unit towards the middle and a quarter unit down.
 constexpr float kDrop = 0.25f;
-// A falling good is this fast after a tenth of a second; one slower has landed.
+// A falling good is this fast after a tenth of a second; one that has stopped falling for a few
+// steps has landed (the chute may still be pushing it up out of its surface).
 constexpr float kMinDropTime = 0.1f;
 constexpr float kLandedSpeed = 0.05f;
+constexpr float kRestTime = 0.05f;
 // The ride ends this far before the good touches the collector, so the solver takes it in.
 constexpr float kHandOverGap = 0.1f;
 }  // namespace
@@ -46,6 +48,7 @@ void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) 
     phase_ = Phase::Slide;
     moveLeft_ = moveTime;
     dropTime_ = 0;
+    restTime_ = 0;
     canRide_ = false;
 }
 
@@ -81,7 +84,9 @@ void FinishedProductView::Drop(float dt) {
     engine::Vec3 v = m_rig->Velocity();
     m_rig->SetVelocity({v.x, v.y, -speed});
     dropTime_ += dt;
-    if (dropTime_ < kMinDropTime || std::fabs(v.y) > kLandedSpeed) return;
+    bool still = v.y >= -kLandedSpeed;
+    restTime_ = still && dropTime_ >= kMinDropTime ? restTime_ + dt : 0;
+    if (restTime_ < kRestTime) return;
     // Landed: the chute carries it from here; the body leaves the world until the collector.
     engine::GameObject* go = gameObject();
     engine::Vec3 p = go->Position();

@@ -49,6 +49,7 @@ private:
     float moveLeft_ = 0;  // seconds of the slide off the belt still to go
     engine::Vec3 slideFrom_{}, slideBy_{};  // the slide in the parent's space
     float dropTime_ = 0;  // seconds since gravity came on
+    float restTime_ = 0;  // seconds it has lain still since
     bool canRide_ = false;
     float handOverZ_ = 0;
     float rideZ_ = 0;              // world z while riding

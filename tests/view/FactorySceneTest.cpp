@@ -184,8 +184,8 @@ TEST_F(FactorySceneTest, EverySpriteFacesTheCameraAndAGoodKeepsItsSizeOffTheBelt
         FactoryView* view = Views().CurrentView();
         FloorView* floor = view->GetFloorViewWithID((factory - 1) * 10 + 1);
         ASSERT_NE(floor, nullptr);
-        for (int step = 0; step < 40 && (view->finishList.empty() || floor->productUseList.empty()); ++step)
-            host_->Advance(0.25, 60);
+        for (int step = 0; step < 600 && (view->finishList.empty() || floor->productUseList.empty()); ++step)
+            host_->Advance(1.0f / 60, 60);
         ASSERT_FALSE(view->finishList.empty()) << "factory " << factory << ": a good on the chute";
         ASSERT_FALSE(floor->productUseList.empty()) << "factory " << factory << ": a good on the belt";
         EXPECT_EQ(SpritesNotFacingTheCamera(), std::vector<std::string>{}) << "factory " << factory;

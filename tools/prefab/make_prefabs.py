@@ -153,7 +153,9 @@ def floor(kind, parity):
     # Earn labels rise where the goods pay, at the belt's inner end: clear of the room's window
     # in the middle and of the screen's edge.
     earn = node("coinCount", pos=[-side * 1.35, 0.8, 0], components=[{"type": "animator", "states": [{"name": "Show"}]}])
-    sides = [box(f"BeltSide{i}", [(inner + outer) / 2, 0.15, z], [abs(inner - outer) + 0.4, 0.6, 0.1])
+    # The belt's side walls stop at its inner end: a good dropping off it rolls away along -z
+    # at once and would catch a wall reaching further.
+    sides = [box(f"BeltSide{i}", [(inner + outer + side * 0.2) / 2, 0.15, z], [abs(inner - outer) + 0.2, 0.6, 0.1])
              for i, z in enumerate((0.45, -0.45))]
     return node(f"Floor_{kind}_{parity}", children=[
         road,
