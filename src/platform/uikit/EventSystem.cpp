@@ -36,7 +36,13 @@ EventSystem::EventSystem(FrameLoop& loop, const IPointerInput& pointer, const Ui
 EventSystem::~EventSystem() { loop_.Remove(handlerId_); }
 
 void EventSystem::Process() {
-    GameObject* hit = hitTester_.Raycast(pointer_.Position());
+    // A finger that is up and still has nothing to say: what it lay over is kept from the last
+    // look, and the next press or move looks again.
+    bool acting = pointer_.GetPointerDown() || pointer_.GetPointer() || pointer_.GetPointerUp();
+    if (!acting && looked_ && pointer_.Position() == lookedAt_) return;
+    looked_ = true;
+    lookedAt_ = pointer_.Position();
+    GameObject* hit = hitTester_.Raycast(lookedAt_);
     overUI_ = hit != nullptr;
     hit_ = hit;
     // Listeners below may destroy anything, the receiver included: hold it weakly.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Vec2.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -9,8 +10,9 @@ class FrameLoop;
 class IPointerInput;
 class UiHitTester;
 
-// Turns the pointer of each frame into interface events. Once per frame, in the Input
-// phase, it hit-tests the pointer and delivers to the receiver under it, the hit element
+// Turns the pointer of each frame into interface events. In the Input phase of each frame in
+// which the pointer is pressed, held, released or moved, it hit-tests the pointer (a pointer
+// up and still keeps what it lay over) and delivers to the receiver under it, the hit element
 // or its nearest parent that has a Button or an EventTrigger:
 //  - pointer enter, when the receiver under the pointer changes;
 //  - pointer down, when the pointer goes down;
@@ -52,6 +54,8 @@ private:
     const UiHitTester& hitTester_;
     int handlerId_ = 0;
     bool overUI_ = false;
+    bool looked_ = false;  // the pointer was hit-tested once
+    Vec2 lookedAt_{};
     Ref<GameObject> hit_;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
