@@ -155,6 +155,21 @@ TEST_F(EventSystemFixture, IsPointerOverUIFollowsRaycastTargets) {
     EXPECT_FALSE(events.IsPointerOverUI());
 }
 
+// A finger up and still is not looked at again, but the press that follows a change of the
+// interface under it goes to what is there now.
+TEST_F(EventSystemFixture, APressAfterTheInterfaceChangedUnderAStillFingerFindsTheNewReceiver) {
+    pointer.Move({50, 50});
+    Frames(2);
+    a->SetActive(false);
+    GameObject* c = AddButton("C", {{0, 0}, {100, 100}});
+    int clicksC = 0;
+    c->GetComponent<Button>()->AddListener([&] { ++clicksC; });
+    Frames(2);
+    Tap({50, 50});
+    EXPECT_EQ(clicksC, 1);
+    EXPECT_EQ(clicksA, 0);
+}
+
 TEST_F(EventSystemFixture, ListenerThatDestroysItsOwnObject) {
     struct Case {
         const char* title;
