@@ -29,7 +29,7 @@ namespace {
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 // The broadphase's extent (bounds outside it are clamped to its edge) and its handle table.
 constexpr float kWorldHalfSize = 500;
-constexpr unsigned short kMaxHandles = 16384;
+constexpr unsigned short kMaxHandles = 4096;  // far above a factory and its goods in flight; set up front
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
