@@ -20,6 +20,12 @@ constexpr float kLandedSpeed = 0.05f;
 constexpr float kRestTime = 0.05f;
 // The ride ends this far before the good touches the collector, so the solver takes it in.
 constexpr float kHandOverGap = 0.1f;
+
+// A world point in the space of the object's parent, where its local moves are made.
+engine::Vec3 InParent(const engine::GameObject& go, engine::Vec3 world) {
+    const engine::GameObject* parent = go.Parent();
+    return parent ? parent->InverseTransformPoint(world) : world;
+}
 }  // namespace
 
 void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) {
@@ -41,9 +47,7 @@ void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) 
     // The slide is a straight move in the air, made here; the body joins the world for the drop.
     if (m_collider) m_collider->SetEnabled(false);
     slideFrom_ = go->LocalPosition();
-    engine::GameObject* parent = go->Parent();
-    engine::Vec3 to = pos + engine::Vec3{dir * kDrop, -kDrop, 0};
-    slideBy_ = (parent ? parent->InverseTransformPoint(to) : to) - slideFrom_;
+    slideBy_ = InParent(*go, pos + engine::Vec3{dir * kDrop, -kDrop, 0}) - slideFrom_;
     run = false;
     phase_ = Phase::Slide;
     moveLeft_ = moveTime;
@@ -96,9 +100,7 @@ void FinishedProductView::Drop(float dt) {
     m_collider->SetEnabled(false);
     rideZ_ = p.z;
     // One unit along -z in the parent's space, so each frame is one local move.
-    engine::GameObject* parent = go->Parent();
-    rideStep_ = parent ? parent->InverseTransformPoint(p + engine::Vec3{0, 0, -1}) - parent->InverseTransformPoint(p)
-                       : engine::Vec3{0, 0, -1};
+    rideStep_ = InParent(*go, p + engine::Vec3{0, 0, -1}) - go->LocalPosition();
 }
 
 void FinishedProductView::Ride(float dt) {

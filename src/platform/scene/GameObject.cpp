@@ -62,17 +62,18 @@ void GameObject::SetLocalPosition(Vec3 p) {
 }
 
 void GameObject::SetLocalEulerAngles(Vec3 e) {
-    bool moved = !(e == localEuler_);
+    if (e == localEuler_) return;
     localEuler_ = e;
-    if (!moved) return;
-    localStale_ = true;
-    MarkMoved();
+    MarkReshaped();
 }
 
 void GameObject::SetLocalScale(Vec3 s) {
-    bool moved = !(s == localScale_);
+    if (s == localScale_) return;
     localScale_ = s;
-    if (!moved) return;
+    MarkReshaped();
+}
+
+void GameObject::MarkReshaped() {
     localStale_ = true;
     MarkMoved();
 }

@@ -136,6 +136,8 @@ private:
     void ComputeLocalMatrix(float m[9]) const;
     // Marks this subtree's world values stale; a stale object's children are stale too.
     void MarkMoved();
+    // The local rotation or scale changed: its matrix is made again, and the subtree moved.
+    void MarkReshaped();
     void RefreshWorld() const;
 
     std::string name_;
