@@ -8,6 +8,8 @@
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "platform/core/Services.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenRunner.h"
 #include "refdata/RefFloor.h"
@@ -248,3 +250,16 @@ void FactoryView::EggRecycleAction(GameObject* object) {
 }
 
 void FactoryView::RecycleFinished(FinishedProductView* view) { view->Recycle(); }
+
+bool FactoryView::ChuteTop(engine::Vec3 from, int mask, float& y) {
+    constexpr float kDepth = 10;  // far below any belt
+    if (!chuteKnown_) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(engine::Ray{from, {0, -1, 0}}, kDepth, mask, hit) || hit.collider->isTrigger)
+            return false;
+        chuteY_ = ItemGO->InverseTransformPoint(hit.point).y;
+        chuteKnown_ = true;
+    }
+    y = ItemGO->TransformPoint({0, chuteY_, 0}).y;
+    return true;
+}

@@ -56,6 +56,9 @@ public:
     void RecycleProduct(const std::string& name, engine::Vec3 position, float dir);
     FinishedProductView* GetFinishedProduct(const std::string& name, engine::Vec3 position, float dir);
     void EggRecycleAction(engine::GameObject* object);
+    // World height of the chute's top under `from`, for colliders of a layer in `mask`; false
+    // when nothing solid lies below. The chute is flat and level, so the first answer is kept.
+    bool ChuteTop(engine::Vec3 from, int mask, float& y);
     // The anchor of the floor with this index, or null.
     engine::GameObject* FloorPoint(int index) const;
 
@@ -86,4 +89,6 @@ private:
     void RecycleFinished(FinishedProductView* view);
 
     std::vector<std::unique_ptr<FloorView>> floorViews_;  // owns every floor view made
+    bool chuteKnown_ = false;
+    float chuteY_ = 0;  // the chute's top, in the factory's space
 };

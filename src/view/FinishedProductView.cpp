@@ -6,6 +6,8 @@
 #include "frame/ObjectPool.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/IPhysics.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "view/EggRecycleProxy.h"
 #include "view/FactoryView.h"
@@ -18,13 +20,18 @@ constexpr float kDrop = 0.25f;
 constexpr float kMinDropTime = 0.1f;
 constexpr float kLandedSpeed = 0.05f;
 constexpr float kRestTime = 0.05f;
-// The ride ends this far before the good touches the collector, so the solver takes it in.
+// The carry ends this far before the good touches the collector, so the solver takes it in.
 constexpr float kHandOverGap = 0.1f;
 
 // A world point in the space of the object's parent, where its local moves are made.
 engine::Vec3 InParent(const engine::GameObject& go, engine::Vec3 world) {
     const engine::GameObject* parent = go.Parent();
     return parent ? parent->InverseTransformPoint(world) : world;
+}
+
+float GravityY() {
+    engine::IPhysics* world = engine::Physics::World();
+    return world ? world->Gravity().y : 0.0f;
 }
 }  // namespace
 
@@ -44,7 +51,7 @@ void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) 
     m_rig->SetKinematic(false);
     m_rig->SetUseGravity(false);
     m_rig->SetVelocity({0, 0, 0});
-    // The slide is a straight move in the air, made here; the body joins the world for the drop.
+    // The slide is a straight move in the air, made here; the body joins the world later.
     if (m_collider) m_collider->SetEnabled(false);
     slideFrom_ = go->LocalPosition();
     slideBy_ = InParent(*go, pos + engine::Vec3{dir * kDrop, -kDrop, 0}) - slideFrom_;
@@ -53,7 +60,7 @@ void FinishedProductView::Init(FactoryView* owner, engine::Vec3 pos, float dir) 
     moveLeft_ = moveTime;
     dropTime_ = 0;
     restTime_ = 0;
-    canRide_ = false;
+    handOver_ = false;
 }
 
 void FinishedProductView::OnUpdate(float dt) {
@@ -62,19 +69,14 @@ void FinishedProductView::OnUpdate(float dt) {
         case Phase::Slide:
             moveLeft_ = std::max(moveLeft_ - dt, 0.0f);
             gameObject()->SetLocalPosition(slideFrom_ + slideBy_ * (1 - moveLeft_ / moveTime));
-            if (moveLeft_ > 0) return;
-            run = true;
-            phase_ = Phase::Drop;
-            if (m_collider) m_collider->SetEnabled(true);
-            canRide_ = m_collider && HandOverZ(handOverZ_);
-            m_rig->SetUseGravity(true);
-            m_rig->SetVelocity({0, 0, -speed});
+            if (moveLeft_ <= 0) EndSlide();
+            return;
+        case Phase::Fall:
+        case Phase::Ride:
+            Carry(dt);
             return;
         case Phase::Drop:
             Drop(dt);
-            return;
-        case Phase::Ride:
-            Ride(dt);
             return;
         case Phase::RollIn: {
             engine::Vec3 v = m_rig->Velocity();
@@ -84,6 +86,29 @@ void FinishedProductView::OnUpdate(float dt) {
     }
 }
 
+// Off the belt, gravity takes it. Where the chute under it and the collector ahead are known,
+// the fall is carried here; otherwise the body drops it.
+void FinishedProductView::EndSlide() {
+    run = true;
+    handOver_ = m_collider && HandOverZ(handOverZ_);
+    engine::GameObject* go = gameObject();
+    engine::Vec3 p = go->Position();
+    gravity_ = GravityY();
+    float top = 0;
+    if (handOver_ && gravity_ < 0 && p.z > handOverZ_ && factoryView->ChuteTop(p, m_collider->mask, top)) {
+        landY_ = top + Reach() + (go->TransformPoint(m_collider->center).y - p.y);
+        fallSpeed_ = 0;
+        if (p.y > landY_) {
+            StartCarry(Phase::Fall);
+            return;
+        }
+    }
+    phase_ = Phase::Drop;
+    if (m_collider) m_collider->SetEnabled(true);
+    m_rig->SetUseGravity(true);
+    m_rig->SetVelocity({0, 0, -speed});
+}
+
 void FinishedProductView::Drop(float dt) {
     engine::Vec3 v = m_rig->Velocity();
     m_rig->SetVelocity({v.x, v.y, -speed});
@@ -91,37 +116,67 @@ void FinishedProductView::Drop(float dt) {
     bool still = v.y >= -kLandedSpeed;
     restTime_ = still && dropTime_ >= kMinDropTime ? restTime_ + dt : 0;
     if (restTime_ < kRestTime) return;
-    // Landed: the chute carries it from here; the body leaves the world until the collector.
-    engine::GameObject* go = gameObject();
-    engine::Vec3 p = go->Position();
-    bool ride = canRide_ && p.z > handOverZ_;
-    phase_ = ride ? Phase::Ride : Phase::RollIn;
-    if (!ride) return;
-    m_collider->SetEnabled(false);
-    rideZ_ = p.z;
-    // One unit along -z in the parent's space, so each frame is one local move.
-    rideStep_ = InParent(*go, p + engine::Vec3{0, 0, -1}) - go->LocalPosition();
+    // Landed: the chute carries it from here, until the collector.
+    bool ride = handOver_ && gameObject()->Position().z > handOverZ_;
+    if (!ride) {
+        phase_ = Phase::RollIn;
+        return;
+    }
+    fallSpeed_ = 0;
+    StartCarry(Phase::Ride);
 }
 
-void FinishedProductView::Ride(float dt) {
+void FinishedProductView::StartCarry(Phase phase) {
     engine::GameObject* go = gameObject();
-    float z = std::max(rideZ_ - speed * dt, handOverZ_);
-    go->SetLocalPosition(go->LocalPosition() + rideStep_ * (rideZ_ - z));
-    rideZ_ = z;
-    if (z > handOverZ_) return;
+    engine::Vec3 p = go->Position();
+    phase_ = phase;
+    m_collider->SetEnabled(false);
+    y0_ = y_ = p.y;
+    z0_ = z_ = p.z;
+    if (phase == Phase::Ride) landY_ = p.y;
+    carryFrom_ = go->LocalPosition();
+    unitY_ = InParent(*go, p + engine::Vec3{0, 1, 0}) - carryFrom_;
+    unitZ_ = InParent(*go, p + engine::Vec3{0, 0, 1}) - carryFrom_;
+}
+
+// The same motion the solver gives it: velocity first, then position, one step a frame.
+void FinishedProductView::Carry(float dt) {
+    if (phase_ == Phase::Fall) {
+        fallSpeed_ += gravity_ * dt;
+        y_ += fallSpeed_ * dt;
+        if (y_ <= landY_) {
+            y_ = landY_;
+            fallSpeed_ = 0;
+            phase_ = Phase::Ride;
+        }
+    }
+    z_ = std::max(z_ - speed * dt, handOverZ_);
+    Place();
+    if (z_ <= handOverZ_) HandOver({0, fallSpeed_, -speed});
+}
+
+void FinishedProductView::Place() {
+    gameObject()->SetLocalPosition(carryFrom_ + unitY_ * (y_ - y0_) + unitZ_ * (z_ - z0_));
+}
+
+void FinishedProductView::HandOver(engine::Vec3 velocity) {
     phase_ = Phase::RollIn;
     m_collider->SetEnabled(true);
-    m_rig->SetVelocity({0, 0, -speed});
+    m_rig->SetUseGravity(true);
+    m_rig->SetVelocity(velocity);
 }
 
 bool FinishedProductView::HandOverZ(float& z) const {
     if (!factoryView || !factoryView->eggRecycle) return false;
     float front = 0;
     if (!factoryView->eggRecycle->FrontZ(front)) return false;
-    engine::Vec3 s = gameObject()->LocalScale();
-    float reach = m_collider->radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    z = front + reach + kHandOverGap;
+    z = front + Reach() + kHandOverGap;
     return true;
+}
+
+float FinishedProductView::Reach() const {
+    engine::Vec3 s = gameObject()->LocalScale();
+    return m_collider->radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
 void FinishedProductView::Recycle() {

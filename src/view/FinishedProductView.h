@@ -12,9 +12,10 @@ class GameObject;
 }  // namespace engine
 
 // A good that left its belt: it slides off the belt's inner end, drops into the chute and
-// rolls along -z into the collector. The drop and the way into the collector are its physics
-// body's; on the flat chute between them its motion is known (the chute holds it up, x stays,
-// z runs at -speed), so it is carried there without the solver.
+// rolls along -z into the collector. Until just before the collector its motion is known (it
+// falls under the world's gravity onto the flat chute, which then holds it up; x stays, z runs
+// at -speed), so it is carried without the solver; its physics body takes it into the
+// collector. Without a collector or a chute under it, the body does the drop as well.
 class FinishedProductView : public engine::ComponentOf<FinishedProductView> {
 public:
     static constexpr const char* kType = "FinishedProductView";
@@ -22,11 +23,13 @@ public:
 
     // Placed at `pos`; `dir` is the side the belt's inner end faces (+1 right, -1 left).
     void Init(FactoryView* owner, engine::Vec3 pos, float dir);
-    // Per-frame step: the slide off the belt, the drop, the ride along the chute, the roll in.
+    // Per-frame step: the slide off the belt, the fall, the ride along the chute, the roll in.
     void OnUpdate(float dt);
     // Stops the body and hands the object back to the pool.
     void Recycle();
-    // Carried along the chute outside the physics world.
+    // Carried down into the chute or along it, outside the physics world.
+    bool Carried() const { return phase_ == Phase::Fall || phase_ == Phase::Ride; }
+    // Lying on the chute, carried along it.
     bool Riding() const { return phase_ == Phase::Ride; }
 
     FactoryView* factoryView = nullptr;
@@ -39,19 +42,32 @@ public:
     bool enabled = false;
 
 private:
-    enum class Phase { Slide, Drop, Ride, RollIn };
+    // Fall and Ride are carried here; Drop (without a known landing) and RollIn are the body's.
+    enum class Phase { Slide, Fall, Ride, Drop, RollIn };
+    void EndSlide();
     void Drop(float dt);
-    void Ride(float dt);
-    // Where the ride ends: just before the collector's trigger, or nowhere without one.
+    // Carried from here on, falling or lying on the chute; its collider leaves the world.
+    void StartCarry(Phase phase);
+    void Carry(float dt);
+    void Place();
+    void HandOver(engine::Vec3 velocity);
+    // Where the carry ends: just before the collector's trigger, or nowhere without one.
     bool HandOverZ(float& z) const;
+    // The collider's radius at the object's scale.
+    float Reach() const;
 
     Phase phase_ = Phase::Slide;
     float moveLeft_ = 0;  // seconds of the slide off the belt still to go
     engine::Vec3 slideFrom_{}, slideBy_{};  // the slide in the parent's space
     float dropTime_ = 0;  // seconds since gravity came on
     float restTime_ = 0;  // seconds it has lain still since
-    bool canRide_ = false;
+    bool handOver_ = false;  // a collector's trigger lies ahead, at handOverZ_
     float handOverZ_ = 0;
-    float rideZ_ = 0;              // world z while riding
-    engine::Vec3 rideStep_{};      // one unit of the ride in the parent's space
+    // The carry in world y and z from where it began, made as local moves from there.
+    float landY_ = 0;        // world y of its centre lying on the chute
+    float fallSpeed_ = 0;    // world y velocity while falling
+    float gravity_ = 0;      // world y acceleration
+    float y0_ = 0, z0_ = 0, y_ = 0, z_ = 0;
+    engine::Vec3 carryFrom_{};  // local position where the carry began
+    engine::Vec3 unitY_{}, unitZ_{};  // one world unit up and along z in the parent's space
 };

@@ -282,6 +282,39 @@ TEST_F(FactorySceneTest, GoodsFromEveryFloorOfEveryFactoryReachTheCollector) {
     }
 }
 
+// A good off its belt falls under the world's gravity without the solver and lands on the
+// chute's top, where the solver would have laid it; a good rolled in the solver lies there too.
+TEST_F(FactorySceneTest, AGoodFallsOntoTheChutesTopWithoutTheSolver) {
+    for (int floor = 1; floor <= 10; ++floor) Build(floor, 1);
+    Boot();
+    FactoryView* view = Views().CurrentView();
+    FloorView* floor = view->GetFloorViewWithID(3);
+    ASSERT_NE(floor, nullptr);
+    engine::GameObject* chute = view->ItemGO->Find("Chute");
+    ASSERT_NE(chute, nullptr);
+    auto* box = chute->GetComponent<engine::Collider>();
+    float top = chute->TransformPoint(box->center).y + box->size.y * 0.5f;
+    floor->RecycleProduct("Egg_1", floor->targetPoint->Position());
+    ASSERT_EQ(view->finishList.size(), 1u);
+    FinishedProductView* good = view->finishList.front();
+    float radius = good->m_collider->radius;
+    float start = floor->targetPoint->Position().y - 0.25f;
+    host_->Advance(0.25 + 0.2);
+    ASSERT_TRUE(good->Carried());
+    EXPECT_FALSE(good->Riding()) << "still falling";
+    EXPECT_FALSE(good->m_collider->Enabled()) << "a falling good is out of the physics world";
+    EXPECT_NEAR(good->gameObject()->Position().y, start - 0.5f * 9.81f * 0.2f * 0.2f, 0.03f);
+    host_->Advance(1);
+    ASSERT_TRUE(good->Riding());
+    EXPECT_NEAR(good->gameObject()->Position().y, top + radius, 1e-3f);
+    // Handed back to the solver near the collector, it rolls on at the same height.
+    for (int frame = 0; frame < 60 * 10 && good->Carried(); ++frame) host_->Advance(1.0 / 60);
+    ASSERT_FALSE(good->Carried());
+    ASSERT_EQ(view->finishList.size(), 1u);
+    host_->Advance(2.0 / 60);
+    EXPECT_NEAR(good->gameObject()->Position().y, top + radius, 0.01f) << "no jump at the hand-over";
+}
+
 // On the flat chute a good rolls at 1.75 units a second without the solver, and the solver
 // takes it back for the collector.
 TEST_F(FactorySceneTest, AGoodRidesTheChuteAtItsSpeedAndIsCollected) {
