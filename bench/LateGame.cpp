@@ -99,6 +99,17 @@ std::string LateGame::Missing() const {
     return {};
 }
 
+std::string LateGame::Settle() {
+    constexpr int kMaxFrames = 60 * 60;
+    std::string missing = Missing();
+    for (int i = 0; i < kMaxFrames && !missing.empty(); ++i) {
+        RenewRewards();
+        Step();
+        missing = Missing();
+    }
+    return missing;
+}
+
 void LateGame::Run(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) console_.Execute(line);
 }

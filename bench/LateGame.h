@@ -22,6 +22,8 @@ public:
     void RenewRewards();
     // The first thing a late game lacks, or empty when it is all there.
     std::string Missing() const;
+    // Plays on (up to a minute) while a timed reward is between adverts; what is still missing.
+    std::string Settle();
     std::string Get(const std::string& query) const { return console_.Get(query).value_or(""); }
     GameHost& Host() { return host_; }
 

@@ -14,7 +14,8 @@ namespace {
 // adverts, tweens, physics and the store's commit. Held to no heap allocation once warm.
 void BM_LateGameFrame(benchmark::State& state) {
     static LateGame game;
-    if (std::string missing = game.Missing(); !missing.empty()) state.SkipWithError(missing.c_str());
+    // A repetition may begin while the speed boost waits for its next advert.
+    if (std::string missing = game.Settle(); !missing.empty()) state.SkipWithError(missing.c_str());
     std::int64_t before = HeapCounter::Allocations();
     for (auto _ : state) {
         game.RenewRewards();
@@ -23,6 +24,7 @@ void BM_LateGameFrame(benchmark::State& state) {
     double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(HeapCounter::Allocations() - before) / frames;
     state.counters["goods"] = std::stod("0" + game.Get("view.goods"));
+    state.counters["colliders"] = static_cast<double>(game.Host().Platform().physics.ActiveCount());
 }
 BENCHMARK(BM_LateGameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
