@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 
@@ -54,6 +56,41 @@ TEST(Scene, ActiveInHierarchyFollowsParents) {
     EXPECT_NE(p->GetComponentInChildren<Marker>(true), nullptr);
     EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr);
     EXPECT_NE(scene.FindObjectOfType<Marker>(true), nullptr);
+}
+
+// Each answer is asked for before the change too, so a kept answer that went stale shows.
+TEST(Scene, ActiveInHierarchyFollowsEveryChangeAbove) {
+    Scene scene;
+    GameObject* top = scene.CreateObject("Top");
+    GameObject* mid = scene.CreateObject("Mid", top);
+    GameObject* leaf = scene.CreateObject("Leaf", mid);
+    GameObject* hidden = scene.CreateObject("Hidden");
+    hidden->SetActive(false);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_FALSE(mid->ActiveInHierarchy());
+    top->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    mid->SetParent(hidden);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    mid->SetParent(nullptr);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    auto detached = std::make_unique<GameObject>("Detached");
+    GameObject* adopted = scene.Adopt(std::move(detached), hidden);
+    EXPECT_FALSE(adopted->ActiveInHierarchy());
+    GameObject* copy = scene.Instantiate(*leaf, hidden);
+    EXPECT_FALSE(copy->ActiveInHierarchy());
+    hidden->SetActive(true);
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+    EXPECT_TRUE(adopted->ActiveInHierarchy());
+    scene.Destroy(mid);
+    scene.FlushDestroyed();
+    GameObject* fresh = scene.CreateObject("Fresh", hidden);
+    EXPECT_TRUE(fresh->ActiveInHierarchy());
+    hidden->SetActive(false);
+    EXPECT_FALSE(fresh->ActiveInHierarchy());
+    EXPECT_FALSE(copy->ActiveInHierarchy());
 }
 
 TEST(Scene, SetParentKeepsLocalOrWorldValues) {

@@ -50,9 +50,17 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (activeEpoch_ != hierarchyEpoch_) {
+        activeInHierarchy_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
+        activeEpoch_ = hierarchyEpoch_;
+    }
+    return activeInHierarchy_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    HierarchyChanged();
 }
 
 void GameObject::SetLocalPosition(Vec3 p) {
@@ -187,6 +195,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         scene->AdoptRoot(this);
     }
+    HierarchyChanged();
     MarkMoved();
     if (worldPositionStays) SetPosition(world);
 }

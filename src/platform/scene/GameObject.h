@@ -33,8 +33,10 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return active_; }
+    // Kept from the last answer until an object anywhere is shown, hidden or given another
+    // parent: many components ask every frame, and walking the parents each time showed.
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
 
     // Transform.
     Vec3 LocalPosition() const { return localPosition_; }
@@ -139,6 +141,8 @@ private:
     // The local rotation or scale changed: its matrix is made again, and the subtree moved.
     void MarkReshaped();
     void RefreshWorld() const;
+    // Every kept ActiveInHierarchy answer is stale from here on.
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -153,6 +157,10 @@ private:
     Scene* scene_ = nullptr;  // set on scene roots
     bool destroyPending_ = false;
     bool keepOnLoad_ = false;
+    // Beside the destroy flag, which the same per-frame callers read first: one cache line.
+    mutable bool activeInHierarchy_ = false;
+    mutable std::uint64_t activeEpoch_ = 0;  // the epoch activeInHierarchy_ was found in
+    static inline std::uint64_t hierarchyEpoch_ = 1;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     mutable bool worldStale_ = true;
     std::uint32_t transformVersion_ = 0;
