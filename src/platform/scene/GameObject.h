@@ -17,7 +17,7 @@ class Scene;
 // The transform lives on the object itself (local position, euler rotation in degrees,
 // scale); world values are derived through the parents and kept until this object or one
 // above it moves, so reading them many times a frame costs one walk.
-class GameObject {
+class alignas(64) GameObject {
 public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
@@ -144,31 +144,33 @@ private:
     // Every kept ActiveInHierarchy answer is stale from here on.
     static void HierarchyChanged() { ++hierarchyEpoch_; }
 
+    // What the per-frame callers touch (moves, the active and destroy checks, the children
+    // a move marks) comes first, in one cache line: scene nodes are scattered on the heap and
+    // each extra line read per object per frame showed.
+    Vec3 localPosition_{};
+    mutable bool worldStale_ = true;
+    // Rotation and scale of the local transform: moves alone keep it.
+    mutable bool localStale_ = true;
+    bool destroyPending_ = false;
+    mutable bool activeInHierarchy_ = false;
+    std::uint32_t transformVersion_ = 0;
+    bool active_ = true;
+    bool keepOnLoad_ = false;
+    mutable std::uint64_t activeEpoch_ = 0;  // the epoch activeInHierarchy_ was found in
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;  // owned: freed with this object
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
-    bool active_ = true;
-    Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_ = Vec3::One();
-    GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;  // owned: freed with this object
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // set on scene roots
-    bool destroyPending_ = false;
-    bool keepOnLoad_ = false;
-    // Beside the destroy flag, which the same per-frame callers read first: one cache line.
-    mutable bool activeInHierarchy_ = false;
-    mutable std::uint64_t activeEpoch_ = 0;  // the epoch activeInHierarchy_ was found in
-    static inline std::uint64_t hierarchyEpoch_ = 1;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
-    mutable bool worldStale_ = true;
-    std::uint32_t transformVersion_ = 0;
-    // Rotation and scale of the local transform: moves alone keep it.
-    mutable bool localStale_ = true;
     mutable float local_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     mutable float world_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     mutable Vec3 worldPosition_{};
+    static inline std::uint64_t hierarchyEpoch_ = 1;
 };
 
 }  // namespace engine
