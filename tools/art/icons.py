@@ -98,21 +98,19 @@ def star(filled):
     return s
 
 
-# Boosts: the badge warms from green to red with the multiplier.
+# Boosts: the badge warms from green to red with the multiplier. It carries no number: the
+# shop writes the multiplier on the plate under it.
 BOOSTS = [2, 4, 5, 10, 20, 50, 100, 500, 1000]
 BOOST_COLOURS = [GREEN, "#A7C83A", GOLD, ORANGE, "#F27A2A", RED, "#E0457B", PURPLE, "#6B43A6"]
 
 
 def boost(i):
-    mul = BOOSTS[i]
     face = BOOST_COLOURS[i]
     s = Svg(128, 128)
     s.rect(6, 10, 116, 116, 30, fill=SHADOW, fill_opacity=0.22)
     s.rect(6, 6, 116, 114, 30, fill=mix(face, INK, 0.35))
     s.rect(12, 10, 104, 102, 26, fill=s.linear([(0, mix(face, WHITE, 0.3)), (1, face)]))
-    place(s, p.lightning, 26, 8, 76, GOLD)
-    label = "x%d" % mul
-    s.text(label, 64, 96, 30 if len(label) <= 3 else (24 if len(label) == 4 else 20), fill=WHITE, outline=INK)
+    place(s, p.lightning, 18, 12, 92, GOLD)
     return s
 
 
