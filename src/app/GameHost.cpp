@@ -14,7 +14,9 @@
 #include "platform/store/SavePath.h"
 #include "progression/GuideViewPort.h"
 #include "ui/AdvertWindow.h"
+#include "ui/BottomPanelProxy.h"
 #include "ui/GuideWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/NewFloorWindow.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/UiComponents.h"
@@ -97,6 +99,10 @@ void GameHost::Boot() {
     GuideViewPort::Set(&guideView);
     ViewWindows::SetGuideHandler([](engine::Vec3 start, engine::Vec3 target, bool canClose) {
         if (GuideWindow* w = GuideWindow::Instance()) w->OpenWindow(start, target, canClose);
+    });
+    // The yard's buttons step away while the world is scrolled up.
+    ViewWindows::SetYardHandler([](bool inView) {
+        if (MainWindow* w = MainWindow::Instance(); w && w->bottomPanelProxy) w->bottomPanelProxy->ShowYard(inView);
     });
     AdvertWindow::Watch(&platform_->adNetwork);
     Launch::Create(*platform_->scene, GameSetup::Steps());

@@ -119,9 +119,9 @@ void BottomPanelProxy::RefreshFactoryCoin() {
 
 void BottomPanelProxy::RefreshWorldBtn() {
     FactoryMgr& factories = FactoryMgr::Instance();
-    Show(btnNext, factories.IsShowNextWorld());
-    Show(btnPre, factories.IsShowPreWorld());
-    Show(btnPortal, factories.IShowPortalworld());
+    Show(btnNext, yardInView && factories.IsShowNextWorld());
+    Show(btnPre, yardInView && factories.IsShowPreWorld());
+    Show(btnPortal, yardInView && factories.IShowPortalworld());
 }
 
 void BottomPanelProxy::Collect() {
@@ -152,3 +152,8 @@ void BottomPanelProxy::OnUnlockAllView(const MsgArgs&) {
 }
 
 void BottomPanelProxy::OnFactoryCoinChange(const MsgArgs&) { RefreshFactoryCoin(); }
+
+void BottomPanelProxy::ShowYard(bool inView) {
+    yardInView = inView;
+    RefreshWorldBtn();
+}

@@ -8,7 +8,9 @@ class Text;
 class MsgArgs;
 
 // The bottom of the main screen: collect with the factory's coin, factory navigation, the
-// portal, and the shop, missions, upgrades and achievements with their badges.
+// portal, and the shop, missions, upgrades and achievements with their badges. Navigation
+// and the portal stand beside the spawn yard and step away while the world is scrolled up,
+// where they would cover the floors' panels.
 class BottomPanelProxy {
 public:
     explicit BottomPanelProxy(engine::GameObject* itemGO);
@@ -25,6 +27,8 @@ public:
     void RefreshAchievement();
     void RefreshFactoryCoin();
     void RefreshWorldBtn();
+    // The world camera's word on whether the spawn yard is in view.
+    void ShowYard(bool inView);
     void Collect();
 
     engine::GameObject* ItemGO = nullptr;
@@ -44,6 +48,7 @@ public:
     engine::GameObject* psCoin = nullptr;
     // Collect bursts played, for tests and the console.
     int burstCount = 0;
+    bool yardInView = true;
 
 private:
     void Wire();

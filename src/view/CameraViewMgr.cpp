@@ -18,6 +18,7 @@
 #include "platform/uikit/EventSystem.h"
 #include "view/AnimalMergeInput.h"
 #include "view/ViewFx.h"
+#include "view/ViewWindows.h"
 
 CameraViewMgr::CameraViewMgr() = default;
 CameraViewMgr::~CameraViewMgr() = default;
@@ -53,6 +54,7 @@ void CameraViewMgr::Init() {
 void CameraViewMgr::Update() {
     UpdateCamera();
     UpdateCloset();
+    UpdateYard();
 }
 
 void CameraViewMgr::InitMsg() {
@@ -156,6 +158,14 @@ void CameraViewMgr::UpdateCloset() {
     if (closest == isClosest_) return;
     isClosest_ = closest;
     Send::SendMsg(SendType::CameraClosetChange);
+}
+
+void CameraViewMgr::UpdateYard() {
+    const engine::Camera* camera = m_camera.get();
+    bool scrolled = camera && camera->gameObject()->Position().z > defaultPos.z + kYardSlack;
+    if (scrolled == isScrolled_) return;
+    isScrolled_ = scrolled;
+    ViewWindows::ShowYard(!scrolled);
 }
 
 void CameraViewMgr::FactoryChange(const MsgArgs&) {

@@ -20,13 +20,16 @@ class GameObject;
 // and down the stack, from the start up to two floors below `highest`, where the next floor
 // to build is framed. It knows how high the unlocked floors reach, tells the top panel when
 // its target is far below them, drives the merge drag only while no feature window is open,
-// and plays the short pooled effects of the world views.
+// and plays the short pooled effects of the world views. It tells the interface when the
+// spawn yard leaves the view and comes back, so the screen's yard buttons step off the floors.
 class CameraViewMgr : public Singleton<CameraViewMgr> {
 public:
     static constexpr const char* kCameraTemplate = "Scene/WorldCamera";
     static constexpr float kTallAspect = 0.5f;
     static constexpr float kTallSize = 9.2f;
     static constexpr float kFollowRate = 10;  // per second, when the target moves without a finger
+    // How far up (along z) the camera goes before the yard counts as out of view.
+    static constexpr float kYardSlack = 0.25f;
 
     ~CameraViewMgr();
 
@@ -44,10 +47,12 @@ public:
     void GetHighest();
     void UpdateCamera();
     void UpdateCloset();
+    void UpdateYard();
     // The camera target's z at the top of the scroll.
     float TopZ() const;
 
     bool IsClosest() const { return isClosest_; }
+    bool IsScrolled() const { return isScrolled_; }
     engine::Camera* Camera() const { return m_camera.get(); }
     AnimalMergeInput* MergeInput() const { return mergeMgr.get(); }
 
@@ -73,5 +78,6 @@ private:
     void FollowTarget();
 
     bool isClosest_ = false;
+    bool isScrolled_ = false;
     bool scrolling_ = false;
 };

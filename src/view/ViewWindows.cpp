@@ -22,3 +22,7 @@ void ViewWindows::CloseNewWorld() {
 void ViewWindows::ShowGuide(engine::Vec3 start, engine::Vec3 target, bool canClose) {
     if (guide_) guide_(start, target, canClose);
 }
+
+void ViewWindows::ShowYard(bool inView) {
+    if (yard_) yard_(inView);
+}
