@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
@@ -15,6 +14,7 @@
 #include "refdata/RefFloor.h"
 #include "view/FactoryView.h"
 #include "view/FloorUI.h"
+#include "view/EarnStack.h"
 #include "view/FxEarnProxy.h"
 #include "view/ProductView.h"
 #include "view/ViewFind.h"
@@ -34,13 +34,6 @@ std::string TemplateName(const std::string& objectName) {
     constexpr std::string_view suffix = "(Clone)";
     if (objectName.ends_with(suffix)) return objectName.substr(0, objectName.size() - suffix.size());
     return objectName;
-}
-
-// Where a label starts is only for the eye: it draws from its own stream, so showing labels
-// never changes what the game's random picks (bonuses, spins) turn out to be.
-float EarnJitter() {
-    static std::minstd_rand stream(20240601u);
-    return std::uniform_real_distribution<float>(-0.25f, 0.25f)(stream);
 }
 
 }  // namespace
@@ -243,11 +236,11 @@ void FloorView::ShowEarn(double gain) {
     GameObject* label = ObjectPool::Instance().Get("Particle", "coinCount");
     if (!label) return;
     engine::Vec3 at = animEarn ? animEarn->gameObject()->Position() : (ItemGO ? ItemGO->Position() : engine::Vec3{});
-    at.x += EarnJitter();
-    label->SetPosition(at);
     auto* proxy = label->GetComponent<FxEarnProxy>();
     if (!proxy) proxy = label->AddComponent<FxEarnProxy>();
     proxy->SetData(gain, this);
+    float outward = ItemGO && ItemGO->Position().x < 0 ? -1.0f : 1.0f;
+    EarnStack::Place(*proxy, earnProxyList, at, outward);
     earnProxyList.push_back(proxy);
 }
 

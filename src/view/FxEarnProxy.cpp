@@ -17,13 +17,26 @@ void FxEarnProxy::Awake() {
 void FxEarnProxy::SetData(double gain, ::FloorView* floor) {
     FloorView = floor;
     State = ItemState::InUse;
-    if (animEarn) animEarn->Rebind();
+    // Posed at its start at once: a pooled label still stands where its last rise ended, and
+    // the labels around it are placed by where it is.
+    if (animEarn) {
+        animEarn->Rebind();
+        animEarn->Update(0);
+    }
     if (txtEarn) txtEarn->text = ViewRules::EarnText(gain, BoostMgr::Instance().TotalMul);
     gameObject()->SetActive(true);
     unsigned serial = ++serial_;
     TimeDelayCtrl::Instance().AddDelay(kShowTime, [this, serial] {
         if (serial == serial_ && State == ItemState::InUse) ClearData();
     });
+}
+
+float FxEarnProxy::Rise() const { return txtEarn ? txtEarn->gameObject()->LocalPosition().y : 0; }
+
+void FxEarnProxy::Lift(float dy) {
+    engine::Vec3 at = gameObject()->Position();
+    at.y += dy;
+    gameObject()->SetPosition(at);
 }
 
 void FxEarnProxy::ClearData() {

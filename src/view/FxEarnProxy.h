@@ -20,6 +20,10 @@ public:
 
     void SetData(double gain, ::FloorView* floor);
     void ClearData();
+    // How far its text has risen so far, in world y.
+    float Rise() const;
+    // Moves the whole label up, as the labels below it push.
+    void Lift(float dy);
 
     engine::Animator* animEarn = nullptr;
     engine::WorldText* txtEarn = nullptr;

@@ -5,4 +5,5 @@ barnstack_test(view_scene_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FactorySceneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FxCoinProxyTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EarnLabelTest.cpp
   LIBS barnstack_app)

@@ -1,0 +1,102 @@
+#include "view/EarnStack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/WorldText.h"
+#include "view/FxEarnProxy.h"
+
+namespace {
+
+constexpr float kCos45 = 0.70710678f;
+
+struct TextSize {
+    float lines = 1, longest = 0;
+};
+
+TextSize Size(std::string_view text) {
+    TextSize size;
+    std::size_t line = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++size.lines;
+            line = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            size.longest = std::max(size.longest, static_cast<float>(++line));
+        }
+    }
+    return size;
+}
+
+}  // namespace
+
+bool EarnStack::Box::Overlaps(const Box& other) const {
+    return std::fabs(x - other.x) < halfWidth + other.halfWidth && std::fabs(y - other.y) < halfHeight + other.halfHeight;
+}
+
+EarnStack::Box EarnStack::Measure(const FxEarnProxy& label) {
+    const engine::WorldText* text = label.txtEarn;
+    float line = text ? text->size : 0;
+    TextSize size = Size(text ? std::string_view(text->text) : std::string_view());
+    Box box;
+    box.halfWidth = (size.longest * kGlyph * line + kCoin) / 2;
+    box.halfHeight = (size.lines + kLineGap) * line / kCos45 / 2;
+    engine::Vec3 at = label.gameObject()->Position();
+    box.x = at.x;
+    box.y = at.y + label.Rise();
+    return box;
+}
+
+void EarnStack::Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others, engine::Vec3 at, float outward) {
+    label.gameObject()->SetPosition(at);
+    Box box = Measure(label);
+    float inner = kChuteClear + box.halfWidth;
+    float lanes[] = {inner, inner + 2 * box.halfWidth + kLaneGap};
+    float best = lanes[0], bestRoom = -std::numeric_limits<float>::infinity();
+    for (float lane : lanes) {
+        box.x = at.x = outward * lane;
+        if (float room = Room(box, others); room > bestRoom + 1e-4f) {
+            best = lane;
+            bestRoom = room;
+        }
+    }
+    at.x = outward * best;
+    label.gameObject()->SetPosition(at);
+    Lift(label, others);
+}
+
+// How far the lane is clear above a label starting in it.
+float EarnStack::Room(const Box& lane, const std::vector<FxEarnProxy*>& others) {
+    float room = std::numeric_limits<float>::infinity();
+    for (const FxEarnProxy* other : others) {
+        Box b = Measure(*other);
+        if (std::fabs(b.x - lane.x) >= b.halfWidth + lane.halfWidth || b.y + b.halfHeight < lane.y) continue;
+        room = std::min(room, b.y - b.halfHeight - (lane.y + lane.halfHeight));
+    }
+    return room;
+}
+
+// From the new label up, each label rises just clear of those below it that it overlaps.
+void EarnStack::Lift(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others) {
+    std::vector<std::pair<FxEarnProxy*, Box>> order{{&label, Measure(label)}};
+    for (FxEarnProxy* other : others)
+        if (other != &label) order.emplace_back(other, Measure(*other));
+    std::stable_sort(order.begin() + 1, order.end(), [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        Box& box = order[i].second;
+        for (bool lifted = true; lifted;) {
+            lifted = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const Box& below = order[j].second;
+                if (!box.Overlaps(below)) continue;
+                float up = below.y + below.halfHeight + box.halfHeight - box.y + 1e-4f;
+                box.y += up;
+                order[i].first->Lift(up);
+                lifted = true;
+            }
+        }
+    }
+}
