@@ -76,26 +76,53 @@ const AnimationClip::Key& StepKey(const std::vector<AnimationClip::Key>& keys, f
     return *at;
 }
 
-void SetAlpha(GameObject& o, float alpha) {
-    if (auto* group = o.GetComponent<AlphaGroup>()) group->alpha = alpha;
-    else if (auto* image = o.GetComponent<Image>()) image->color.a = alpha;
-    else if (auto* text = o.GetComponent<Text>()) text->color.a = alpha;
-    else if (auto* sprite = o.GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
-    else if (auto* label = o.GetComponent<WorldText>()) label->color.a = alpha;
+template <typename T>
+bool Is(const Component* c) {
+    return c->Kind() == &ComponentKind<T>::id;
 }
 
-void SetSprite(GameObject& o, std::shared_ptr<const Sprite> sprite) {
-    if (auto* image = o.GetComponent<Image>()) image->sprite = std::move(sprite);
-    else if (auto* renderer = o.GetComponent<SpriteRenderer>()) renderer->sprite = std::move(sprite);
+Component* AlphaReceiver(GameObject& o) {
+    if (auto* group = o.GetComponent<AlphaGroup>()) return group;
+    if (auto* image = o.GetComponent<Image>()) return image;
+    if (auto* text = o.GetComponent<Text>()) return text;
+    if (auto* sprite = o.GetComponent<SpriteRenderer>()) return sprite;
+    return o.GetComponent<WorldText>();
 }
 
-void ApplyTrack(const AnimationClip::Track& track, GameObject& o, float time) {
+Component* SpriteReceiver(GameObject& o) {
+    if (auto* image = o.GetComponent<Image>()) return image;
+    return o.GetComponent<SpriteRenderer>();
+}
+
+void SetAlpha(Component* c, float alpha) {
+    if (Is<AlphaGroup>(c)) static_cast<AlphaGroup*>(c)->alpha = alpha;
+    else if (Is<Image>(c)) static_cast<Image*>(c)->color.a = alpha;
+    else if (Is<Text>(c)) static_cast<Text*>(c)->color.a = alpha;
+    else if (Is<SpriteRenderer>(c)) static_cast<SpriteRenderer*>(c)->color.a = alpha;
+    else if (Is<WorldText>(c)) static_cast<WorldText*>(c)->color.a = alpha;
+}
+
+// Assigned only when it changes: a copy would step the sprite's shared count each frame.
+void SetSprite(std::shared_ptr<const Sprite>& slot, const std::shared_ptr<const Sprite>& sprite) {
+    if (slot != sprite) slot = sprite;
+}
+
+void SetSprite(Component* c, const std::shared_ptr<const Sprite>& sprite) {
+    if (Is<Image>(c)) SetSprite(static_cast<Image*>(c)->sprite, sprite);
+    else if (Is<SpriteRenderer>(c)) SetSprite(static_cast<SpriteRenderer*>(c)->sprite, sprite);
+}
+
+void ApplyTrack(const AnimationClip::Track& track, GameObject& o, Component* receiver, float time) {
     switch (track.property) {
         case Property::Position: o.SetLocalPosition(Sample(track.keys, time)); break;
         case Property::Scale: o.SetLocalScale(Sample(track.keys, time)); break;
         case Property::Rotation: o.SetLocalEulerAngles(Sample(track.keys, time)); break;
-        case Property::Alpha: SetAlpha(o, Sample(track.keys, time).x); break;
-        case Property::Sprite: SetSprite(o, StepKey(track.keys, time).sprite); break;
+        case Property::Alpha:
+            if (receiver) SetAlpha(receiver, Sample(track.keys, time).x);
+            break;
+        case Property::Sprite:
+            if (receiver) SetSprite(receiver, StepKey(track.keys, time).sprite);
+            break;
     }
 }
 
@@ -110,12 +137,18 @@ float AnimationClip::Length() const {
 void AnimationClip::Apply(GameObject& object, float time) const {
     for (const Track& track : tracks) {
         GameObject* target = track.path.empty() ? &object : object.Find(track.path);
-        if (target) engine::ApplyTrack(track, *target, time);
+        if (target) engine::ApplyTrack(track, *target, Receiver(track.property, *target), time);
     }
 }
 
-void AnimationClip::ApplyTrack(std::size_t index, GameObject& target, float time) const {
-    if (index < tracks.size()) engine::ApplyTrack(tracks[index], target, time);
+Component* AnimationClip::Receiver(Property property, GameObject& target) {
+    if (property == Property::Alpha) return AlphaReceiver(target);
+    if (property == Property::Sprite) return SpriteReceiver(target);
+    return nullptr;
+}
+
+void AnimationClip::ApplyTrack(std::size_t index, GameObject& target, Component* receiver, float time) const {
+    if (index < tracks.size()) engine::ApplyTrack(tracks[index], target, receiver, time);
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, Resources& resources) {

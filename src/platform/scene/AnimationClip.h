@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Resources;
 class Sprite;
@@ -37,8 +38,13 @@ public:
     // The time of the last key of any track.
     float Length() const;
     void Apply(GameObject& object, float time) const;
-    // Track `index` on its target: the object itself or the child its path names.
-    void ApplyTrack(std::size_t index, GameObject& target, float time) const;
+    // The component an alpha or sprite track of `property` writes on `target`, or null (also
+    // for the properties of the object itself); callers may keep it while
+    // GameObject::ComponentChanges() and Component::Destructions() stand.
+    static Component* Receiver(Property property, GameObject& target);
+    // Track `index` on its target (the object itself or the child its path names), with the
+    // receiver found for it.
+    void ApplyTrack(std::size_t index, GameObject& target, Component* receiver, float time) const;
 
     // Throws std::invalid_argument (or a json error) on a malformed clip.
     static std::shared_ptr<const AnimationClip> FromJson(const nlohmann::json& j, Resources& resources);

@@ -30,7 +30,11 @@ void AnimationRunner::Add(Component* component, void (*tick)(Component*, float))
 }
 
 void AnimationRunner::Update(float dt) {
-    std::erase_if(entries_, [](const Entry& e) { return e.life.expired(); });
+    // Asking every life token each frame read as many scattered blocks: only after a death.
+    if (sweptAt_ != Component::Destructions()) {
+        std::erase_if(entries_, [](const Entry& e) { return e.life.expired(); });
+        sweptAt_ = Component::Destructions();
+    }
     // Index loop over the entries of the frame's start: a component may wake meanwhile.
     for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
         // Not a copy of the entry: its life token would cost two atomic steps each.

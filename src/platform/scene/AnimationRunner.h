@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,7 @@ private:
     FrameClock& clock_;
     int handlerId_ = 0;
     std::vector<Entry> entries_;
+    std::uint64_t sweptAt_ = 0;  // Component::Destructions() when the gone entries last left
 };
 
 }  // namespace engine

@@ -72,8 +72,9 @@ void Animator::Update(float dt) {
         float t = stateTime_;
         if (state->loop && state->length > 0) t = std::fmod(t, state->length);
         t = std::min(t, state->length);
+        Revalidate(*clip);
         for (std::size_t i = 0; i < clip->tracks.size(); ++i)
-            if (GameObject* target = TargetOf(*clip, i)) clip->ApplyTrack(i, *target, t);
+            if (GameObject* target = TargetOf(*clip, i)) clip->ApplyTrack(i, *target, bound_.tracks[i].receiver, t);
     }
     if (state->loop || stateTime_ < state->length) return;
     int next = state->next.empty() ? 0 : IndexOf(state->next);
@@ -81,6 +82,11 @@ void Animator::Update(float dt) {
 }
 
 const AnimationClip* Animator::Bind(const State& state) {
+    // Most animators (the animals') have no clips: nothing to compare.
+    if (clips.empty()) {
+        bound_.state = nullptr;
+        return nullptr;
+    }
     if (bound_.state == &state && bound_.clipCount == clips.size() && bound_.owner == gameObject() &&
         bound_.clipName == state.clip)
         return bound_.clip.get();
@@ -90,16 +96,32 @@ const AnimationClip* Animator::Bind(const State& state) {
     bound_.clipName = state.clip;
     bound_.clipCount = clips.size();
     bound_.owner = gameObject();
-    bound_.targets.assign(bound_.clip ? bound_.clip->tracks.size() : 0, Ref<GameObject>());
+    bound_.tracks.assign(bound_.clip ? bound_.clip->tracks.size() : 0, BoundTrack());
+    bound_.destructions = Component::Destructions();
+    bound_.componentChanges = GameObject::ComponentChanges();
     return bound_.clip.get();
 }
 
+void Animator::Revalidate(const AnimationClip& clip) {
+    bool destroyed = bound_.destructions != Component::Destructions();
+    if (!destroyed && bound_.componentChanges == GameObject::ComponentChanges()) return;
+    for (std::size_t i = 0; i < bound_.tracks.size(); ++i) {
+        BoundTrack& b = bound_.tracks[i];
+        if (destroyed) b.target = b.ref.get();
+        b.receiver = b.target ? AnimationClip::Receiver(clip.tracks[i].property, *b.target) : nullptr;
+    }
+    bound_.destructions = Component::Destructions();
+    bound_.componentChanges = GameObject::ComponentChanges();
+}
+
 GameObject* Animator::TargetOf(const AnimationClip& clip, std::size_t track) {
-    Ref<GameObject>& ref = bound_.targets[track];
-    if (GameObject* target = ref.get()) return target;
+    BoundTrack& b = bound_.tracks[track];
+    if (b.target) return b.target;
     const std::string& path = clip.tracks[track].path;
     GameObject* target = path.empty() ? gameObject() : gameObject()->Find(path);
-    ref = target;
+    b.ref = target;
+    b.target = target;
+    b.receiver = target ? AnimationClip::Receiver(clip.tracks[track].property, *target) : nullptr;
     return target;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -66,6 +67,11 @@ private:
     // The current state's clip and the targets of its tracks, looked up once rather than every
     // frame; found again when the state, the clip list or the object changes, and a target
     // when it is gone. Copies start unbound: the targets belong to the original's object.
+    struct BoundTrack {
+        Ref<GameObject> ref;
+        GameObject* target = nullptr;  // ref's target, asked again only after a destruction
+        Component* receiver = nullptr;  // what an alpha or sprite track writes on the target
+    };
     struct Binding {
         Binding() = default;
         Binding(const Binding&) {}
@@ -78,12 +84,17 @@ private:
         std::size_t clipCount = 0;
         const GameObject* owner = nullptr;
         std::shared_ptr<const AnimationClip> clip;
-        std::vector<Ref<GameObject>> targets;
+        std::vector<BoundTrack> tracks;
+        std::uint64_t destructions = 0;  // Component::Destructions() when the targets were checked
+        std::uint64_t componentChanges = 0;  // GameObject::ComponentChanges() when receivers were found
     };
 
     void Play(int index);
     int IndexOf(const std::string& name) const;
     const AnimationClip* Bind(const State& state);
+    // Drops the targets destroyed and finds the receivers again once anything that could
+    // change them happened since the last frame.
+    void Revalidate(const AnimationClip& clip);
     GameObject* TargetOf(const AnimationClip& clip, std::size_t track);
 
     int current_ = 0;

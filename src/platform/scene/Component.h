@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -15,7 +16,7 @@ public:
     // A copy is a new component: not attached, with its own life token.
     Component(const Component&) {}
     Component& operator=(const Component&) { return *this; }
-    virtual ~Component() = default;
+    virtual ~Component() { ++destructions_; }
 
     GameObject* gameObject() const { return owner_; }
     // A token that expires when the component is destroyed; see Ref<T>.
@@ -32,6 +33,10 @@ public:
     // Called just before the component is freed.
     virtual void OnDestroy() {}
 
+    // Moves whenever a component or a scene object is destroyed: a pointer kept since it last
+    // moved is still good, so per-frame readers need not ask each life token.
+    static std::uint64_t Destructions() { return destructions_; }
+
     // The T of the ComponentOf<T> this component derives from, or null; lets a lookup by
     // type skip dynamic_cast, which shows up when the whole scene is searched every frame.
     const void* Kind() const { return kind_; }
@@ -44,6 +49,7 @@ private:
     GameObject* owner_ = nullptr;
     const void* kind_ = nullptr;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    static inline std::uint64_t destructions_ = 0;
 };
 
 template <typename T>

@@ -42,6 +42,7 @@ bool Invert(const float m[9], float out[9]) {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    ++Component::destructions_;
     for (auto& c : components_) c->OnDestroy();
     for (GameObject* child : children_) {
         child->parent_ = nullptr;
@@ -50,9 +51,9 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    if (activeEpoch_ != hierarchyEpoch_) {
+    if (activeStale_) {
         activeInHierarchy_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
-        activeEpoch_ = hierarchyEpoch_;
+        activeStale_ = false;
     }
     return activeInHierarchy_;
 }
@@ -60,7 +61,13 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    HierarchyChanged();
+    MarkActiveStale();
+}
+
+void GameObject::MarkActiveStale() {
+    if (activeStale_) return;
+    activeStale_ = true;
+    for (GameObject* child : children_) child->MarkActiveStale();
 }
 
 void GameObject::SetLocalPosition(Vec3 p) {
@@ -195,7 +202,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         scene->AdoptRoot(this);
     }
-    HierarchyChanged();
+    MarkActiveStale();
     MarkMoved();
     if (worldPositionStays) SetPosition(world);
 }
@@ -251,6 +258,7 @@ GameObject* GameObject::Root() {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    ++componentChanges_;
     components_.push_back(std::move(component));
     return components_.back().get();
 }
@@ -260,6 +268,7 @@ void GameObject::RemoveComponent(Component* component) {
                            [&](const auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
     (*it)->OnDestroy();
+    ++componentChanges_;
     components_.erase(it);
 }
 

@@ -33,8 +33,8 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return active_; }
-    // Kept from the last answer until an object anywhere is shown, hidden or given another
-    // parent: many components ask every frame, and walking the parents each time showed.
+    // Kept from the last answer until this object or one above it is shown, hidden or given
+    // another parent: many components ask every frame, and walking the parents each time showed.
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
@@ -104,6 +104,9 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     void RemoveComponent(Component* component);
+    // Moves whenever a component is attached to or removed from any object: a component
+    // found on an object by type and kept since it last moved is still the one found.
+    static std::uint64_t ComponentChanges() { return componentChanges_; }
 
     // Deep copy of this object and its subtree, not parented and not awake yet.
     std::unique_ptr<GameObject> CloneTree() const;
@@ -141,8 +144,9 @@ private:
     // The local rotation or scale changed: its matrix is made again, and the subtree moved.
     void MarkReshaped();
     void RefreshWorld() const;
-    // Every kept ActiveInHierarchy answer is stale from here on.
-    static void HierarchyChanged() { ++hierarchyEpoch_; }
+    // This subtree's kept ActiveInHierarchy answers are stale; a stale object's children are
+    // stale too, as for MarkMoved.
+    void MarkActiveStale();
 
     // What the per-frame callers touch (moves, the active and destroy checks, the children
     // a move marks) comes first, in one cache line: scene nodes are scattered on the heap and
@@ -155,8 +159,8 @@ private:
     mutable bool activeInHierarchy_ = false;
     std::uint32_t transformVersion_ = 0;
     bool active_ = true;
+    mutable bool activeStale_ = true;  // activeInHierarchy_ is to be found again
     bool keepOnLoad_ = false;
-    mutable std::uint64_t activeEpoch_ = 0;  // the epoch activeInHierarchy_ was found in
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;  // owned: freed with this object
     std::string name_;
@@ -170,7 +174,7 @@ private:
     mutable float local_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     mutable float world_[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     mutable Vec3 worldPosition_{};
-    static inline std::uint64_t hierarchyEpoch_ = 1;
+    static inline std::uint64_t componentChanges_ = 0;
 };
 
 }  // namespace engine

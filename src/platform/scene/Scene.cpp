@@ -21,7 +21,7 @@ GameObject* Scene::Instantiate(const GameObject& prototype, GameObject* parent) 
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     GameObject* raw = object.release();
-    GameObject::HierarchyChanged();
+    raw->MarkActiveStale();
     raw->MarkMoved();
     if (parent) {
         parent->children_.push_back(raw);
