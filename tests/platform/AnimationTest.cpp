@@ -97,6 +97,20 @@ TEST_F(AnimationTest, ACopyAndAReplacedChildAreEachDrivenByTheirOwnAnimator) {
     EXPECT_NEAR(copy->Find("Icon")->GetComponent<AlphaGroup>()->alpha, 0.25f, 1e-4);
 }
 
+// The component an alpha track writes is kept too: one removed from the target (freed memory
+// under the sanitizer if still held) hands the alpha to the next one that takes it.
+TEST_F(AnimationTest, AnAlphaTrackFollowsTheComponentsOfItsTarget) {
+    GameObject* o = Spawn(kAnimated);
+    o->GetComponent<Animator>()->SetTrigger("Pop");
+    GameObject* icon = o->Find("Icon");
+    Frames(2);
+    EXPECT_NEAR(icon->GetComponent<AlphaGroup>()->alpha, 0.25f, 1e-4);
+    icon->RemoveComponent(icon->GetComponent<AlphaGroup>());
+    auto* image = icon->AddComponent<Image>();
+    Frames(2);
+    EXPECT_NEAR(image->color.a, 0.5f, 1e-4);
+}
+
 TEST_F(AnimationTest, MalformedClipsLeaveTheAnimatorOut) {
     const char* bad[] = {
         R"({"components": [{"type": "animator", "clips": {"x": {"tracks": [{"property": "scale", "keys": []}]}}}]})",
