@@ -1,15 +1,20 @@
 #include "ui/TipPanelProxy.h"
 
 #include "frame/Send.h"
+#include "frame/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/uikit/Text.h"
 #include "progression/TipInfo.h"
 #include "progression/TipMgr.h"
 
 TipPanelProxy::TipPanelProxy(engine::GameObject* itemGO) : rectTr(itemGO) {
     tipPrefab = itemGO ? itemGO->Find("tip") : nullptr;
     if (tipPrefab) tipPrefab->SetActive(false);
+    countTR = itemGO && itemGO->Parent() ? itemGO->Parent()->Find("TipCount") : nullptr;
+    txtCount = Util::GetChildControl<engine::Text>(countTR, "Text");
+    ShowCount(0);
 }
 
 TipPanelProxy::~TipPanelProxy() { ClearData(); }
@@ -55,4 +60,10 @@ void TipPanelProxy::RefreshHeight() {
     int shown = 0;
     for (auto& v : viewList) shown += v->isShow ? 1 : 0;
     height.Refresh(rectTr, shown);
+    ShowCount(shown);
+}
+
+void TipPanelProxy::ShowCount(int shown) {
+    Util::SetExpandActive(countTR, shown > 1);
+    if (shown > 1 && txtCount) txtCount->text = std::to_string(shown);
 }

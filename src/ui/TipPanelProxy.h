@@ -7,8 +7,13 @@
 #include "ui/TipBtnView.h"
 
 class MsgArgs;
+namespace engine {
+class Text;
+}  // namespace engine
 
-// The column of tip buttons on the top panel, made from the hidden "tip" template.
+// The tip buttons on the top panel, made from the hidden "tip" template. They lie stacked in
+// one slot of the header, the newest on top, with a badge counting them when there are more
+// than one, so no tip covers the floors below the header.
 class TipPanelProxy {
 public:
     explicit TipPanelProxy(engine::GameObject* itemGO);
@@ -25,8 +30,11 @@ public:
     engine::GameObject* tipPrefab = nullptr;
     std::vector<std::unique_ptr<TipBtnView>> viewList;
     ListHeight height;
+    engine::GameObject* countTR = nullptr;  // the badge, "TipCount" beside the list
+    engine::Text* txtCount = nullptr;
 
 private:
     void OnShowTip(const MsgArgs& objs);
     TipBtnView* AddView();
+    void ShowCount(int shown);
 };
