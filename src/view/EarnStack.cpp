@@ -81,10 +81,16 @@ float EarnStack::Room(const Box& lane, const std::vector<FxEarnProxy*>& others) 
 
 // From the new label up, each label rises just clear of those below it that it overlaps.
 void EarnStack::Lift(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others) {
-    std::vector<std::pair<FxEarnProxy*, Box>> order{{&label, Measure(label)}};
+    // Kept between calls: under a boost a floor places labels every few frames, and the frame
+    // allocates nothing once warm.
+    static std::vector<std::pair<FxEarnProxy*, Box>> order;
+    order.clear();
+    order.emplace_back(&label, Measure(label));
     for (FxEarnProxy* other : others)
         if (other != &label) order.emplace_back(other, Measure(*other));
-    std::stable_sort(order.begin() + 1, order.end(), [](const auto& a, const auto& b) { return a.second.y < b.second.y; });
+    // A stable order by height without std::stable_sort's scratch buffer: a few labels only.
+    for (std::size_t i = 2; i < order.size(); ++i)
+        for (std::size_t j = i; j > 1 && order[j].second.y < order[j - 1].second.y; --j) std::swap(order[j], order[j - 1]);
     for (std::size_t i = 1; i < order.size(); ++i) {
         Box& box = order[i].second;
         for (bool lifted = true; lifted;) {
