@@ -42,7 +42,7 @@ EarnStack::Box EarnStack::Measure(const FxEarnProxy& label) {
     float line = text ? text->size : 0;
     TextSize size = Size(text ? std::string_view(text->text) : std::string_view());
     Box box;
-    box.halfWidth = (size.longest * kGlyph * line + kCoin) / 2;
+    box.halfWidth = std::max(size.longest * kGlyph * line / 2, kCoinReach);
     box.halfHeight = (size.lines + kLineGap) * line / kCos45 / 2;
     engine::Vec3 at = label.gameObject()->Position();
     box.x = at.x;
@@ -50,18 +50,18 @@ EarnStack::Box EarnStack::Measure(const FxEarnProxy& label) {
     return box;
 }
 
+bool EarnStack::Gone(const FxEarnProxy& label) { return !label.txtEarn || label.txtEarn->color.a <= 0.01f; }
+
 void EarnStack::Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others, engine::Vec3 at, float outward) {
     label.gameObject()->SetPosition(at);
     Box box = Measure(label);
     float inner = kChuteClear + box.halfWidth;
-    float lanes[] = {inner, inner + 2 * box.halfWidth + kLaneGap};
-    float best = lanes[0], bestRoom = -std::numeric_limits<float>::infinity();
-    for (float lane : lanes) {
-        box.x = at.x = outward * lane;
-        if (float room = Room(box, others); room > bestRoom + 1e-4f) {
-            best = lane;
-            bestRoom = room;
-        }
+    float outer = inner + 2 * box.halfWidth + kLaneGap;
+    box.x = outward * inner;
+    float best = inner;
+    if (float room = Room(box, others); room < 0 && outer + box.halfWidth <= kReach) {
+        box.x = outward * outer;
+        if (Room(box, others) > room) best = outer;
     }
     at.x = outward * best;
     label.gameObject()->SetPosition(at);
@@ -72,6 +72,7 @@ void EarnStack::Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& other
 float EarnStack::Room(const Box& lane, const std::vector<FxEarnProxy*>& others) {
     float room = std::numeric_limits<float>::infinity();
     for (const FxEarnProxy* other : others) {
+        if (Gone(*other)) continue;
         Box b = Measure(*other);
         if (std::fabs(b.x - lane.x) >= b.halfWidth + lane.halfWidth || b.y + b.halfHeight < lane.y) continue;
         room = std::min(room, b.y - b.halfHeight - (lane.y + lane.halfHeight));
@@ -87,7 +88,7 @@ void EarnStack::Lift(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others
     order.clear();
     order.emplace_back(&label, Measure(label));
     for (FxEarnProxy* other : others)
-        if (other != &label) order.emplace_back(other, Measure(*other));
+        if (other != &label && !Gone(*other)) order.emplace_back(other, Measure(*other));
     // A stable order by height without std::stable_sort's scratch buffer: a few labels only.
     for (std::size_t i = 2; i < order.size(); ++i)
         for (std::size_t j = i; j > 1 && order[j].second.y < order[j - 1].second.y; --j) std::swap(order[j], order[j - 1]);

@@ -76,6 +76,7 @@ TEST_F(EarnLabelTest, LabelsOfABurstNeitherOverlapNorCoverTheChute) {
         std::vector<Extent> shown;
         for (const FxEarnProxy* label : floor->earnProxyList) {
             ASSERT_NE(label->txtEarn, nullptr);
+            if (label->txtEarn->color.a <= 0.01f) continue;  // faded out
             EXPECT_NE(label->txtEarn->text.find("\nx"), std::string::npos) << label->txtEarn->text;
             shown.push_back(Measure(*label));
         }
