@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldText.h"
+#include "support/ViewGame.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
 #include "view/FloorView.h"
@@ -40,28 +36,15 @@ Extent Measure(const FxEarnProxy& label) {
             0.5f * text.size * static_cast<float>(lines) / kCos45};
 }
 
-class EarnLabelTest : public ::testing::Test {
-protected:
-    EarnLabelTest() {
-        AppOptions options;
-        options.memoryStore = true;
-        options.seed = 1;
-        host_ = std::make_unique<GameHost>(options);
-        RegisterAllCommands(console_, *host_);
-    }
-    void Run(const std::string& line) { console_.Execute(line); }
-
-    std::unique_ptr<GameHost> host_;
-    Console console_;
-};
+// The whole game, headless: its floors' views place the labels.
+class EarnLabelTest : public ViewGame {};
 
 // A boost pays a floor several times a second: every label stays readable (none over
 // another) and off the chute's goods, with its multiplier line, for its two seconds.
 TEST_F(EarnLabelTest, LabelsOfABurstNeitherOverlapNorCoverTheChute) {
     // Floors without an animal pay nothing of their own: the labels are the test's.
-    for (int floor : {1, 2}) Run("store-set FLOOR_LEVEL_" + std::to_string(floor) + "_1 int 1");
-    host_->Boot();
-    host_->Advance(3);
+    Boot({{"FLOOR_LEVEL_1_1", 1}, {"FLOOR_LEVEL_2_1", 1}});
+    host.Advance(0.5);
     Run("boost-add 1");
     Run("boost-use 1");
     FactoryView* factory = FactoryViewMgr::Instance().CurrentView();
@@ -71,7 +54,7 @@ TEST_F(EarnLabelTest, LabelsOfABurstNeitherOverlapNorCoverTheChute) {
         ASSERT_NE(floor, nullptr);
         for (double gain : {36000.0, 1.5e9, 7.0, 123456.0, 36000.0, 4.2e12, 99.0, 5.0e5}) {
             floor->ShowEarn(gain);
-            host_->Advance(0.1);
+            host.Advance(0.1);
         }
         std::vector<Extent> shown;
         for (const FxEarnProxy* label : floor->earnProxyList) {
@@ -91,7 +74,7 @@ TEST_F(EarnLabelTest, LabelsOfABurstNeitherOverlapNorCoverTheChute) {
                 EXPECT_TRUE(apart) << "floor " << id << " labels " << j << " and " << i;
             }
         }
-        host_->Advance(2.1);
+        host.Advance(2.1);
         EXPECT_TRUE(floor->earnProxyList.empty()) << "floor " << id;
     }
 }
