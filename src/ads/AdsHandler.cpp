@@ -66,7 +66,8 @@ const std::string& AdsHandler::UnitId(RequestType type) {
         case RequestType::Reward: return SDKBundle::GetRewardUnitID();
         case RequestType::Banner: return SDKBundle::GetBannerUnitID();
     }
-    return SDKBundle::GetBannerUnitID();
+    static const std::string kNone;  // a type out of range names no unit
+    return kNone;
 }
 
 void AdsHandler::StartLoad(RequestType type) {

@@ -55,25 +55,32 @@ bool EarnStack::Gone(const FxEarnProxy& label) { return !label.txtEarn || label.
 void EarnStack::Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others, engine::Vec3 at, float outward) {
     label.gameObject()->SetPosition(at);
     Box box = Measure(label);
+    // The new label first, then those still showing, each measured once. Kept between calls:
+    // under a boost a floor places labels every few frames, and the frame allocates nothing.
+    static Boxes placed;
+    placed.clear();
+    placed.emplace_back(&label, box);
+    for (FxEarnProxy* other : others)
+        if (other != &label && !Gone(*other)) placed.emplace_back(other, Measure(*other));
     float inner = kChuteClear + box.halfWidth;
     float outer = inner + 2 * box.halfWidth + kLaneGap;
     box.x = outward * inner;
     float best = inner;
-    if (float room = Room(box, others); room < 0 && outer + box.halfWidth <= kReach) {
+    if (float room = Room(box, placed); room < 0 && outer + box.halfWidth <= kReach) {
         box.x = outward * outer;
-        if (Room(box, others) > room) best = outer;
+        if (Room(box, placed) > room) best = outer;
     }
     at.x = outward * best;
     label.gameObject()->SetPosition(at);
-    Lift(label, others);
+    placed.front().second = Measure(label);
+    Lift(placed);
 }
 
 // How far the lane is clear above a label starting in it.
-float EarnStack::Room(const Box& lane, const std::vector<FxEarnProxy*>& others) {
+float EarnStack::Room(const Box& lane, const Boxes& placed) {
     float room = std::numeric_limits<float>::infinity();
-    for (const FxEarnProxy* other : others) {
-        if (Gone(*other)) continue;
-        Box b = Measure(*other);
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        const Box& b = placed[i].second;
         if (std::fabs(b.x - lane.x) >= b.halfWidth + lane.halfWidth || b.y + b.halfHeight < lane.y) continue;
         room = std::min(room, b.y - b.halfHeight - (lane.y + lane.halfHeight));
     }
@@ -81,14 +88,7 @@ float EarnStack::Room(const Box& lane, const std::vector<FxEarnProxy*>& others) 
 }
 
 // From the new label up, each label rises just clear of those below it that it overlaps.
-void EarnStack::Lift(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others) {
-    // Kept between calls: under a boost a floor places labels every few frames, and the frame
-    // allocates nothing once warm.
-    static std::vector<std::pair<FxEarnProxy*, Box>> order;
-    order.clear();
-    order.emplace_back(&label, Measure(label));
-    for (FxEarnProxy* other : others)
-        if (other != &label && !Gone(*other)) order.emplace_back(other, Measure(*other));
+void EarnStack::Lift(Boxes& order) {
     // A stable order by height without std::stable_sort's scratch buffer: a few labels only.
     for (std::size_t i = 2; i < order.size(); ++i)
         for (std::size_t j = i; j > 1 && order[j].second.y < order[j - 1].second.y; --j) std::swap(order[j], order[j - 1]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Vec3.h"
@@ -35,6 +36,8 @@ public:
     static bool Gone(const FxEarnProxy& label);
 
 private:
-    static float Room(const Box& lane, const std::vector<FxEarnProxy*>& others);
-    static void Lift(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others);
+    // The new label and the others still showing, with their boxes.
+    using Boxes = std::vector<std::pair<FxEarnProxy*, Box>>;
+    static float Room(const Box& lane, const Boxes& placed);
+    static void Lift(Boxes& order);
 };

@@ -97,7 +97,6 @@ void FinishedProductView::EndSlide() {
     float top = 0;
     if (handOver_ && gravity_ < 0 && p.z > handOverZ_ && factoryView->ChuteTop(p, m_collider->mask, top)) {
         landY_ = top + Reach() + (go->TransformPoint(m_collider->center).y - p.y);
-        fallSpeed_ = 0;
         if (p.y > landY_) {
             StartCarry(Phase::Fall);
             return;
@@ -122,7 +121,6 @@ void FinishedProductView::Drop(float dt) {
         phase_ = Phase::RollIn;
         return;
     }
-    fallSpeed_ = 0;
     StartCarry(Phase::Ride);
 }
 
@@ -133,7 +131,7 @@ void FinishedProductView::StartCarry(Phase phase) {
     m_collider->SetEnabled(false);
     y0_ = y_ = p.y;
     z0_ = z_ = p.z;
-    if (phase == Phase::Ride) landY_ = p.y;
+    fallSpeed_ = 0;
     carryFrom_ = go->LocalPosition();
     unitY_ = InParent(*go, p + engine::Vec3{0, 1, 0}) - carryFrom_;
     unitZ_ = InParent(*go, p + engine::Vec3{0, 0, 1}) - carryFrom_;

@@ -76,11 +76,6 @@ const AnimationClip::Key& StepKey(const std::vector<AnimationClip::Key>& keys, f
     return *at;
 }
 
-template <typename T>
-bool Is(const Component* c) {
-    return c->Kind() == &ComponentKind<T>::id;
-}
-
 Component* AlphaReceiver(GameObject& o) {
     if (auto* group = o.GetComponent<AlphaGroup>()) return group;
     if (auto* image = o.GetComponent<Image>()) return image;
@@ -95,11 +90,11 @@ Component* SpriteReceiver(GameObject& o) {
 }
 
 void SetAlpha(Component* c, float alpha) {
-    if (Is<AlphaGroup>(c)) static_cast<AlphaGroup*>(c)->alpha = alpha;
-    else if (Is<Image>(c)) static_cast<Image*>(c)->color.a = alpha;
-    else if (Is<Text>(c)) static_cast<Text*>(c)->color.a = alpha;
-    else if (Is<SpriteRenderer>(c)) static_cast<SpriteRenderer*>(c)->color.a = alpha;
-    else if (Is<WorldText>(c)) static_cast<WorldText*>(c)->color.a = alpha;
+    if (auto* group = ComponentAs<AlphaGroup>(c)) group->alpha = alpha;
+    else if (auto* image = ComponentAs<Image>(c)) image->color.a = alpha;
+    else if (auto* text = ComponentAs<Text>(c)) text->color.a = alpha;
+    else if (auto* sprite = ComponentAs<SpriteRenderer>(c)) sprite->color.a = alpha;
+    else if (auto* label = ComponentAs<WorldText>(c)) label->color.a = alpha;
 }
 
 // Assigned only when it changes: a copy would step the sprite's shared count each frame.
@@ -108,8 +103,8 @@ void SetSprite(std::shared_ptr<const Sprite>& slot, const std::shared_ptr<const 
 }
 
 void SetSprite(Component* c, const std::shared_ptr<const Sprite>& sprite) {
-    if (Is<Image>(c)) SetSprite(static_cast<Image*>(c)->sprite, sprite);
-    else if (Is<SpriteRenderer>(c)) SetSprite(static_cast<SpriteRenderer*>(c)->sprite, sprite);
+    if (auto* image = ComponentAs<Image>(c)) SetSprite(image->sprite, sprite);
+    else if (auto* renderer = ComponentAs<SpriteRenderer>(c)) SetSprite(renderer->sprite, sprite);
 }
 
 void ApplyTrack(const AnimationClip::Track& track, GameObject& o, Component* receiver, float time) {
