@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench build lint package clean fuzz web web-test
+.PHONY: run test bench build lint package package-check clean fuzz web web-test
 
 # The player's build: no tests, no benchmarks.
 build:
@@ -42,9 +42,16 @@ bench:
 lint: build
 	@$(RELEASE_DIR)/barnstack lint
 
-# A .deb of the player's build in build/release.
-package: build
-	@cd $(RELEASE_DIR) && cpack -G DEB
+# A .deb of the player's build in build/release, with its manual page and changelog.
+package:
+	@scripts/deps.sh package
+	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target barnstack barnstack_docs
+	@cd $(RELEASE_DIR) && cpack -G DEB >/dev/null && ls barnstack_*.deb
+
+# The .deb as Debian's lintian sees it: any error or warning fails.
+package-check: package
+	@lintian --fail-on error,warning $(RELEASE_DIR)/barnstack_*.deb
 
 # The game in a phone's browser: build/web with Debian's emscripten; the first run builds the
 # libraries into a cache that later runs reuse (scripts/web-deps.sh).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one command needs: `deps.sh build` (the game), `test` (the
-# game, its tests and the window tests), `bench` (all of test and the benchmarks).
+# game, its tests and the window tests), `bench` (all of test and the benchmarks), `package`
+# (the game and the tools of its .deb).
 # As root it installs them; otherwise it prints the exact command and stops.
 set -eu
 # The game itself: a player's build needs only these.
@@ -12,6 +13,8 @@ build+=(zlib1g-dev libboost-dev)
 test=(libgtest-dev libgmock-dev xvfb xauth)  # the window tests run under Xvfb
 # The fuzz step of `make test` (libFuzzer comes with clang).
 test+=(clang libclang-rt-dev)
+# The .deb: its manual page comes from the --help text, and lintian checks the package.
+package=(help2man lintian)
 bench=(libbenchmark-dev)
 # The peers the benchmarks measure the bus beside: Boost.Signals2 and libsigc++.
 bench+=(libboost-dev libsigc++-2.0-dev)
@@ -20,7 +23,8 @@ case "${1:-build}" in
   build) packages=("${build[@]}") ;;
   test) packages=("${build[@]}" "${test[@]}") ;;
   bench) packages=("${build[@]}" "${test[@]}" "${bench[@]}") ;;
-  *) echo "usage: $0 [build|test|bench]" >&2; exit 2 ;;
+  package) packages=("${build[@]}" "${package[@]}") ;;
+  *) echo "usage: $0 [build|test|bench|package]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

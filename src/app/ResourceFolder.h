@@ -5,7 +5,7 @@
 #include <string>
 
 // Where the game's content lives. The first of: the --resources flag, $BARNSTACK_RESOURCES,
-// "resources" next to the program, the installed share folder (../share/barnstack from the
+// "resources" next to the program, the installed content folder (../share/games/barnstack from the
 // program), the source tree the program was built from.
 class ResourceFolder {
   public:
