@@ -12,6 +12,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 #include "ui/MsgTipWindow.h"
+#include "view/FactoryCollectUI.h"
 #include "view/FactoryUI.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
@@ -29,7 +30,7 @@ bool Shown(const engine::GameObject* object) { return object && object->ActiveIn
 
 std::string TextOf(const engine::Text* text) { return text ? text->text : std::string(); }
 
-// view.floor.ID.level|cost|stars: what the floor's panel shows.
+// view.floor.ID.level|cost|stars|income: what the floor's panel shows.
 Answer FloorReading(const std::string& rest) {
     auto dot = rest.find('.');
     auto id = ConsoleFormat::ParseInt(std::string_view(rest).substr(0, dot));
@@ -40,6 +41,7 @@ Answer FloorReading(const std::string& rest) {
     std::string field = rest.substr(dot + 1);
     if (field == "level") return TextOf(ui.txtLevel);
     if (field == "cost") return TextOf(ui.txtCost);
+    if (field == "income") return TextOf(ui.txtIncome);
     if (field == "stars") {
         int lit = 0;
         for (const engine::GameObject* star : ui.starList) lit += star->ActiveSelf() ? 1 : 0;
@@ -60,6 +62,7 @@ Answer ViewQuery(const std::string& rest) {
     if (rest.starts_with("floor.")) return FloorReading(rest.substr(6));
     FactoryView* view = Current();
     if (rest == "factory.unlocktext") return view ? std::optional(UnlockText(*view->FactoryUI)) : std::nullopt;
+    if (rest == "factory.income") return view ? std::optional(TextOf(view->FactoryCollectUI->txtEarn)) : std::nullopt;
     if (rest == "goods") return std::to_string(view ? view->finishList.size() : 0);
     if (rest == "slide") return std::string(FactoryViewMgr::Instance().InChange() ? "true" : "false");
     if (rest == "portal") {
@@ -124,6 +127,6 @@ std::string TapWorld(GameHost& host, const std::string& arg) {
 void ViewCommands::Register(Console& console, GameHost& host) {
     console.AddTapRoute("floor:", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
     console.AddTapRoute("factory/", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
-    console.AddQuery("view", ".floor.ID.level|cost|stars, .factory.unlocktext, .goods, .slide, .portal",
+    console.AddQuery("view", ".floor.ID.level|cost|stars|income, .factory.unlocktext|income, .goods, .slide, .portal",
                      "what the factory scene shows", ViewQuery);
 }

@@ -67,8 +67,22 @@ void FloorInfo::SetPrestigeLv(int value) {
 }
 
 void FloorInfo::SetCardID(int value) {
+    bool wasProducing = IsProducing();
     m_cardID = value;
     LocalSave::SetInt(GetSaveKey(FLOOR_CARD_ID), value);
+    if (IsProducing() != wasProducing) RefreshIncomeTotals();
+}
+
+void FloorInfo::SetCarried(bool value) {
+    bool wasProducing = IsProducing();
+    m_carried = value;
+    if (IsProducing() != wasProducing) RefreshIncomeTotals();
+}
+
+// Every income-scaled figure (offline offer, rewards, the labels) reads these totals.
+void FloorInfo::RefreshIncomeTotals() {
+    if (FactoryInfo) FactoryInfo->RefreshSecondIncome();
+    Send::SendMsg(SendType::TrySetTotalSecondIncome);
 }
 
 int FloorInfo::FloorKey() const { return RefFloor ? RefFloor->FloorID : 0; }
@@ -109,14 +123,15 @@ double FloorInfo::GetGain() const {
     return Money::Gain(base * productPriceMul * revenueMul * CurPrestigeProfit * achieveProfit);
 }
 
+// A built floor without an animal produces nothing, so it earns nothing either.
 double FloorInfo::GetPerSecondIncome() const {
-    if (productTime == 0) return 0;
+    if (productTime == 0 || !IsProducing()) return 0;
     double boost = FactoryMgr::Instance().BoostOpen ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
     return Money::Gain(gain / productTime * boost);
 }
 
 float FloorInfo::GetPerSecondEggCount() const {
-    if (m_level > 0 && m_cardID != 0 && productTime > 0) return 1.0f / productTime;
+    if (IsProducing() && productTime > 0) return 1.0f / productTime;
     return 0;
 }
 
@@ -313,7 +328,7 @@ int FloorInfo::GetShowStep() const {
 
 void FloorInfo::Update(float speedMul) {
     if (State == FloorState::Unlock) {
-        if (m_cardID != 0) CutDown(speedMul, productTime, [this] { Produce(); });
+        if (IsProducing()) CutDown(speedMul, productTime, [this] { Produce(); });
         UpdateProducts(ConveyorSpeedMul * speedMul);
     } else if (State == FloorState::WaitCutDown) {
         CutDown(1.0f, REFRESH_TIME, [this] { CheckUnlockTimeProgress(); });

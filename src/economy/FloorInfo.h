@@ -48,6 +48,12 @@ class FloorInfo {
     void SetPrestigeLv(int value);
     int CardID() const { return m_cardID; }
     void SetCardID(int value);
+    // While its animal is carried off, the floor stands still; the card stays stored so a
+    // crash mid-drag loses no animal.
+    bool Carried() const { return m_carried; }
+    void SetCarried(bool value);
+    // Built, with an animal on it and not carried off: only such a floor earns.
+    bool IsProducing() const { return m_level > 0 && m_cardID != 0 && !m_carried; }
     float ProductMoveTime() const { return 1.0f; }
     const std::vector<ProductInfo*>& ProductInfoList() const { return productInfoList; }
 
@@ -123,6 +129,7 @@ class FloorInfo {
     int FloorKey() const;
     int FactoryKey() const;
     void UpdateProducts(float speedMul);
+    void RefreshIncomeTotals();
     void PostFirstLevel();
     bool CompleteCountdown(bool isAdUnlock);
     void FinishUnlock();
@@ -136,6 +143,7 @@ class FloorInfo {
     std::int64_t m_unlockTime = 0;
     int m_prestigeLv = 0;
     int m_cardID = 0;
+    bool m_carried = false;
     std::vector<ProductInfo*> productInfoList;
     std::vector<ProductInfo*> movingScratch_;  // the products of this frame's pass, reused
 };

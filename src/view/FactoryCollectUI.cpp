@@ -1,7 +1,6 @@
 #include "view/FactoryCollectUI.h"
 
 #include "economy/FactoryInfo.h"
-#include "economy/FactoryMgr.h"
 #include "frame/ToolMgr.h"
 #include "platform/uikit/Text.h"
 #include "progression/BoostMgr.h"
@@ -30,8 +29,8 @@ void FactoryCollectUI::RefreshCoin() {
 void FactoryCollectUI::RefreshIncome() {
     const FactoryInfo* factory = factoryView ? factoryView->FactoryInfo : nullptr;
     if (!factory || !txtEarn) return;
-    const FactoryMgr& mgr = FactoryMgr::Instance();
-    double boost = mgr.BoostOpen ? mgr.BoostMul : 1.0;
-    double income = boost * factory->FloorsPerSecondIncome * BoostMgr::Instance().GetTotalMul();
+    // The factory's figure already runs at the speed boost's pace; the boost timers multiply
+    // what each good pays.
+    double income = factory->FloorsPerSecondIncome * BoostMgr::Instance().GetTotalMul();
     txtEarn->text = ToolMgr::Instance().ACNum(income, false, 3) + "/s";
 }

@@ -44,6 +44,8 @@ void FactoryViewMgr::InitMsg() {
     Send::RegisterMsg(SendType::FactoryCoinChange, this, &FactoryViewMgr::OnFactoryCoinChange);
     Send::RegisterMsg(SendType::ProductInfoChange, this, &FactoryViewMgr::OnProductInfoChange);
     Send::RegisterMsg(SendType::SpeedBoostOpen, this, &FactoryViewMgr::OnSpeedBoostOpen);
+    Send::RegisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryViewMgr::OnIncomeChange);
+    Send::RegisterMsg(SendType::TotalBoostMulChange, this, &FactoryViewMgr::OnIncomeChange);
     Send::RegisterMsg(SendType::HidePortal, this, &FactoryViewMgr::OnHidePortal);
     Send::RegisterMsg(SendType::WorldChange, this, &FactoryViewMgr::OnWorldChange);
     Send::RegisterMsg(SendType::ShowPortal, this, &FactoryViewMgr::OnShowPortal);
@@ -68,6 +70,8 @@ void FactoryViewMgr::ClearMsg() {
     Send::UnregisterMsg(SendType::FactoryCoinChange, this, &FactoryViewMgr::OnFactoryCoinChange);
     Send::UnregisterMsg(SendType::ProductInfoChange, this, &FactoryViewMgr::OnProductInfoChange);
     Send::UnregisterMsg(SendType::SpeedBoostOpen, this, &FactoryViewMgr::OnSpeedBoostOpen);
+    Send::UnregisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryViewMgr::OnIncomeChange);
+    Send::UnregisterMsg(SendType::TotalBoostMulChange, this, &FactoryViewMgr::OnIncomeChange);
     Send::UnregisterMsg(SendType::HidePortal, this, &FactoryViewMgr::OnHidePortal);
     Send::UnregisterMsg(SendType::WorldChange, this, &FactoryViewMgr::OnWorldChange);
     Send::UnregisterMsg(SendType::ShowPortal, this, &FactoryViewMgr::OnShowPortal);
@@ -226,8 +230,16 @@ void FactoryViewMgr::OnProductInfoChange(const MsgArgs& objs) {
     if (FloorView* floor = currentFactoryView->GetFloorViewWithID(objs.Get<int>(0))) floor->RefreshProductView();
 }
 
-void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs&) {
+void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs& objs) {
     if (currentFactoryView) currentFactoryView->RefreshSpeed();
+    OnIncomeChange(objs);
+}
+
+// Placing, carrying or merging an animal and the boosts change the /s figures on screen.
+void FactoryViewMgr::OnIncomeChange(const MsgArgs&) {
+    if (!currentFactoryView) return;
+    currentFactoryView->RefreshUI();
+    currentFactoryView->RefreshIncome();
 }
 
 void FactoryViewMgr::OnHidePortal(const MsgArgs&) { LeavePortal(); }

@@ -71,6 +71,7 @@ private:
     void OnLangChange(const MsgArgs& objs);
     void OnProductInfoChange(const MsgArgs& objs);
     void OnSpeedBoostOpen(const MsgArgs& objs);
+    void OnIncomeChange(const MsgArgs& objs);
     void OnHidePortal(const MsgArgs& objs);
     void OnWorldChange(const MsgArgs& objs);
     void OnShowPortal(const MsgArgs& objs);

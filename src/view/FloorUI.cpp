@@ -1,5 +1,7 @@
 #include "view/FloorUI.h"
 
+#include <string>
+
 #include "economy/FloorInfo.h"
 #include "frame/LocalAssetMgr.h"
 #include "frame/MessageTip.h"
@@ -28,6 +30,7 @@ FloorUI::FloorUI(GameObject* root) : ItemGO(root) {
     txtLevel = ViewFind::Get<engine::Text>(root, "Canvas/level");
     imgMedal = ViewFind::Get<engine::Image>(root, "Canvas/level/IconMedal");
     txtIncome = ViewFind::Get<engine::Text>(root, "Canvas/TextEfficiency");
+    if (txtIncome) incomeFontSize = txtIncome->fontSize;
     startsTR = ViewFind::Child(root, "Canvas/stars");
     if (startsTR)
         for (GameObject* slot : startsTR->Children())
@@ -55,7 +58,7 @@ void FloorUI::Refresh() {
     if (!floorInfo) return;
     const ToolMgr& tool = ToolMgr::Instance();
     int level = floorInfo->Level();
-    if (txtIncome) txtIncome->text = tool.ACNum(floorInfo->GetPerSecondIncome(), false, 3) + "/s";
+    RefreshIncome(tool);
     if (txtLevel) txtLevel->text = "Lv" + std::to_string(level);
     if (txtCost) txtCost->text = level < FloorInfo::MAX_LEVEL ? tool.ACNum(floorInfo->GetUpgradeCost(), false, 3) : "Max";
     if (imgBtn) imgBtn->color = ToolMgr::HexToColor(floorInfo->CanUpgrade() ? COLOR_UNLOCK : COLOR_LOCK);
@@ -63,6 +66,14 @@ void FloorUI::Refresh() {
     if (imgFill) imgFill->fillAmount = floorInfo->GetStepProgress();
     RefreshButtons(level, floorInfo->PrestigeLv());
     RefreshMedal(floorInfo->PrestigeLv());
+}
+
+// The empty floor's line is longer than any figure: one size smaller keeps it on one line.
+void FloorUI::RefreshIncome(const ToolMgr& tool) {
+    if (!txtIncome) return;
+    bool empty = floorInfo->CardID() == 0;
+    txtIncome->text = empty ? std::string(EMPTY_FLOOR_TEXT) : tool.ACNum(floorInfo->GetPerSecondIncome(), false, 3) + "/s";
+    txtIncome->fontSize = empty ? incomeFontSize * 3 / 4 : incomeFontSize;
 }
 
 void FloorUI::SetStar() {

@@ -4,6 +4,7 @@
 
 class FloorInfo;
 class FloorView;
+class ToolMgr;
 
 namespace engine {
 class Button;
@@ -19,6 +20,8 @@ class FloorUI {
 public:
     static constexpr const char* COLOR_UNLOCK = "#58C3FFFF";
     static constexpr const char* COLOR_LOCK = "#0080C8FF";
+    // A built floor without an animal earns nothing: the panel says what it needs instead.
+    static constexpr const char* EMPTY_FLOOR_TEXT = "place an animal";
 
     // `root` is the floor's "road/productLineUI"; a missing child is simply left out.
     explicit FloorUI(engine::GameObject* root);
@@ -28,6 +31,7 @@ public:
     void SetData(FloorView* view);
     void Refresh();
     void SetStar();
+    void RefreshIncome(const ToolMgr& tool);
     void ClearData();
     void OnUpgrade();
     void OnReset();
@@ -44,6 +48,7 @@ public:
     engine::Text* txtLevel = nullptr;
     engine::Image* imgMedal = nullptr;
     engine::Text* txtIncome = nullptr;
+    int incomeFontSize = 0;  // the template's size for the /s figure
     engine::GameObject* startsTR = nullptr;
     std::vector<engine::GameObject*> starList;
     engine::Button* btnReset = nullptr;

@@ -100,6 +100,7 @@ void FloorView::FinishAppearance(unsigned serial, bool isInit) {
 
 void FloorView::ClearData() {
     ++serial_;
+    if (FloorInfo) FloorInfo->SetCarried(false);
     RecycleAnimal();
     floorUI->ClearData();
     for (ProductView* view : productUseList) {
@@ -248,15 +249,19 @@ void FloorView::HideEarn(FxEarnProxy* proxy) { std::erase(earnProxyList, proxy);
 
 GameObject* FloorView::SelectAnimal(int& selectCardID) {
     selectCardID = FloorInfo ? FloorInfo->CardID() : 0;
-    return selectCardID != 0 ? animal : nullptr;
+    GameObject* carried = selectCardID != 0 ? animal : nullptr;
+    if (carried) FloorInfo->SetCarried(true);
+    return carried;
 }
 
 void FloorView::ResetCard(int) {
     if (animal) animal->SetLocalPosition({0, 0, 0});
+    if (FloorInfo) FloorInfo->SetCarried(false);
 }
 
 void FloorView::ChangeNewAnimal(int cardID, bool playFx) {
     if (!FloorInfo) return;
+    FloorInfo->SetCarried(false);
     FloorInfo->SetCardID(cardID);
     RecycleAnimal();
     CreateAnimal();

@@ -315,15 +315,45 @@ TEST_F(FloorEconomy, CeoSkillsScaleGainUpgradeCostAndUnlockTimeByPosition) {
     EXPECT_DOUBLE_EQ(Floor(5).gain, 1e4 * 10 * 1.5 * 2);
 }
 
-TEST_F(FloorEconomy, IncomePerSecondCountsABuiltFloorWithoutAnimalAndTriplesWithTheSpeedBoost) {
+// Only a floor an animal stands on produces, so only such a floor counts in the income.
+TEST_F(FloorEconomy, IncomePerSecondCountsOnlyAFloorWithAnAnimalAndTriplesWithTheSpeedBoost) {
+    store.SetInt(Key("FLOOR_LEVEL", 1, 1), 1);
+    store.SetInt(Key("FLOOR_LEVEL", 2, 1), 1);
+    store.SetInt(Key("FLOOR_CARD_ID", 2, 1), 3);
+    Boot();
+    FloorInfo& empty = Floor(1);
+    FloorInfo& staffed = Floor(2);
+    EXPECT_FLOAT_EQ(empty.productTime, 0.5f);
+    EXPECT_DOUBLE_EQ(empty.GetPerSecondIncome(), 0);
+    EXPECT_FLOAT_EQ(empty.GetPerSecondEggCount(), 0);
+    EXPECT_DOUBLE_EQ(staffed.GetPerSecondIncome(), 400);
+    EXPECT_DOUBLE_EQ(Factory(1).FloorsPerSecondIncome, 400);
+    FactoryMgr::Instance().BoostOpen = true;
+    EXPECT_DOUBLE_EQ(staffed.GetPerSecondIncome(), 1200);
+    EXPECT_DOUBLE_EQ(Floor(3).GetPerSecondIncome(), 0);
+}
+
+// Placing an animal starts the income at once; carrying it off stops the floor (the card
+// stays stored) until it lands again.
+TEST_F(FloorEconomy, PlacingAndCarryingAnAnimalMoveTheIncomeTotals) {
     store.SetInt(Key("FLOOR_LEVEL", 1, 1), 1);
     Boot();
     FloorInfo& floor = Floor(1);
-    EXPECT_EQ(floor.CardID(), 0);
-    EXPECT_FLOAT_EQ(floor.productTime, 0.5f);
-    EXPECT_DOUBLE_EQ(floor.GetPerSecondIncome(), 40);
-    EXPECT_FLOAT_EQ(floor.GetPerSecondEggCount(), 0);
-    FactoryMgr::Instance().BoostOpen = true;
-    EXPECT_DOUBLE_EQ(floor.GetPerSecondIncome(), 120);
-    EXPECT_DOUBLE_EQ(Floor(2).GetPerSecondIncome(), 0);
+    EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 0);
+    floor.SetCardID(1);
+    EXPECT_DOUBLE_EQ(Factory(1).FloorsPerSecondIncome, 40);
+    EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 40);
+
+    floor.SetCarried(true);
+    EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 0);
+    EXPECT_EQ(store.GetInt(Key("FLOOR_CARD_ID", 1, 1), 0), 1);
+    for (int i = 0; i < 10; ++i) Tick(floor, 0.5f);
+    EXPECT_TRUE(floor.ProductInfoList().empty());
+
+    floor.SetCarried(false);
+    EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 40);
+    Tick(floor, 0.5f);
+    EXPECT_EQ(floor.ProductInfoList().size(), 1u);
+    floor.SetCardID(0);
+    EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 0);
 }

@@ -61,6 +61,8 @@ TEST_F(Offline, BoostSegmentsAreTheDifferencesBetweenTimersThatRanSideBySide) {
 
 TEST_F(Offline, RegainPaysEveryFactoryItsShareAndOffersTheWindowFromOneMinute) {
     store.SetInt("FLOOR_LEVEL_1_1", 1);  // 40 coin per second
+    store.SetInt("FLOOR_CARD_ID_1_1", 1);
+    store.SetInt("FLOOR_LEVEL_11_2", 1);  // built, but no animal: it earned nothing away
     Boot();
     EXPECT_EQ(Away(600), 300);
     EXPECT_EQ(Mgr().LastOffTime(), 300);
@@ -83,6 +85,7 @@ TEST_F(Offline, RegainPaysEveryFactoryItsShareAndOffersTheWindowFromOneMinute) {
 
 TEST_F(Offline, TheShareWalksTheBoostsThatRanAndTheCeoAwayProfit) {
     store.SetInt("FLOOR_LEVEL_1_1", 1);
+    store.SetInt("FLOOR_CARD_ID_1_1", 1);
     Boosts({{10, 40}, {2, 100}});
     BonusChannels::SetTypeAddition(
         [](CEOSkillType t) { return t == CEOSkillType::AwayProfit ? 0.5f : 0.0f; });
@@ -95,6 +98,7 @@ TEST_F(Offline, TheShareWalksTheBoostsThatRanAndTheCeoAwayProfit) {
 // The walk already pays each boost for the time it ran: a boost still running counts once.
 TEST_F(Offline, ARunningBoostIsCountedOnce) {
     store.SetInt("FLOOR_LEVEL_1_1", 1);
+    store.SetInt("FLOOR_CARD_ID_1_1", 1);
     Boosts({{2, 200}});
     BonusChannels::SetTotalMul([] { return 2.0f; });
     Boot();
