@@ -11,6 +11,7 @@ struct AppOptions {
     bool memoryStore = false;  // the demo and the tests keep nothing on disk
     std::optional<std::uint32_t> seed;
     std::string script;     // console input; empty reads standard input
+    bool strict = false;    // console: an error line fails the run
     std::string resources;  // empty: the default content folder (ResourceFolder)
     bool headless = false;
     bool window = false;             // console: drive a window (or, without a display, a memory surface)

@@ -50,8 +50,9 @@ std::string Console::Help(const Args& args) {
         if (wanted(name)) lines.push_back(HelpLine(Joined(name, entry.first), entry.second));
     for (const auto& [name, entry] : commands_)
         if (wanted(name)) lines.push_back(HelpLine(Joined(name, entry.usage), entry.description));
+    // `help get` lists every reading.
     for (const auto& [prefix, entry] : queries_)
-        if (wanted(prefix)) lines.push_back(HelpLine("get " + prefix + entry.usage, entry.description));
+        if (wanted(prefix) || wanted("get")) lines.push_back(HelpLine("get " + prefix + entry.usage, entry.description));
     if (lines.empty()) return "error: no command or reading " + *only;
     std::string last = std::move(lines.back());
     lines.pop_back();
@@ -103,9 +104,7 @@ std::vector<std::string> Console::Execute(const std::string& line) {
     extra_.clear();
     std::string out;
     if (name == "get") {
-        if (args.size() != 1) return {"error: usage: get QUERY"};
-        auto value = Get(args[0]);
-        out = value ? *value : "error: unknown query " + args[0];
+        out = GetLine(args);
     } else if (name == "expect") {
         out = Expect(args);
     } else if (name == "help") {
@@ -121,10 +120,32 @@ std::vector<std::string> Console::Execute(const std::string& line) {
     return lines;
 }
 
+void Console::StartedWhen(std::function<bool()> started, std::vector<std::string> answeredBefore) {
+    started_ = std::move(started);
+    answeredBefore_ = std::move(answeredBefore);
+}
+
+bool Console::AnswersNow(const std::string& query) const {
+    if (!started_ || started_()) return true;
+    std::string prefix = query.substr(0, query.find('.'));
+    return std::find(answeredBefore_.begin(), answeredBefore_.end(), prefix) != answeredBefore_.end();
+}
+
+std::string Console::GetLine(const Args& args) const {
+    if (args.size() != 1) return "error: usage: get QUERY";
+    if (!AnswersNow(args[0])) return "error: the game has not started yet (advance 1 first)";
+    auto value = Get(args[0]);
+    return value ? *value : "error: unknown query " + args[0];
+}
+
 std::string Console::Expect(const Args& args) {
     if (args.size() < 3) return "error: usage: expect QUERY OP VALUE";
     std::string expected = args[2];
     for (std::size_t i = 3; i < args.size(); ++i) expected += " " + args[i];
+    if (!AnswersNow(args[0])) {
+        ++failures_;
+        return "FAIL " + args[0] + ": the game has not started yet (advance 1 first)";
+    }
     auto actual = Get(args[0]);
     if (!actual) {
         ++failures_;
@@ -143,7 +164,10 @@ int Console::Run(std::istream& in, std::ostream& out) {
         std::vector<std::string> lines = Execute(line);
         // An "ok" on screen means the change is on disk.
         if (afterCommand_) afterCommand_();
-        for (const std::string& o : lines) out << o << '\n';
+        for (const std::string& o : lines) {
+            if (strict_ && o.starts_with("error:")) ++failures_;
+            out << o << '\n';
+        }
         out.flush();
     }
     return failures_ > 0 ? 1 : 0;

@@ -33,9 +33,16 @@ class Console {
     // The route ARG starts with, or null.
     const Command* FindTapRoute(const std::string& arg) const;
 
+    // Before `started` answers true, `get` answers only the readings named here and says the
+    // game has not started for the others (their values would be the defaults, not the save's).
+    void StartedWhen(std::function<bool()> started, std::vector<std::string> answeredBefore);
+    // With strict on, a line answering "error: ..." fails the run as a failed expect does.
+    void SetStrict(bool strict) { strict_ = strict; }
+
     // Runs one line and returns its output lines (none for blank and comment lines).
     std::vector<std::string> Execute(const std::string& line);
-    // Reads commands until the end of `in`; returns the exit status (1 after a failed expect).
+    // Reads commands until the end of `in`; returns the exit status (1 after a failed expect,
+    // or in strict mode after an error line).
     int Run(std::istream& in, std::ostream& out);
 
     std::optional<std::string> Get(const std::string& query) const;
@@ -57,12 +64,17 @@ class Console {
 
     std::string Expect(const Args& args);
     std::string Help(const Args& args);
+    std::string GetLine(const Args& args) const;
+    bool AnswersNow(const std::string& query) const;
 
     std::map<std::string, Entry<Command>> commands_;
     std::map<std::string, Entry<Query>> queries_;
     std::vector<std::pair<std::string, Command>> tapRoutes_;
     std::vector<std::string> extra_;
     std::function<void()> afterCommand_;
+    std::function<bool()> started_;
+    std::vector<std::string> answeredBefore_;
     int failures_ = 0;
     bool quit_ = false;
+    bool strict_ = false;
 };

@@ -59,6 +59,7 @@ int RunConsole(const AppOptions& options) {
         if (!host.OpenWindow(sdl)) std::cerr << "error: no window; the console runs headless\n";
     }
     Console console;
+    console.SetStrict(options.strict);
     RegisterAllCommands(console, host);
     host.Boot();
     return console.Run(options.script.empty() ? std::cin : file, std::cout);

@@ -9,6 +9,7 @@
 #include "app/GameHost.h"
 #include "frame/BattleMgr.h"
 #include "frame/GameStateMgr.h"
+#include "frame/Launch.h"
 #include "frame/StoredValue.h"
 #include "frame/ToolMgr.h"
 #include "ui/WindowMgr.h"
@@ -162,6 +163,9 @@ void CoreCommands::Register(Console& console, GameHost& host) {
                        "print a number as the game writes it", [](const Args& a) { return Fmt(a); });
     console.AddQuery("store", ".KEY", "one value of the save, as stored",
                      [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
+    // Until the managers are initialised they hold their defaults, not the save's values.
+    console.StartedWhen([] { return Launch::Exists() && Launch::Instance().init; },
+        {"state", "resources", "store", "windows", "shown", "text", "clipboard", "save", "audio"});
     console.AddQuery("state", "", "the game state and the battle state",
                      [](const std::string& rest) -> std::optional<std::string> {
                          if (!rest.empty()) return std::nullopt;

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     cli.AddGameOptions(console);
     console.add_option("--script", o.script, "read commands from FILE instead of standard input")
         ->type_name("FILE");
+    console.add_flag("--strict", o.strict, "exit 1 when any line answers error: (a malformed command or reading)");
     console.add_flag("--window", o.window, "draw the game (offscreen without a display) for `screenshot FILE`");
     cli.AddSizeOptions(console);
 

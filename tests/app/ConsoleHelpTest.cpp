@@ -42,6 +42,24 @@ TEST(ConsoleHelp, ExplainsOneName) {
     EXPECT_NE(one[0].find("tap a floor's unlock button"), std::string::npos);
     EXPECT_TRUE(StartsWith(console.Execute("help floor").at(0), "get floor.ID.level"));
     EXPECT_EQ(console.Execute("help nothing"), std::vector<std::string>{"error: no command or reading nothing"});
+    std::vector<std::string> get = console.Execute("help get");
+    ASSERT_EQ(get.size(), 2u);
+    EXPECT_TRUE(StartsWith(get[0], "get QUERY"));
+    EXPECT_TRUE(StartsWith(get[1], "get floor.ID.level"));
+}
+
+// Before the managers are initialised their readings are defaults, not the save's.
+TEST(ConsoleHelp, ReadingsWaitForTheStart) {
+    Console console = Registered();
+    console.AddQuery("state", "", "the game state", [](const std::string&) { return "None"; });
+    bool started = false;
+    console.StartedWhen([&] { return started; }, {"state"});
+    const std::vector<std::string> notYet{"error: the game has not started yet (advance 1 first)"};
+    EXPECT_EQ(console.Execute("get floor.1.level"), notYet);
+    EXPECT_EQ(console.Execute("get state"), std::vector<std::string>{"None"});
+    EXPECT_TRUE(StartsWith(console.Execute("expect floor.1.level == 1").at(0), "FAIL floor.1.level: the game"));
+    started = true;
+    EXPECT_EQ(console.Execute("get floor.1.level"), std::vector<std::string>{"1"});
 }
 
 // The whole game's console, headless: every area's registration and the real windows.

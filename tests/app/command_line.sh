@@ -21,4 +21,7 @@ for sub in "play --memory" "console --memory" lint; do
   grep -q "no game resources in $empty" <<<"$err" || fail "$sub: $err"
   grep -q -- "--resources DIR" <<<"$err" || fail "$sub does not say how to choose another"
 done
+# A script with a malformed line passes unless --strict.
+printf 'nonsense\n' | "$bin" console --memory >/dev/null 2>&1 || fail "an error line fails a plain console run"
+printf 'nonsense\n' | "$bin" console --memory --strict >/dev/null 2>&1 && fail "--strict passes an error line"
 echo ok
