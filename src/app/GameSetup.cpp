@@ -19,10 +19,12 @@
 #include "progression/SpinMgr.h"
 #include "progression/SignMgr.h"
 #include "progression/StatsMgr.h"
+#include "progression/TaskMgr.h"
 #include "progression/TipMgr.h"
 #include "progression/UpgradeMgr.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
+#include "refdata/RefTask.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryViewMgr.h"
 
@@ -43,6 +45,11 @@ LaunchSteps GameSetup::Steps() {
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
         {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
+        // Tasks gate shop items; their table joins the game here, before the shop reads it.
+        {"TaskMgr", [] {
+             RefDataMgr::Instance().LoadGeneric(RefTask::cacheMap);
+             TaskMgr::Instance().Init();
+         }},
         {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},

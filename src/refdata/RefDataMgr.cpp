@@ -23,7 +23,7 @@
 
 Routine RefDataMgr::Init() {
     engine::Log::Info("RefDataMgr Init Start!!!");
-    // Sign-in, task and language tables are not part of the game yet and stay empty.
+    // The sign-in and task tables join the game later in start-up, with their managers.
     std::array<Routine, 16> loads = {
         Co_LoadGeneric(RefFloor::cacheMap),       Co_LoadGeneric(RefProduct::cacheMap),
         Co_LoadGeneric(RefUnits::cacheMap),       Co_LoadGeneric(RefWorld::cacheMap),

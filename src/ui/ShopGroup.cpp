@@ -1,6 +1,8 @@
 #include "ui/ShopGroup.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "economy/FactoryMgr.h"
 #include "frame/MessageTip.h"
@@ -18,9 +20,13 @@
 #include "progression/BoostMgr.h"
 #include "progression/ShopItemInfo.h"
 #include "progression/ShopMgr.h"
+#include "progression/TaskInfo.h"
+#include "progression/TaskMgr.h"
 #include "refdata/EconomyEnums.h"
 #include "refdata/RefBoost.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefShop.h"
+#include "refdata/RefTask.h"
 #include "ui/UiEffects.h"
 
 namespace {
@@ -36,6 +42,48 @@ std::string Multiple(float m) {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.7G", static_cast<double>(m));
     return digits;
+}
+
+// What the buy button asks for: diamonds, a cash balance to reach, a task, or nothing now.
+struct Price {
+    std::string text;
+    std::string icon;
+};
+
+Price PriceOf(const ShopItemInfo& info) {
+    const RefShop& row = info.refShop;
+    if (info.ChargesNothing() && info.itemState != ShopItemState::Lock)
+        return {RefLanguage::GetValue("Claimed"), "icon_check"};
+    switch (row.UnLockType) {
+        case UnLockType::Gold:
+            return {ToolMgr::Instance().ACNum(row.Param), "coin_02"};
+        case UnLockType::Task: {
+            const TaskInfo* task = TaskMgr::Instance().GetTaskInfo(row.Param);
+            if (!task) return {"", "icon_gift"};
+            int goal = task->refTask.Condition;
+            return {std::to_string(std::min(task->CurValue(), goal)) + "/" + std::to_string(goal),
+                    "icon_gift"};
+        }
+        case UnLockType::None:
+            return {RefLanguage::GetValue("Free"), ""};
+        default:
+            return {std::to_string(row.Param), "diamond_11"};
+    }
+}
+
+// The refusal a player sees for an item the button cannot give yet.
+std::string RefusalOf(const ShopItemInfo& info) {
+    switch (info.refShop.UnLockType) {
+        case UnLockType::Gold:
+            return "Not much cash";
+        case UnLockType::Task: {
+            const RefTask* task = RefTask::GetRef(info.refShop.Param);
+            int days = task ? task->Condition : 0;
+            return RefLanguage::GetValueParam("Claim the daily gift on {0} days to unlock", {days});
+        }
+        default:
+            return "Not much diamonds";
+    }
 }
 
 }  // namespace
@@ -60,7 +108,12 @@ float ShopGroup::Refresh() {
 void ShopGroup::Bind(engine::GameObject& row, ShopItemInfo& info) const {
     if (type == ItemType::Boost) BindBoost(row, info);
     if (type == ItemType::TimeWarp) BindTimeWarp(row, info);
-    SetText(row, "BG/btnBuy/txtCount", std::to_string(info.refShop.Param));
+    Price price = PriceOf(info);
+    SetText(row, "BG/btnBuy/txtCount", price.text);
+    engine::GameObject* icon = row.Find("BG/btnBuy/icon");
+    Util::SetExpandActive(icon, !price.icon.empty());
+    if (!price.icon.empty())
+        Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/btnBuy/icon"), price.icon);
     if (auto* buy = Util::GetChildControl<engine::Button>(&row, "BG/btnBuy")) {
         buy->RemoveAllListeners();
         ShopItemInfo* item = &info;
@@ -87,8 +140,12 @@ void ShopGroup::BindTimeWarp(engine::GameObject& row, ShopItemInfo& info) const 
 }
 
 void ShopGroup::Buy(ShopItemInfo& info) {
+    if (info.ChargesNothing() && info.itemState != ShopItemState::Lock) {
+        MessageTip::Show(RefLanguage::GetValue("Already claimed"));
+        return;
+    }
     if (!info.CanUnLock()) {
-        MessageTip::Show("Not much diamonds");
+        MessageTip::Show(RefusalOf(info));
         return;
     }
     bool warp = info.refShop.ItemType == ItemType::TimeWarp;
