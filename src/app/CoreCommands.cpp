@@ -12,6 +12,7 @@
 #include "frame/Launch.h"
 #include "frame/StoredValue.h"
 #include "frame/ToolMgr.h"
+#include "platform/scene/Scene.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -171,6 +172,11 @@ void CoreCommands::Register(Console& console, GameHost& host) {
                          if (!rest.empty()) return std::nullopt;
                          return std::string(GameStateName(GameStateMgr::Instance().curState)) + " " +
                                 BattleStateName(BattleMgr::Instance().state);
+                     });
+    console.AddQuery("scene", ".objects", "objects in the scene, pooled ones too",
+                     [&host](const std::string& rest) -> std::optional<std::string> {
+                         if (rest != "objects") return std::nullopt;
+                         return std::to_string(host.Platform().scene->ObjectCount());
                      });
     console.AddQuery("resources", "", "the content folder in use",
                      [&host](const std::string& rest) -> std::optional<std::string> {

@@ -1,6 +1,7 @@
 #include "app/WindowCommands.h"
 
 #include "app/Console.h"
+#include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -13,4 +14,12 @@ void WindowCommands::Register(Console& console, GameHost& host) {
                            return window->Screenshot(a[0]) ? std::string("ok")
                                                            : "error: cannot write " + a[0];
                        });
+    console.AddQuery("render", ".presented|coverage",
+                     "frames presented since the start; pixels painted over the window's in the last one",
+                     [&host](const std::string& rest) -> std::optional<std::string> {
+                         const engine::SdlPlatform* window = host.Window();
+                         if (rest == "presented") return std::to_string(window ? window->Presented() : 0);
+                         if (rest == "coverage") return ConsoleFormat::Number(window ? window->Coverage() : 0);
+                         return std::nullopt;
+                     });
 }

@@ -3,7 +3,7 @@
 class Console;
 class GameHost;
 
-// Commands of a console run with `--window`: `screenshot FILE`.
+// Commands and readings of a console run with `--window`: `screenshot FILE`, `get render.*`.
 class WindowCommands {
 public:
     static void Register(Console& console, GameHost& host);

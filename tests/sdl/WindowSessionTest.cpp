@@ -8,7 +8,11 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/scene/Scene.h"
 #include "platform/uikit/Button.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/uikit/RectTransform.h"
+#include "platform/uikit/Text.h"
+#include "ui/UiControlPath.h"
+#include "ui/WindowMgr.h"
 
 using namespace engine;
 
@@ -116,6 +120,33 @@ TEST_F(WindowSessionTest, MinimisingLosesTheFocusAndClosingQuits) {
     Push(SDL_QUIT);
     EXPECT_FALSE(Frames(1));
     EXPECT_EQ(quits, 1);
+}
+
+// A still screen presents nothing; each visible change presents a frame.
+TEST_F(WindowSessionTest, OnlyAChangedScreenIsPresented) {
+    ASSERT_TRUE(Frames(240));  // the main screen, settled
+    SdlPlatform& window = *host->Window();
+    long long still = window.Presented();
+    ASSERT_TRUE(Frames(60));
+    EXPECT_EQ(window.Presented(), still) << "a second of a still screen";
+
+    GameObject* coin = UiControlPath::Resolve("TopDataWindow/Root/up/BG/Coin/Text");
+    ASSERT_TRUE(coin && coin->GetComponent<Text>());
+    coin->GetComponent<Text>()->text = "123";
+    ASSERT_TRUE(Frames(3));
+    EXPECT_EQ(window.Presented(), still + 1) << "a text changed";
+
+    std::vector<SpriteRenderer*> sprites;
+    for (const auto& root : host->Platform().scene->Roots()) root->GetComponentsInChildren<SpriteRenderer>(sprites);
+    ASSERT_FALSE(sprites.empty());
+    GameObject* moved = sprites.front()->gameObject();
+    moved->SetPosition(moved->Position() + Vec3{0.5f, 0, 0});
+    ASSERT_TRUE(Frames(3));
+    EXPECT_EQ(window.Presented(), still + 2) << "a sprite moved";
+
+    WindowMgr::Instance().OpenWindow("SettingWindow");
+    ASSERT_TRUE(Frames(3));
+    EXPECT_GE(window.Presented(), still + 3) << "a window opened";
 }
 
 }  // namespace

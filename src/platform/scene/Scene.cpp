@@ -3,10 +3,25 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+std::size_t CountTree(const GameObject& o) {
+    std::size_t n = 1;
+    for (const GameObject* child : o.Children()) n += CountTree(*child);
+    return n;
+}
+
+}  // namespace
 
 Scene::~Scene() {
     // Free children before parents' owners disappear; roots own their subtrees.
     while (!roots_.empty()) roots_.pop_back();
+}
+
+std::size_t Scene::ObjectCount() const {
+    std::size_t n = 0;
+    for (const auto& root : roots_) n += CountTree(*root);
+    return n;
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {

@@ -34,6 +34,8 @@ public:
     void LoadScene(std::string name);
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+    // Every object in the scene, active or not (those waiting in pools too).
+    std::size_t ObjectCount() const;
     // First root with this name, or a slash path starting at a root ("UIRoot/NormalPanel").
     GameObject* Find(std::string_view path) const;
     template <typename T>

@@ -26,23 +26,14 @@ SDL_FRect Fit(SDL_FRect out, Vec2 size) {
 SpriteAtlas::Region ImageDrawer::Prepare(const Sprite* sprite, float w, float h, Color color) {
     SpriteAtlas::Region r;
     if (sprite) r = atlas_.Get(*sprite, w, h);
-    if (r.texture) {
-        SDL_SetTextureColorMod(r.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-        SDL_SetTextureAlphaMod(r.texture, Channel(color.a));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    }
+    tint_ = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     return r;
 }
 
 void ImageDrawer::Copy(const SpriteAtlas::Region& r, SDL_Rect src, SDL_FRect dst) {
     if (dst.w <= 0 || dst.h <= 0) return;
-    if (r.texture) {
-        if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, r.texture, &src, &dst);
-    } else {
-        SDL_RenderFillRectF(renderer_, &dst);
-    }
+    if (r.texture) list_.Copy(r.texture, src, dst, tint_);
+    else list_.Fill(dst, tint_);
 }
 
 void ImageDrawer::Draw(const Image& image, const Rect& rect, float alpha, const Viewport& view) {
@@ -53,6 +44,7 @@ void ImageDrawer::Draw(const Image& image, const Rect& rect, float alpha, const 
     SDL_FRect out{o.min.x, o.min.y, o.size.x, o.size.y};
     const Sprite* sprite = image.sprite.get();
     if (sprite && image.preserveAspect) out = Fit(out, sprite->size);
+    if (!list_.Visible(out)) return;
     if (image.IsFilled()) return DrawFilled(image, out, color);
     if (sprite && image.type == Image::Type::Sliced && !sprite->border.IsZero())
         return DrawSliced(*sprite, out, view.scale, color);
@@ -60,12 +52,16 @@ void ImageDrawer::Draw(const Image& image, const Rect& rect, float alpha, const 
 }
 
 void ImageDrawer::DrawSprite(const Sprite* sprite, const SDL_FRect& out, Color color) {
+    if (!list_.Visible(out)) return;
     SpriteAtlas::Region r = Prepare(sprite, out.w, out.h, color);
     Copy(r, r.src, out);
 }
 
 void ImageDrawer::DrawQuad(const Sprite* sprite, const Vec2 (&c)[4], Color color) {
     auto dist = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    if (!list_.Visible({x0, y0, x1 - x0, y1 - y0})) return;
     SpriteAtlas::Region r = Prepare(sprite, dist(c[0], c[1]), dist(c[1], c[2]), color);
     if (!r.texture) return;
     int tw = 1, th = 1;
@@ -76,13 +72,10 @@ void ImageDrawer::DrawQuad(const Sprite* sprite, const Vec2 (&c)[4], Color color
     float v1 = static_cast<float>(r.src.y + r.src.h) / static_cast<float>(th);
     // Not every renderer applies the texture's colour and alpha mods to geometry: the tint
     // rides on the vertices instead.
-    SDL_SetTextureColorMod(r.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(r.texture, 255);
-    SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, tint, {u0, v1}}, {{c[1].x, c[1].y}, tint, {u1, v1}},
-                       {{c[2].x, c[2].y}, tint, {u1, v0}}, {{c[3].x, c[3].y}, tint, {u0, v0}}};
+    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, tint_, {u0, v1}}, {{c[1].x, c[1].y}, tint_, {u1, v1}},
+                       {{c[2].x, c[2].y}, tint_, {u1, v0}}, {{c[3].x, c[3].y}, tint_, {u0, v0}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, r.texture, v, 4, kIndices, 6);
+    list_.Geometry(r.texture, v, 4, kIndices, 6, SDL_Color{255, 255, 255, 255});
 }
 
 // The border keeps its pixel size (times the screen scale, shrunk when the rect is smaller
@@ -161,7 +154,7 @@ void ImageDrawer::DrawRadial(const Image& image, const SDL_FRect& out, Color col
         vertices_.push_back(edge(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
         vertices_.push_back(edge(start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps)));
     }
-    SDL_RenderGeometry(renderer_, r.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    list_.Geometry(r.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0, tint_);
 }
 
 }  // namespace engine

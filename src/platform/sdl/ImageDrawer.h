@@ -7,6 +7,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vec2.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SpriteAtlas.h"
 
 namespace engine {
@@ -16,10 +17,11 @@ class Sprite;
 struct Viewport;
 
 // Draws interface images: plain or sprite, stretched, aspect-fitted, nine-sliced or filled
-// (horizontal, vertical, radial), tinted and faded.
+// (horizontal, vertical, radial), tinted and faded, into the frame's draw list. Nothing
+// wholly off the output is rasterised.
 class ImageDrawer {
 public:
-    ImageDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas) : renderer_(renderer), atlas_(atlas) {}
+    ImageDrawer(DrawList& list, SpriteAtlas& atlas) : list_(list), atlas_(atlas) {}
 
     // `rect` in design pixels; `alpha` is what the alpha groups above leave.
     void Draw(const Image& image, const Rect& rect, float alpha, const Viewport& view);
@@ -32,12 +34,13 @@ private:
     void DrawSliced(const Sprite& sprite, const SDL_FRect& out, float scale, Color color);
     void DrawFilled(const Image& image, const SDL_FRect& out, Color color);
     void DrawRadial(const Image& image, const SDL_FRect& out, Color color);
-    // The region to draw, tinted for this draw; null texture draws a plain rectangle.
+    // The region to draw, with the tint of this draw; null texture draws a plain rectangle.
     SpriteAtlas::Region Prepare(const Sprite* sprite, float w, float h, Color color);
     void Copy(const SpriteAtlas::Region& r, SDL_Rect src, SDL_FRect dst);
 
-    SDL_Renderer* renderer_;
+    DrawList& list_;
     SpriteAtlas& atlas_;
+    SDL_Color tint_{};
     std::vector<SDL_Vertex> vertices_;
 };
 

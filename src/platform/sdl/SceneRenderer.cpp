@@ -21,17 +21,45 @@ namespace {
 
 bool Visible(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
 
+constexpr SDL_Color kLetterbox{43, 29, 20, 255};
+constexpr SDL_Color kSky{158, 216, 240, 255};
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), atlas_(renderer), texts_(renderer), images_(renderer, atlas_), textDrawer_(renderer, texts_),
-      world_(images_, textDrawer_) {}
+    : renderer_(renderer), atlas_(renderer), texts_(renderer), images_(lists_[1], atlas_),
+      textDrawer_(lists_[1], texts_), world_(images_, textDrawer_) {}
 
-void SceneRenderer::Draw(const Scene& scene, const Viewport& view) {
+bool SceneRenderer::Record(const Scene& scene, const Viewport& view, int outputWidth, int outputHeight) {
     view_ = view;
     texts_.NextFrame();
+    lists_[1].Begin(outputWidth, outputHeight);
+    DrawBackground(outputWidth, outputHeight);
     world_.Draw(scene, view);
     DrawCanvases(scene);
+    return !(lists_[0] == lists_[1]) || TexturesCreated() != texturesAtShown_;
+}
+
+void SceneRenderer::Replay() {
+    lists_[1].Replay(renderer_);
+    // The drawers hold the recording list: the contents move, not the lists.
+    std::swap(lists_[0], lists_[1]);
+    texturesAtShown_ = TexturesCreated();
+}
+
+// The sky fills the design screen and the bars what is left of the output, so each pixel is
+// painted once before the scene.
+void SceneRenderer::DrawBackground(int outputWidth, int outputHeight) {
+    DrawList& list = lists_[1];
+    Rect screen = view_.ToOutput(Rect{{0, 0}, view_.screen});
+    auto w = static_cast<float>(outputWidth), h = static_cast<float>(outputHeight);
+    float left = std::ceil(screen.min.x), right = std::floor(screen.min.x + screen.size.x);
+    float top = std::ceil(screen.min.y), bottom = std::floor(screen.min.y + screen.size.y);
+    if (left > 0) list.Fill({0, 0, left, h}, kLetterbox);
+    if (right < w) list.Fill({right, 0, w - right, h}, kLetterbox);
+    if (top > 0) list.Fill({0, 0, w, top}, kLetterbox);
+    if (bottom < h) list.Fill({0, bottom, w, h - bottom}, kLetterbox);
+    list.Fill({screen.min.x, screen.min.y, screen.size.x, screen.size.y}, kSky);
 }
 
 void SceneRenderer::DrawCanvases(const Scene& scene) {
@@ -137,12 +165,12 @@ void SceneRenderer::PushClip(const Rect& designRect) {
         r = both;
     }
     clips_.push_back(r);
-    SDL_RenderSetClipRect(renderer_, &clips_.back());
+    lists_[1].Clip(&clips_.back());
 }
 
 void SceneRenderer::PopClip() {
     clips_.pop_back();
-    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    lists_[1].Clip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Rect.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/ImageDrawer.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextCache.h"
@@ -21,20 +22,26 @@ class ParticleBurst;
 class Scene;
 class SpriteRenderer;
 
-// Draws one frame of the scene: the world through the main camera, the canvases placed in
-// the world (projected through the same camera), the world's raised sprites (a carried
-// animal), then the interface canvases by sorting
-// order (later in the scene above on equal orders). Inside a canvas
-// children lie above their parent and later siblings above earlier ones; alpha groups fade
-// their subtree, rect masks clip it.
+// Draws one frame of the scene: the letterbox bars and the sky, the world through the main
+// camera, the canvases placed in the world (projected through the same camera), the world's
+// raised sprites (a carried animal), then the interface canvases by sorting order (later in
+// the scene above on equal orders). Inside a canvas children lie above their parent and later
+// siblings above earlier ones; alpha groups fade their subtree, rect masks clip it.
+// A frame is recorded first and reaches SDL only when replayed, so an unchanged one need not.
 class SceneRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);
 
-    void Draw(const Scene& scene, const Viewport& view);
+    // Records the frame for an output of this size; true when it would paint otherwise than
+    // the last one replayed (or new textures were made since).
+    bool Record(const Scene& scene, const Viewport& view, int outputWidth, int outputHeight);
+    // Draws the recorded frame; later frames compare with it.
+    void Replay();
+    const DrawList& Shown() const { return lists_[0]; }
     int TexturesCreated() const { return atlas_.TexturesCreated() + texts_.TexturesCreated(); }
 
 private:
+    void DrawBackground(int outputWidth, int outputHeight);
     void DrawCanvases(const Scene& scene);
     void DrawCanvas(const Canvas& canvas);
     void DrawNode(const GameObject& node, const GameObject& canvasRoot, float alpha);
@@ -47,6 +54,8 @@ private:
     void PopClip();
 
     SDL_Renderer* renderer_;
+    DrawList lists_[2];         // the frame last replayed, the frame recording
+    int texturesAtShown_ = -1;  // TexturesCreated() when it was replayed
     SpriteAtlas atlas_;
     TextCache texts_;
     ImageDrawer images_;

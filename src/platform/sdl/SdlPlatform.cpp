@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;  // a longer stall is not replayed on the belts
 constexpr double kFrameCapSeconds = 1.0 / 60;
-constexpr SDL_Color kLetterbox{43, 29, 20, 255};
-constexpr SDL_Color kSky{158, 216, 240, 255};
 
 }  // namespace
 
@@ -116,6 +114,7 @@ void SdlPlatform::Resize() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     view_ = Viewport::Fit(w, h);
+    redraw_ = true;
     core_.device.SetScreenSize(static_cast<int>(std::lround(view_.screen.x)),
                                static_cast<int>(std::lround(view_.screen.y)));
 }
@@ -199,6 +198,7 @@ void SdlPlatform::Handle(const SDL_Event& e) {
 void SdlPlatform::HandleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(); break;
+        case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: SetFocus(false); break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -211,6 +211,7 @@ void SdlPlatform::HandleWindow(const SDL_WindowEvent& e) {
 void SdlPlatform::SetFocus(bool focus) {
     if (focus == focused_) return;
     focused_ = focus;
+    redraw_ = true;
     core_.lifecycle.NotifyFocus(focus);
 }
 
@@ -227,17 +228,21 @@ Vec2 SdlPlatform::ToDesign(float x, float y) const {
     return view_.ToDesign({x * k, y * k});
 }
 
+// A frame that would paint what is on screen already is not drawn: the window keeps showing
+// it, and a still screen costs the model's step alone. A screenshot always draws (the back
+// buffer holds nothing once presented).
 void SdlPlatform::DrawFrame() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-    SDL_RenderClear(renderer_);
-    Rect screen = view_.ToOutput(Rect{{0, 0}, view_.screen});
-    SDL_FRect sky{screen.min.x, screen.min.y, screen.size.x, screen.size.y};
-    SDL_SetRenderDrawColor(renderer_, kSky.r, kSky.g, kSky.b, 255);
-    SDL_RenderFillRectF(renderer_, &sky);
-    scene_->Draw(*core_.scene, view_);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    bool changed = scene_->Record(*core_.scene, view_, w, h);
+    if (!changed && !redraw_ && !ScreenshotPending()) return;
+    redraw_ = false;
+    scene_->Replay();
     if (ScreenshotPending()) lastShotOk_ = SaveScreenshot();
     SDL_RenderPresent(renderer_);
+    ++presented_;
+    coverage_ = w > 0 && h > 0 ? scene_->Shown().Pixels() / (static_cast<double>(w) * h) : 0;
 }
 
 bool SdlPlatform::Screenshot(std::filesystem::path file) {

@@ -58,8 +58,13 @@ public:
 
     int TexturesCreated() const;
     const Viewport& View() const { return view_; }
-    // Draws the scene once (the frame loop's Draw phase does this every frame).
+    // Draws the scene and presents it when it changed since the last present (the frame
+    // loop's Draw phase calls this every frame).
     void DrawFrame();
+    // Frames presented since the start.
+    long long Presented() const { return presented_; }
+    // Pixels painted in the last presented frame over the output's pixels.
+    double Coverage() const { return coverage_; }
 
 private:
     bool CreateWindow(const SdlOptions& options);
@@ -94,6 +99,9 @@ private:
     bool closed_ = false;  // the player closed the window: the quit path has run
     bool focused_ = true;
     bool lastShotOk_ = false;
+    bool redraw_ = true;  // the window lost its picture (new, resized, exposed, back in front)
+    long long presented_ = 0;
+    double coverage_ = 0;
 };
 
 }  // namespace engine

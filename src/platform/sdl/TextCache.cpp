@@ -72,7 +72,8 @@ const TextCache::Entry* TextCache::Get(const Key& key) {
 void TextCache::EvictOldest() {
     auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                    [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    if (oldest == entries_.end()) return;
+    // The frame's own strings stay until it is drawn: the cache outgrows its capacity instead.
+    if (oldest == entries_.end() || oldest->second.lastUsed == frame_) return;
     if (oldest->second.fill) SDL_DestroyTexture(oldest->second.fill);
     if (oldest->second.outline) SDL_DestroyTexture(oldest->second.outline);
     entries_.erase(oldest);

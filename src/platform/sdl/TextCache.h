@@ -11,8 +11,8 @@
 namespace engine {
 
 // Rendered strings by font size, weight, outline, wrap width and alignment, as white
-// textures the drawing tints. At most kCapacity strings are kept; when full, the one drawn
-// longest ago goes. Without a font (logged once) nothing is drawn.
+// textures the drawing tints. At most kCapacity strings are kept (more only while one frame
+// draws more); when full, the one drawn longest ago goes. Without a font (logged once) nothing is drawn.
 class TextCache {
 public:
     static constexpr std::size_t kCapacity = 256;

@@ -11,9 +11,12 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-void Tint(SDL_Texture* t, Color c, float alpha) {
-    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
-    SDL_SetTextureAlphaMod(t, Channel(c.a * alpha));
+SDL_Color Tint(Color c, float alpha) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)}; }
+
+SDL_Rect Whole(SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return {0, 0, w, h};
 }
 
 // Column 0 left, 1 centre, 2 right; row 0 top, 1 middle, 2 bottom (UpperLeft ... LowerRight).
@@ -31,6 +34,9 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
     int column = Column(text.alignment);
     static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     int outline = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * view.scale))) : 0;
+    // A string never leaves its rect by more than its outline: it shrinks to fit.
+    auto pad = static_cast<float>(outline);
+    if (!list_.Visible({o.min.x - pad, o.min.y - pad, o.size.x + 2 * pad, o.size.y + 2 * pad})) return;
     TextCache::Key key{text.text,
                        std::max(1, static_cast<int>(std::lround(text.fontSize * view.scale))),
                        text.bold,
@@ -47,14 +53,12 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
     float x = o.min.x + (o.size.x - w) * static_cast<float>(column) / 2;
     float y = o.min.y + (o.size.y - h) * static_cast<float>(Row(text.alignment)) / 2;
     if (e->outline) {
-        float pad = static_cast<float>(outline) * fit;
-        SDL_FRect back{x - pad, y - pad, w + 2 * pad, h + 2 * pad};
-        Tint(e->outline, text.outlineColor, alpha);
-        SDL_RenderCopyF(renderer_, e->outline, nullptr, &back);
+        float fitted = pad * fit;
+        SDL_FRect back{x - fitted, y - fitted, w + 2 * fitted, h + 2 * fitted};
+        list_.Copy(e->outline, Whole(e->outline), back, Tint(text.outlineColor, alpha));
     }
     SDL_FRect dst{x, y, w, h};
-    Tint(e->fill, text.color, alpha);
-    SDL_RenderCopyF(renderer_, e->fill, nullptr, &dst);
+    list_.Copy(e->fill, Whole(e->fill), dst, Tint(text.color, alpha));
 }
 
 void TextDrawer::DrawLabel(const std::string& text, Color color, float pixels, Vec2 center) {
@@ -68,12 +72,10 @@ void TextDrawer::DrawLabel(const std::string& text, Color color, float pixels, V
     if (e->outline) {
         float pad = static_cast<float>(outline);
         SDL_FRect back{center.x - w / 2 - pad, center.y - h / 2 - pad, w + 2 * pad, h + 2 * pad};
-        Tint(e->outline, {0.23f, 0.16f, 0.1f, color.a}, 1);
-        SDL_RenderCopyF(renderer_, e->outline, nullptr, &back);
+        list_.Copy(e->outline, Whole(e->outline), back, Tint({0.23f, 0.16f, 0.1f, color.a}, 1));
     }
     SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-    Tint(e->fill, color, 1);
-    SDL_RenderCopyF(renderer_, e->fill, nullptr, &dst);
+    list_.Copy(e->fill, Whole(e->fill), dst, Tint(color, 1));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/TextCache.h"
 
 namespace engine {
@@ -14,10 +15,11 @@ class Text;
 struct Viewport;
 
 // Draws interface texts inside their rect: aligned, wrapped at the rect's width, outlined,
-// and shrunk to fit when a string would stick out of its box.
+// and shrunk to fit when a string would stick out of its box, into the frame's draw list. A
+// text wholly off the output is not rendered.
 class TextDrawer {
 public:
-    TextDrawer(SDL_Renderer* renderer, TextCache& cache) : renderer_(renderer), cache_(cache) {}
+    TextDrawer(DrawList& list, TextCache& cache) : list_(list), cache_(cache) {}
 
     void Draw(const Text& text, const Rect& rect, float alpha, const Viewport& view);
     // One line of `pixels` output pixels centred on an output point, outlined in dark brown
@@ -25,7 +27,7 @@ public:
     void DrawLabel(const std::string& text, Color color, float pixels, Vec2 center);
 
 private:
-    SDL_Renderer* renderer_;
+    DrawList& list_;
     TextCache& cache_;
 };
 
