@@ -26,7 +26,9 @@ int Screenshot(const AppOptions& options, bool window) {
     if (!host.OpenWindow(sdl)) return 1;
     host.Boot();
     engine::SdlPlatform& screen = *host.Window();
-    if (window) screen.Run(options.after);
+    // Run(0) would play without end: no time asked means the first frame.
+    if (window && options.after > 0) screen.Run(options.after);
+    else if (window) screen.Step();
     else host.Advance(options.after);
     bool saved = screen.Screenshot(options.screenshot);
     host.Platform().lifecycle.NotifyQuit();
