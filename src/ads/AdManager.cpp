@@ -6,6 +6,7 @@
 #include "frame/CoDelegator.h"
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
+#include "frame/TimeMgr.h"
 #include "frame/WaitSeconds.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr const char* kPayRoutine = "AdManager.PayReward";
 
 void Event(std::initializer_list<std::string_view> parts) { SDKBundle::TrackEvent(parts); }
+
+std::int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
 
 }  // namespace
 
@@ -41,7 +44,10 @@ void AdManager::Init() {
     engine::Services::Get().scene->DontDestroyOnLoad(gameObject());
     m_rewardAdCount = StoredValue::Count(REWARD_AD_COUNT);
     m_intertitialAdCount = StoredValue::Count(INTERSTITIAL_AD_COUNT);
-    curInterTime = SDKBundle::GetInterIntervalTime();
+    const SDKBundleSettings* settings = SDKBundle::SDKSettings();
+    budget_ = AdBudget(settings ? settings->advertBudget : std::nullopt);
+    // The gate opens one whole interval after start: no interstitial greets a new session.
+    curInterTime = 0;
     AdsHandler::Instance().Init({
         [this] { OnInterClose(); },
         [this] { OnRVClose(); },
@@ -70,6 +76,10 @@ bool AdManager::IsInterstitialADReady() const {
 
 void AdManager::ShowRewardAD(const std::string& placement, Action done, Action failed) {
     Event({"ad_", placement, "_Reward_BtnClick"});
+    if (RestSeconds(placement) > 0) {
+        Event({"ad_", placement, "_Reward_Resting"});
+        return;
+    }
     if (IsRewardADReady()) {
         AdName = placement;
         rewardDoneCallBack = std::move(done);
@@ -86,12 +96,23 @@ void AdManager::ShowRewardAD(const std::string& placement, Action done, Action f
 }
 
 bool AdManager::TryShowRewardAD(const std::string& placement, Action done) {
-    if (!IsRewardADReady()) {
-        MessageTip::Show(AD_NOT_READY_TIP);
+    std::string refusal = RewardRefusal(placement);
+    if (!refusal.empty()) {
+        MessageTip::Show(refusal);
         return false;
     }
     ShowRewardAD(placement, std::move(done), nullptr);
     return true;
+}
+
+std::int64_t AdManager::RestSeconds(const std::string& placement) const {
+    return budget_.RestSeconds(placement, Now());
+}
+
+std::string AdManager::RewardRefusal(const std::string& placement) const {
+    if (std::int64_t rest = RestSeconds(placement); rest > 0) return RESTING_TIP + AdBudget::BackInText(rest);
+    if (!IsRewardADReady()) return AD_NOT_READY_TIP;
+    return {};
 }
 
 void AdManager::ShowInterstitialAD() {
@@ -137,6 +158,7 @@ void AdManager::OnInterClose() { ResetInterTime(); }
 
 void AdManager::OnRVRewardUser() {
     SetRewardAdCount(StoredValue::Increment(m_rewardAdCount));
+    budget_.Record(AdName, Now());
     Event({"ad_", AdName, "_Reward_Done"});
     AdName.clear();
     CoDelegator::Instance().Coroutine(Co_PayReward(), kPayRoutine);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ads/AdBudget.h"
 #include "ads/WaitLogEvent.h"
 #include "frame/Routine.h"
 #include "frame/SingletonComponent.h"
@@ -16,6 +18,7 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* AD_NOT_READY_TIP = "Please wait, AD not ready";
+    static constexpr const char* RESTING_TIP = "Resting, ";
     const std::string REWARD_AD_COUNT = "PLAYER_AD_COUNT";
     const std::string INTERSTITIAL_AD_COUNT = "PLAYER_INTERSTITIAL_AD_COUNT";
     const std::vector<int> adCountList{1, 5, 10, 15, 20};
@@ -33,9 +36,15 @@ public:
     bool IsRewardADReady() const;
     bool IsInterstitialADReady() const;
     void ShowRewardAD(const std::string& placement, Action done, Action failed);
-    // What every advert button does: the tip "Please wait, AD not ready" when no rewarded advert
-    // is loaded (false, nothing changes), else the advert with `done` as its reward.
+    // What every advert button does: the refusal's tip when the placement rests or no rewarded
+    // advert is loaded (false, nothing changes), else the advert with `done` as its reward.
     bool TryShowRewardAD(const std::string& placement, Action done);
+    // Seconds until the placement's adverts come back from their rest; 0 when offered now.
+    std::int64_t RestSeconds(const std::string& placement) const;
+    // Why the placement's advert button would play nothing ("Resting, back in 4:59" or
+    // "Please wait, AD not ready"); empty when it would play.
+    std::string RewardRefusal(const std::string& placement) const;
+    const AdBudget& Budget() const { return budget_; }
     void ShowInterstitialAD();
     void ResetInterTime();
 
@@ -65,6 +74,7 @@ protected:
 private:
     Routine Co_PayReward();
 
+    AdBudget budget_;
     std::string milestoneName_;  // reused by every milestone event
     int m_rewardAdCount = 0;
     int m_intertitialAdCount = 0;

@@ -15,6 +15,12 @@ const SDKBundleSettings* SDKBundle::SDKSettings() {
     return self.settings_ ? &*self.settings_ : nullptr;
 }
 
+void SDKBundle::UseSettings(std::optional<SDKBundleSettings> settings) {
+    SDKBundle& self = Instance();
+    self.settingsLoaded_ = true;
+    self.settings_ = std::move(settings);
+}
+
 void SDKBundle::GameProductionEvent(int worldID, int index) { TrackCustomEvent("production", worldID, index); }
 
 void SDKBundle::TooManyValues() {

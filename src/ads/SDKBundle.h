@@ -22,6 +22,8 @@ public:
 
     // Loaded on first use; null when the resource is missing (adverts and credentials are off).
     static const SDKBundleSettings* SDKSettings();
+    // Settings of the caller's own instead of the resource (tests of rules the shipped ones change).
+    static void UseSettings(std::optional<SDKBundleSettings> settings);
 
     // "production:{world}:{floor}", sent on every successful floor upgrade.
     static void GameProductionEvent(int worldID, int index);

@@ -71,6 +71,7 @@ std::optional<SDKBundleSettings> SDKBundleSettings::Parse(const std::string& tex
     Read(j, "socialAppId", s.socialAppId);
     ReadKeys(j, "android", s.android);
     ReadKeys(j, "ios", s.ios);
+    if (auto budget = j.find("advertBudget"); budget != j.end()) s.advertBudget = AdBudgetSettings::Read(*budget);
     return s;
 }
 

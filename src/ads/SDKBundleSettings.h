@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdBudgetSettings.h"
+
 namespace engine {
 class Resources;
 }
@@ -39,6 +41,8 @@ public:
     std::string socialAppId;
     SDKPlatformKeys android;
     SDKPlatformKeys ios;
+    // None: rewarded adverts are unlimited.
+    std::optional<AdBudgetSettings> advertBudget;
 
 private:
     SDKPlatformKeys& MutableKeys();

@@ -2,6 +2,8 @@
 add_library(bs_ads STATIC
   ${CMAKE_CURRENT_LIST_DIR}/WaitLogEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaitRequest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdBudgetSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdBudget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKBundleSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SDKBundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdNotificationQueue.cpp

@@ -8,6 +8,7 @@
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
+#include "frame/TimeMgr.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 
 namespace {
@@ -39,6 +40,11 @@ std::optional<std::string> AdsQuery(const std::string& rest) {
     if (rest == "rewardcount") return std::to_string(ads.RewardAdCount());
     if (rest == "intercount") return std::to_string(ads.InterstitialAdCount());
     if (rest == "ready") return ConsoleFormat::Bool(ads.IsRewardADReady());
+    if (rest.starts_with("budget.")) {
+        int left = ads.Budget().Left(rest.substr(7), TimeMgr::Instance().GetTimeStamp(true));
+        return left == AdBudget::UNLIMITED ? std::string("unlimited") : std::to_string(left);
+    }
+    if (rest.starts_with("resting.")) return std::to_string(ads.RestSeconds(rest.substr(8)));
     return std::nullopt;
 }
 
@@ -49,6 +55,8 @@ void AdsCommands::Register(Console& console, GameHost& host) {
     console.AddCommand("ads", "fill RATE|fail-next|close-early|complete",
                        "steer the simulated advert network",
                        [&network](const Args& args) { return Ads(network, args); });
-    console.AddQuery("ads", ".rewardcount|intercount|ready",
-                     "advert counters and whether a rewarded advert is ready", AdsQuery);
+    console.AddQuery("ads", ".rewardcount|intercount|ready|budget.PLACEMENT|resting.PLACEMENT",
+                     "advert counters, whether a rewarded advert is ready, a placement's adverts left today "
+                     "and the seconds until it comes back from its rest",
+                     AdsQuery);
 }

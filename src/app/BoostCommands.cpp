@@ -80,7 +80,8 @@ void StartSpin() {
 std::string Spin(const Args& args) {
     if (!args.empty()) return "error: usage: spin";
     if (SpinMgr::Instance().infoList.empty()) return "error: the spin wheel has no segments";
-    if (!AdManager::Instance().TryShowRewardAD("Spin", StartSpin)) return AdManager::AD_NOT_READY_TIP;
+    std::string refusal = AdManager::Instance().RewardRefusal("Spin");
+    if (!AdManager::Instance().TryShowRewardAD("Spin", StartSpin)) return refusal;
     return "ok";
 }
 
@@ -96,7 +97,8 @@ std::string Fly(const Args& args) {
     } else {
         return "error: usage: fly coin|auto|boost";
     }
-    if (!AdManager::Instance().TryShowRewardAD("fly", std::move(pay))) return AdManager::AD_NOT_READY_TIP;
+    std::string refusal = AdManager::Instance().RewardRefusal("fly");
+    if (!AdManager::Instance().TryShowRewardAD("fly", std::move(pay))) return refusal;
     return "ok";
 }
 

@@ -59,10 +59,11 @@ std::string Upgrade(const Args& args) {
 // Runs `reward` on the floor when the rewarded advert of `placement` pays out; the floor is
 // looked up again then, as a restart may have rebuilt the factories meanwhile.
 std::string AfterAdvert(const char* placement, const std::string& floorId, void (*reward)(FloorInfo&)) {
+    std::string refusal = AdManager::Instance().RewardRefusal(placement);
     bool shown = AdManager::Instance().TryShowRewardAD(placement, [floorId, reward] {
         if (FloorInfo* f = FindFloor(floorId)) reward(*f);
     });
-    return shown ? "ok" : AdManager::AD_NOT_READY_TIP;
+    return shown ? "ok" : refusal;
 }
 
 // The countdown panel: diamonds, or an advert.

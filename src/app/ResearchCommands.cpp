@@ -65,7 +65,8 @@ std::string FreeResearch(const UpgradeInfo& info) {
     auto reward = [index] {
         if (UpgradeInfo* target = UpgradeMgr::Instance().GetInfo(index)) target->Upgrade(true);
     };
-    if (!AdManager::Instance().TryShowRewardAD("FreeUpgrade", reward)) return AdManager::AD_NOT_READY_TIP;
+    std::string refusal = AdManager::Instance().RewardRefusal("FreeUpgrade");
+    if (!AdManager::Instance().TryShowRewardAD("FreeUpgrade", reward)) return refusal;
     return "ok";
 }
 

@@ -114,14 +114,9 @@ void FactoryUI::OnUnlock() {
 
 void FactoryUI::OnSkipAD() {
     if (!FloorInfo) return;
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MessageTip::Show(AdManager::AD_NOT_READY_TIP);
-        return;
-    }
     // The panel may show another floor by the time the advert pays out.
     ::FloorInfo* floor = FloorInfo;
-    ads.ShowRewardAD("skip_unlock_time", [floor] { floor->TrySkipUnlockTime(UnLockType::AD); }, nullptr);
+    AdManager::Instance().TryShowRewardAD("skip_unlock_time", [floor] { floor->TrySkipUnlockTime(UnLockType::AD); });
 }
 
 void FactoryUI::OnSkipDiamond() {

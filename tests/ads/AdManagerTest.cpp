@@ -1,4 +1,5 @@
 #include "AdsWorld.h"
+#include "ads/SDKBundle.h"
 #include "frame/LocalSave.h"
 #include "frame/IMessageTipPort.h"
 #include "frame/MessageTip.h"
@@ -12,6 +13,13 @@ struct TipRecorder : IMessageTipPort {
 
 class AdManagerTest : public AdsWorld {
 protected:
+    // The facade's own rules: a 15 s interstitial interval and no advert budget.
+    AdManagerTest() {
+        SDKBundleSettings settings = *SDKBundle::SDKSettings();
+        settings.interstitialIntervalTime = 15;
+        settings.advertBudget.reset();
+        SDKBundle::UseSettings(settings);
+    }
     // Boots and waits until both adverts are loaded.
     void BootLoaded() {
         Boot();
@@ -71,7 +79,11 @@ TEST_F(AdManagerTest, ClosedEarlyOrFailingToShowPaysNothing) {
 
 TEST_F(AdManagerTest, TwoInterstitialSitesWithinTheIntervalShowOneAdvert) {
     BootLoaded();
-    EXPECT_TRUE(Ads().isReadyInterTime);  // the first break after start may show one at once
+    EXPECT_FALSE(Ads().isReadyInterTime);  // no interstitial greets a new session
+    Ads().ShowInterstitialAD();
+    EXPECT_EQ(Ads().InterstitialAdCount(), 0);
+    Seconds(15);
+    EXPECT_TRUE(Ads().isReadyInterTime);
     Ads().ShowInterstitialAD();
     Ads().ShowInterstitialAD();
     EXPECT_EQ(Ads().InterstitialAdCount(), 1);
@@ -89,14 +101,14 @@ TEST_F(AdManagerTest, TwoInterstitialSitesWithinTheIntervalShowOneAdvert) {
 TEST_F(AdManagerTest, NoAdvertLoadedThrottlesTheNotLoadedEventsAndRunsNoAction) {
     network.SetFillRate(0);
     Boot();
-    Seconds(0.5);
+    Seconds(15.5);  // the interstitial gate is open
     bool ran = false;
     for (int i = 0; i < 4; ++i) {
         Ads().ShowRewardAD("TipGift", [&] { ran = true; }, nullptr);
         Ads().ShowInterstitialAD();
         Seconds(2);
     }
-    EXPECT_EQ(Count("ad_Total_Reward_Not_Load"), 2);  // asked at 0.5, 2.5, 4.5 and 6.5 s
+    EXPECT_EQ(Count("ad_Total_Reward_Not_Load"), 2);  // asked at 15.5, 17.5, 19.5 and 21.5 s
     EXPECT_EQ(Count("ad_Total_Interstitial_Not_Load"), 2);
     EXPECT_EQ(Count("ad_TipGift_Reward_Not_Load"), 4);
     EXPECT_EQ(Count("ad_TipGift_Reward_BtnClick"), 4);
@@ -127,6 +139,7 @@ TEST_F(AdManagerTest, CounterMilestonesSendAppEvents) {
 
 TEST_F(AdManagerTest, CountersSurviveARestart) {
     BootLoaded();
+    Seconds(15);
     Ads().ShowInterstitialAD();
     Seconds(4);
     Ads().ShowRewardAD("Offline", nullptr, nullptr);

@@ -2,6 +2,7 @@ barnstack_test(ads_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WaitGateTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AdManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdBudgetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AdsHandlerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SDKSettingsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrvSDKTimeTest.cpp
