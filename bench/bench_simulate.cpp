@@ -14,9 +14,6 @@
 #include "app/sim/Milestones.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/Timeline.h"
-#include "platform/core/Services.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -43,16 +40,9 @@ struct Memory {
     std::size_t objects = 0;
 };
 
-std::size_t CountObjects(const engine::GameObject& o) {
-    std::size_t n = 1;
-    for (const engine::GameObject* child : o.Children()) n += CountObjects(*child);
-    return n;
-}
-
-Memory ReadMemory() {
+Memory ReadMemory(const SimGame& game) {
     Memory m;
-    if (const engine::Scene* scene = engine::Services::Get().scene)
-        for (const auto& root : scene->Roots()) m.objects += CountObjects(*root);
+    m.objects = game.SceneObjects();
     std::ifstream status("/proc/self/status");
     std::string key;
     double kb = 0;
@@ -89,17 +79,17 @@ void BM_SimulateGreedy(benchmark::State& state) {
         double nextRow = 0;
         double nextHour = 3600;
         game.Play(kBootSeconds);
-        curve.push_back(ReadMemory());
+        curve.push_back(ReadMemory(game));
         while (game.Now() < hours * 3600) {
             while (nextRow <= game.Now()) {
                 timeline.Sample(game, nextRow / 60);
                 nextRow += 60;
             }
             game.Play(1);
-            player.Act(game);
+            if (!game.Watching()) player.Act(game);
             milestones.Check(game);
             if (game.Now() >= nextHour) {
-                curve.push_back(ReadMemory());
+                curve.push_back(ReadMemory(game));
                 nextHour += 3600;
             }
         }

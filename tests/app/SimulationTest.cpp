@@ -7,6 +7,7 @@
 #include "app/sim/PacingReport.h"
 #include "app/sim/SimGame.h"
 #include "app/sim/SimOptions.h"
+#include "app/sim/SummarySpread.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ TEST_F(SimGameTest, ACasualReturnIsPaidThroughTheOfflineWindow) {
 TEST(PacingReportTest, SpreadAndVerdictOverSeeds) {
     SimOptions options;
     options.hours = 20;
+    options.ads = "none";
     using Run = std::vector<Milestones::Milestone>;
     auto at = [](double seconds) { return Run{{seconds, "factory 2"}}; };
-    PacingReport report(options, {at(4000), at(5000), at(6000), Run{}});
+    PacingReport report(options, {at(4000), at(5000), at(6000), Run{}}, {});
     PacingReport::Spread s = report.SpreadOf("factory 2");
     EXPECT_EQ(s.reached, 3);
     EXPECT_EQ(s.p10, 4000);
@@ -70,11 +72,35 @@ TEST(PacingReportTest, SpreadAndVerdictOverSeeds) {
     EXPECT_EQ(s.p90, -1);  // the run that never reached it
     EXPECT_NE(report.Summary().find("factory 2: 1:23:20 (met)"), std::string::npos) << report.Summary();
     EXPECT_NE(report.Summary().find("world 2: missed (never reached)"), std::string::npos) << report.Summary();
-    PacingReport late(options, {at(9000), at(9000), Run{}});
-    EXPECT_NE(late.Summary().find("factory 2: 2:30:00 (missed)"), std::string::npos) << late.Summary();
+    PacingReport late(options, {at(11000), at(11000), Run{}}, {});
+    EXPECT_NE(late.Summary().find("factory 2: 3:03:20 (missed)"), std::string::npos) << late.Summary();
     options.hours = 0.5;
-    PacingReport shortRun(options, {Run{}});
+    PacingReport shortRun(options, {Run{}}, {});
     EXPECT_NE(shortRun.Summary().find("factory 2: not reached (run too short)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A summary measure is met by its median over the seeds, and each advert mode has its own
+// targets: the greedy player's adverts at most 40 a day, its longest wait at most an hour.
+TEST(SummarySpreadTest, MediansAgainstTheTargetsOfEachAdvertMode) {
+    SimOptions options;
+    auto runs = [](std::vector<double> perHour) {
+        std::vector<RunSummary::Measures> list;
+        for (double v : perHour) list.push_back({{"adverts_per_hour", v}, {"longest_purchase_gap_minutes", v * 40}});
+        return list;
+    };
+    SummarySpread all(options, runs({1.0, 1.5, 9.0}));
+    EXPECT_EQ(all.Of("adverts_per_hour").median, 1.5);
+    EXPECT_EQ(all.Of("adverts_per_hour").p90, 9.0);
+    EXPECT_NE(all.Summary().find("adverts_per_hour: 1.5 (met)"), std::string::npos) << all.Summary();
+    EXPECT_EQ(all.Summary().find("longest_purchase_gap"), std::string::npos) << all.Summary();
+    options.ads = "none";
+    SummarySpread none(options, runs({1.0, 1.6, 2.0}));
+    EXPECT_NE(none.Summary().find("longest_purchase_gap_minutes: 64 (missed)"), std::string::npos) << none.Summary();
+    EXPECT_NE(none.Summary().find("income_over_production: 0 (not measured)"), std::string::npos) << none.Summary();
 }
 
 }  // namespace

@@ -1,38 +1,57 @@
 #include "app/sim/GreedyPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
+#include "app/sim/SimFloors.h"
 #include "app/sim/SimGame.h"
 
 namespace {
 
-constexpr int kFloors = 10;
-constexpr int kNests = 4;
-
-std::string Floor(int id, const char* field) { return "floor." + std::to_string(id) + "." + field; }
-
-int FirstFloor(int factory) { return (factory - 1) * kFloors + 1; }
+constexpr int kFloors = SimFloors::kFloors;
+constexpr int kNests = SimFloors::kNests;
+std::string Floor(int id, const char* field) { return SimFloors::Floor(id, field); }
+int FirstFloor(int factory) { return SimFloors::FirstFloor(factory); }
 
 // A drag of a finger; where the world view cannot take drags, the button-free model move.
-void Drag(SimGame& game, const std::string& from, const std::string& to) {
-    if (game.Do("drag " + from + " " + to).rfind("error: unknown command", 0) == 0) game.Do("merge " + from + " " + to);
+bool Drag(SimGame& game, const std::string& from, const std::string& to) {
+    std::string answer = game.Do("drag " + from + " " + to);
+    if (answer.rfind("error: unknown command", 0) == 0) answer = game.Do("merge " + from + " " + to);
+    return answer == "ok";
 }
+
+std::array<int, kNests> NestCards(const SimGame& game, int factory) {
+    std::array<int, kNests> cards{};
+    std::string prefix = "nest." + std::to_string(factory) + ".";
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards[i] = static_cast<int>(game.Num(prefix + std::to_string(i) + ".card"));
+    return cards;
+}
+
+std::string Nest(std::size_t index) { return "nest:" + std::to_string(index); }
 
 }  // namespace
 
+GreedyPlayer::GreedyPlayer(bool adverts) : adverts_(adverts), windows_(adverts_), side_(adverts_) {}
+
 void GreedyPlayer::Act(SimGame& game) {
     ++tick_;
+    if (!windows_.Answer(game)) return;
     int factory = static_cast<int>(game.Num("factory"));
     if (factory <= 0) return;
     game.Do("collect");
     wanted_ = 0;
     if (Travel(game, factory)) return;
     Floors(game, factory);
+    Staff(game, factory);
     Upgrades(game, factory);
-    Animals(game, factory);
-    Extras(game);
+    Merge(game, factory);
+    side_.Act(game, tick_, factory, wanted_);
+    if (!windows_.Answer(game)) return;
     Adverts(game, factory);
+    windows_.Answer(game);
 }
 
 // Moves on once every floor here is built and the next factory's first floor is affordable;
@@ -52,7 +71,8 @@ bool GreedyPlayer::Travel(SimGame& game, int factory) {
 }
 
 void GreedyPlayer::Return(SimGame& game) {
-    if (game.Do("offline ad") != "ok") game.Do("offline close");
+    windows_.Offline(game);
+    windows_.Answer(game);
 }
 
 // Builds the next floor when it can pay.
@@ -72,12 +92,17 @@ void GreedyPlayer::Want(double cost) {
 // Last in the second: an advert covers the screen until it ends. Skips a countdown, takes
 // the flying bonus, and spins the wheel when the next purchase is further off than the advert.
 void GreedyPlayer::Adverts(SimGame& game, int factory) {
+    if (!adverts_.Watches()) return;
     for (int id = FirstFloor(factory); id < FirstFloor(factory) + kFloors; ++id)
-        if (game.Text(Floor(id, "state")) == "WaitCutDown" && game.Do("skip " + std::to_string(id) + " ad") == "ok")
+        if (game.Text(Floor(id, "state")) == "WaitCutDown" && adverts_.May(game, "skip_unlock_time") &&
+            game.Watch("skip " + std::to_string(id) + " ad") == "ok")
             return;
-    if (game.Text("fly.show") == "true" && game.Do("fly coin") == "ok") return;
-    double income = game.Num("income");
-    if (income > 0 && wanted_ - game.Num("gold") > income * SimGame::kAdvertSeconds) game.Do("spin");
+    if (game.Text("fly.show") == "true" && adverts_.May(game, "fly")) {
+        game.Do("tap MainWindow/Root/FlyReward/Button");
+        return;  // the window's answer takes the advert
+    }
+    if (wanted_ - game.Num("gold") > game.Num("income") * SimGame::kAdvertSeconds && adverts_.May(game, "Spin"))
+        game.Watch("spin");
 }
 
 // Spends on the floor whose next level adds the most income per cash, while it can pay.
@@ -90,13 +115,12 @@ void GreedyPlayer::Upgrades(SimGame& game, int factory) {
             double level = game.Num(Floor(id, "level"));
             if (level < 1) break;
             double cost = game.Num(Floor(id, "upgradecost"));
-            if (cost <= 0) continue;
-            // An empty floor earns nothing yet but still gains from its level later.
-            double value = (game.Num(Floor(id, "income")) / level + 1e-9) / cost;
+            if (cost <= 0 || game.Text(Floor(id, "state")) != "Unlock" || level >= SimFloors::kMaxLevel) continue;
             if (cost > gold) {
                 Want(cost);
                 continue;
             }
+            double value = SimFloors::Rate(game, id) / level / cost;
             if (value > bestValue) {
                 bestValue = value;
                 best = id;
@@ -106,47 +130,41 @@ void GreedyPlayer::Upgrades(SimGame& game, int factory) {
     }
 }
 
-// Merges equal animals in the nests and moves the best ones onto the floors.
-void GreedyPlayer::Animals(SimGame& game, int factory) {
-    std::array<int, kNests> cards{};
-    std::string prefix = "nest." + std::to_string(factory) + ".";
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        cards[i] = static_cast<int>(game.Num(prefix + std::to_string(i) + ".card"));
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        for (std::size_t j = i + 1; j < cards.size(); ++j)
-            if (cards[i] > 0 && cards[i] == cards[j]) {
-                Drag(game, "nest:" + std::to_string(i), "nest:" + std::to_string(j));
-                return;  // the nests changed; look again next second
+// The empty floor that gains most gets the best free animal, then the next; a floor whose
+// animal is worse than one waiting in the nests gets the better one.
+void GreedyPlayer::Staff(SimGame& game, int factory) {
+    std::vector<int> floors;
+    for (int id = FirstFloor(factory); id < FirstFloor(factory) + kFloors; ++id)
+        if (game.Text(Floor(id, "state")) == "Unlock") floors.push_back(id);
+    std::vector<double> rates;
+    for (int id : floors) rates.push_back(SimFloors::Rate(game, id));
+    std::vector<std::size_t> order(floors.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rates[a] > rates[b]; });
+    for (int round = 0; round < kNests; ++round) {
+        std::array<int, kNests> cards = NestCards(game, factory);
+        auto best = std::max_element(cards.begin(), cards.end());
+        if (*best <= 0) return;
+        int target = 0;
+        for (std::size_t i : order)
+            if (game.Num(Floor(floors[i], "card")) < 1) {
+                target = floors[i];
+                break;
             }
-    for (int id = FirstFloor(factory); id < FirstFloor(factory) + kFloors; ++id) {
-        if (game.Num(Floor(id, "level")) < 1) break;
-        int card = static_cast<int>(game.Num(Floor(id, "card")));
-        for (std::size_t i = 0; i < cards.size(); ++i)
-            if (cards[i] > card) {
-                Drag(game, "nest:" + std::to_string(i), "floor:" + std::to_string(id));
-                return;
-            }
+        for (std::size_t i = 0; i < order.size() && target == 0; ++i)
+            if (game.Num(Floor(floors[order[i]], "card")) < *best) target = floors[order[i]];
+        if (target == 0 || !Drag(game, Nest(static_cast<std::size_t>(best - cards.begin())), "floor:" + std::to_string(target)))
+            return;
     }
 }
 
-// The side loops, a few each second so a second stays cheap.
-void GreedyPlayer::Extras(SimGame& game) {
-    switch (tick_ % 5) {
-        case 0:
-            for (int slot = 0; slot < 3; ++slot) game.Do("mission-claim " + std::to_string(slot));
-            break;
-        case 1:
-            game.Do("hire");
-            for (int i = 0; i < 10; ++i) game.Do("ceo-upgrade " + std::to_string(i));
-            break;
-        case 2:
-            for (int i = 0; i < 9; ++i) game.Do("research " + std::to_string(i));
-            break;
-        case 3:
-            for (int i = 0; i < 10; ++i) game.Do("achievement-claim " + std::to_string(i));
-            break;
-        default:
-            if (game.Do("enter-world") == "ok") home_ = static_cast<int>(game.Num("factory"));
-            break;
-    }
+// Equal animals left in the nests merge into the next card.
+void GreedyPlayer::Merge(SimGame& game, int factory) {
+    std::array<int, kNests> cards = NestCards(game, factory);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        for (std::size_t j = i + 1; j < cards.size(); ++j)
+            if (cards[i] > 0 && cards[i] == cards[j]) {
+                Drag(game, Nest(i), Nest(j));
+                return;  // the nests changed; look again next second
+            }
 }

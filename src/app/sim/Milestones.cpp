@@ -1,5 +1,6 @@
 #include "app/sim/Milestones.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/sim/SimGame.h"
@@ -53,4 +54,16 @@ void Milestones::WriteCsv(const std::string& path) const {
     std::ofstream out(path);
     out << "seconds,milestone\n";
     for (const Milestone& m : list_) out << m.seconds << "," << m.name << "\n";
+}
+
+Milestones Milestones::ReadCsv(const std::string& path) {
+    Milestones milestones;
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        auto comma = line.find(',');
+        if (comma != std::string::npos) milestones.Note(std::strtod(line.c_str(), nullptr), line.substr(comma + 1));
+    }
+    return milestones;
 }

@@ -20,6 +20,8 @@ public:
     // Seconds at which `name` was first reached; negative when never.
     double TimeOf(const std::string& name) const;
     void WriteCsv(const std::string& path) const;
+    // The milestones WriteCsv wrote.
+    static Milestones ReadCsv(const std::string& path);
 
 private:
     void First(const SimGame& game, const char* query, double atLeast, const char* name, bool& done);

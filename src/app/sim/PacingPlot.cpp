@@ -18,14 +18,33 @@ bool Keep(const std::string& name) {
     return name.rfind("floor", 0) != 0 && name.rfind("card", 0) != 0;
 }
 
+struct Colour {
+    double r, g, b;
+};
+
+// The first run in orange, the second in blue.
+Colour ColourOf(std::size_t run) {
+    static constexpr Colour kColours[] = {{0.85, 0.45, 0.1}, {0.15, 0.35, 0.75}, {0.2, 0.6, 0.3}};
+    return kColours[run % 3];
+}
+
+// What a run's label means on the plot.
+std::string Caption(const std::string& label) {
+    if (label == "none") return "no adverts";
+    if (label == "all") return "watching adverts";
+    return label;
+}
+
 }  // namespace
 
-PacingPlot::PacingPlot(const Timeline& timeline, const Milestones& milestones)
-    : timeline_(timeline), milestones_(milestones) {
-    const auto& rows = timeline_.Rows();
-    hours_ = rows.empty() ? 1 : std::max(rows.back().minutes / 60, 1.0 / 60);
+PacingPlot::PacingPlot(std::vector<Run> runs) : runs_(std::move(runs)) {
     double top = 1;
-    for (const auto& r : rows) top = std::max(top, r.income);
+    hours_ = 1.0 / 60;
+    for (const Run& run : runs_) {
+        const auto& rows = run.timeline->Rows();
+        if (!rows.empty()) hours_ = std::max(hours_, rows.back().minutes / 60);
+        for (const auto& r : rows) top = std::max(top, r.income);
+    }
     logMax_ = std::max(1.0, std::ceil(std::log10(top)));
 }
 
@@ -42,7 +61,8 @@ void PacingPlot::Draw(cairo_t* cr) const {
     cairo_paint(cr);
     Axes(cr);
     Marks(cr);
-    Curve(cr);
+    for (std::size_t run = 0; run < runs_.size(); ++run) Curve(cr, run);
+    if (runs_.size() > 1) Legend(cr);
 }
 
 namespace {
@@ -97,43 +117,67 @@ void PacingPlot::Axes(cairo_t* cr) const {
     cairo_stroke(cr);
 }
 
-void PacingPlot::Curve(cairo_t* cr) const {
-    const auto& rows = timeline_.Rows();
+void PacingPlot::Curve(cairo_t* cr, std::size_t run) const {
+    const auto& rows = runs_[run].timeline->Rows();
     if (rows.empty()) return;
-    cairo_set_source_rgb(cr, 0.85, 0.45, 0.1);
+    Colour c = ColourOf(run);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
     cairo_set_line_width(cr, 2.5);
     cairo_move_to(cr, X(rows.front().minutes / 60), Y(rows.front().income));
     for (const auto& r : rows) cairo_line_to(cr, X(r.minutes / 60), Y(r.income));
     cairo_stroke(cr);
 }
 
+namespace {
+
+constexpr int kRows = 24;
+
+// One milestone: a tick on the time axis for floors and cards, else a line and its label in
+// the first row where it clears the label before it, so labels never overlap.
+void Mark(cairo_t* cr, const Milestones::Milestone& m, double x, Colour c, std::vector<double>& rowEnd) {
+    if (!Keep(m.name)) {
+        cairo_set_source_rgba(cr, 0.2, 0.5, 0.2, 0.6);
+        cairo_move_to(cr, x, PacingPlot::kHeight - kBottom);
+        cairo_line_to(cr, x, PacingPlot::kHeight - kBottom - 8);
+        cairo_stroke(cr);
+        return;
+    }
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.4);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x, kTop);
+    cairo_line_to(cr, x, PacingPlot::kHeight - kBottom);
+    cairo_stroke(cr);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, m.name.c_str(), &ext);
+    std::size_t row = 0;
+    while (row < rowEnd.size() - 1 && rowEnd[row] > x + 3) ++row;
+    rowEnd[row] = x + 3 + ext.x_advance + 6;
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_move_to(cr, x + 3, kTop + 14 + 14 * static_cast<double>(row));
+    cairo_show_text(cr, m.name.c_str());
+}
+
+}  // namespace
+
 void PacingPlot::Marks(cairo_t* cr) const {
     cairo_set_font_size(cr, 12);
-    constexpr int kRows = 24;
     std::vector<double> rowEnd(kRows, 0);  // right edge of the last label in each row
-    for (const auto& m : milestones_.List()) {
-        double x = X(m.seconds / 3600);
-        if (!Keep(m.name)) {
-            cairo_set_source_rgba(cr, 0.2, 0.5, 0.2, 0.6);
-            cairo_move_to(cr, x, kHeight - kBottom);
-            cairo_line_to(cr, x, kHeight - kBottom - 8);
-            cairo_stroke(cr);
-            continue;
-        }
-        cairo_set_source_rgba(cr, 0.2, 0.35, 0.6, 0.5);
-        cairo_set_line_width(cr, 1);
-        cairo_move_to(cr, x, kTop);
-        cairo_line_to(cr, x, kHeight - kBottom);
-        cairo_stroke(cr);
-        // The first row where the label clears the one before it; labels never overlap.
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, m.name.c_str(), &ext);
-        int row = 0;
-        while (row < kRows - 1 && rowEnd[row] > x + 3) ++row;
-        rowEnd[row] = x + 3 + ext.x_advance + 6;
-        cairo_set_source_rgb(cr, 0.15, 0.25, 0.5);
-        cairo_move_to(cr, x + 3, kTop + 14 + 14 * row);
-        cairo_show_text(cr, m.name.c_str());
+    for (std::size_t run = 0; run < runs_.size(); ++run) {
+        Colour c = runs_.size() > 1 ? ColourOf(run) : Colour{0.15, 0.25, 0.5};
+        for (const auto& m : runs_[run].milestones->List()) Mark(cr, m, X(m.seconds / 3600), c, rowEnd);
+    }
+}
+
+void PacingPlot::Legend(cairo_t* cr) const {
+    cairo_set_font_size(cr, 14);
+    double y = kHeight - kBottom - 16.0 * static_cast<double>(runs_.size());
+    for (std::size_t run = 0; run < runs_.size(); ++run, y += 16) {
+        Colour c = ColourOf(run);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_rectangle(cr, kWidth - kRight - 190, y - 9, 24, 4);
+        cairo_fill(cr);
+        cairo_move_to(cr, kWidth - kRight - 158, y - 3);
+        cairo_show_text(cr, Caption(runs_[run].label).c_str());
     }
 }
 

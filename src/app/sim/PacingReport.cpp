@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "app/sim/Percentile.h"
+
 namespace {
 
 std::string Clock(double seconds) {
@@ -17,26 +19,25 @@ std::string Clock(double seconds) {
     return buf;
 }
 
-// The value below which `share` of the sorted times lie (nearest rank).
-double Percentile(const std::vector<double>& sorted, double share) {
-    if (sorted.empty()) return -1;
-    auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
-    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-}
-
 }  // namespace
 
-PacingReport::PacingReport(const SimOptions& options, const Milestones& run)
-    : PacingReport(options, std::vector<std::vector<Milestones::Milestone>>{run.List()}) {}
+PacingReport::PacingReport(const SimOptions& options, const Milestones& run, const RunSummary::Measures& summary)
+    : PacingReport(options, std::vector<std::vector<Milestones::Milestone>>{run.List()},
+                   std::vector<RunSummary::Measures>{summary}) {}
 
-PacingReport::PacingReport(const SimOptions& options, std::vector<std::vector<Milestones::Milestone>> runs)
-    : options_(options), runs_(std::move(runs)) {}
+PacingReport::PacingReport(const SimOptions& options, std::vector<std::vector<Milestones::Milestone>> runs,
+                           std::vector<RunSummary::Measures> summaries)
+    : options_(options), runs_(std::move(runs)), summary_(options, std::move(summaries)) {}
 
+// The game must play well without a single advert; adverts come on top.
 std::vector<PacingReport::Target> PacingReport::Targets() const {
-    if (options_.bot == "greedy")
-        return {{"first upgrade", 0, 30},   {"floor 2", 0, 300},        {"first merge", 0, 600},
-                {"factory 2", 3600, 7200}, {"world 2", 8 * 3600, 20 * 3600}};
-    if (options_.bot == "casual") return {{"factory 2", 0, 24 * 3600}};
+    bool none = options_.ads == "none";
+    if (options_.bot == "greedy" && none)
+        return {{"first upgrade", 0, 30},        {"floor 2", 0, 300}, {"first merge", 0, 600},
+                {"factory 2", 3600, 3 * 3600}, {"world 2", 12 * 3600, 48 * 3600}};
+    if (options_.bot == "greedy") return {{"first upgrade", 0, 30}, {"floor 2", 0, 300}, {"first merge", 0, 600}};
+    if (options_.bot == "casual" && none) return {{"factory 2", 0, 24 * 3600}};
+    if (options_.bot == "idle" && none) return {{"floor 4", 0, 72 * 3600}};
     return {};
 }
 
@@ -56,9 +57,9 @@ PacingReport::Spread PacingReport::SpreadOf(const std::string& name) const {
     all.resize(runs_.size(), 1e300);
     std::sort(all.begin(), all.end());
     auto pick = [](double v) { return v >= 1e300 ? -1.0 : v; };
-    s.median = pick(Percentile(all, 0.5));
-    s.p10 = pick(Percentile(all, 0.1));
-    s.p90 = pick(Percentile(all, 0.9));
+    s.median = pick(Percentile::Of(all, 0.5));
+    s.p10 = pick(Percentile::Of(all, 0.1));
+    s.p90 = pick(Percentile::Of(all, 0.9));
     return s;
 }
 
@@ -89,7 +90,8 @@ std::string PacingReport::Markdown() const {
     std::ostringstream md;
     bool sweep = runs_.size() > 1;
     md << "# Pacing report\n\n";
-    md << "Bot `" << options_.bot << "`, " << options_.hours << " simulated hours at " << options_.fps
+    md << "Bot `" << options_.bot << "`, " << (options_.Adverts() ? "watching adverts" : "no adverts") << ", "
+       << options_.hours << " simulated hours at " << options_.fps
        << " frames a second, ";
     if (sweep) md << runs_.size() << " seeds from " << options_.seed << ".\n\n";
     else md << "seed " << options_.seed << ".\n\n";
@@ -97,6 +99,7 @@ std::string PacingReport::Markdown() const {
     for (const Target& t : Targets())
         md << "| " << t.milestone << " | " << Clock(t.from) << " – " << Clock(t.to) << " | "
            << Clock(SpreadOf(t.milestone).median) << " | " << Verdict(t) << " |\n";
+    md << "\n## Summary\n\n" << summary_.Markdown();
     md << "\n## Milestones\n\n";
     if (sweep) {
         md << "| milestone | runs | median | 10th percentile | 90th percentile |\n|---|---|---|---|---|\n";
@@ -114,12 +117,14 @@ std::string PacingReport::Markdown() const {
 
 std::string PacingReport::Summary() const {
     std::ostringstream out;
-    out << "Pacing of " << options_.bot << " over " << options_.hours << " h:\n";
+    out << "Pacing of " << options_.bot << (options_.Adverts() ? "" : " without adverts") << " over "
+        << options_.hours << " h:\n";
     for (const Target& t : Targets()) {
         double median = SpreadOf(t.milestone).median;
         std::string when = median < 0 ? Verdict(t) : Clock(median) + " (" + Verdict(t) + ")";
         out << "  " << t.milestone << ": " << when << "\n";
     }
+    out << summary_.Summary();
     return out.str();
 }
 
@@ -136,5 +141,28 @@ bool PacingReport::WriteSpreadCsv(const std::string& path) const {
         Spread s = SpreadOf(name);
         out << name << "," << runs_.size() << "," << s.reached << "," << s.median << "," << s.p10 << "," << s.p90 << "\n";
     }
+    return static_cast<bool>(out);
+}
+
+std::string PacingReport::Both(const PacingReport& none, const PacingReport& all) {
+    std::ostringstream md;
+    double without = none.SpreadOf("factory 2").median;
+    double with = all.SpreadOf("factory 2").median;
+    bool met = without > 0 && with > 0 && with >= without / 2;
+    md << "# Pacing without and with adverts\n\n"
+       << "| measure | target | without adverts | with adverts | verdict |\n|---|---|---|---|---|\n"
+       << "| factory 2 | with adverts no sooner than half the time without | " << Clock(without) << " | "
+       << Clock(with) << " | " << (met ? "met" : "missed") << " |\n";
+    for (const char* measure : {"adverts_per_hour", "advert_cash_share", "income_over_production",
+                                "longest_purchase_gap_minutes"})
+        md << "| `" << measure << "` | | " << none.Measures().Of(measure).median << " | "
+           << all.Measures().Of(measure).median << " | |\n";
+    md << "\n" << none.Markdown() << "\n" << all.Markdown();
+    return md.str();
+}
+
+bool PacingReport::WriteBoth(const PacingReport& none, const PacingReport& all, const std::string& path) {
+    std::ofstream out(path);
+    out << Both(none, all);
     return static_cast<bool>(out);
 }

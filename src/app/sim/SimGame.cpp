@@ -1,9 +1,17 @@
 #include "app/sim/SimGame.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/ConsoleApp.h"
 #include "app/ConsoleFormat.h"
+#include "economy/BonusChannels.h"
+#include "economy/FloorInfo.h"
+#include "economy/ProductInfo.h"
+#include "frame/Send.h"
+#include "platform/core/Services.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -17,6 +25,15 @@ AppOptions HostOptions(const SimOptions& o) {
     return a;
 }
 
+std::size_t CountObjects(const engine::GameObject& o) {
+    std::size_t n = 1;
+    for (const engine::GameObject* child : o.Children()) n += CountObjects(*child);
+    return n;
+}
+
+// Factories a game has at most (twelve in the shipped tables); a missing one reads as 0.
+constexpr int kMostFactories = 40;
+
 }  // namespace
 
 SimGame::SimGame(const SimOptions& options)
@@ -24,13 +41,27 @@ SimGame::SimGame(const SimOptions& options)
     RegisterAllCommands(console_, *host_);
     host_->Platform().adNetwork.SetRewardedSeconds(kAdvertSeconds);
     host_->Boot();
+    Send::RegisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
+}
+
+SimGame::~SimGame() {
+    if (Send::Exists()) Send::UnregisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
 }
 
 bool SimGame::Watching() const { return host_->Platform().adNetwork.Showing().has_value(); }
 
 std::string SimGame::Do(const std::string& line) {
     auto out = console_.Execute(line);
-    return out.empty() ? std::string() : out.front();
+    std::string answer = out.empty() ? std::string() : out.front();
+    if (trace_.is_open()) trace_ << now_ << "\t" << line << "\t" << answer << "\n";
+    return answer;
+}
+
+std::string SimGame::Watch(const std::string& line) {
+    Pending start{Wealth(), produced_, Num("ads.rewardcount")};
+    std::string answer = Do(line);
+    if (answer == "ok" && Watching()) pending_ = start;
+    return answer;
 }
 
 double SimGame::Num(const std::string& query) const {
@@ -42,6 +73,14 @@ double SimGame::Num(const std::string& query) const {
 void SimGame::Play(double seconds) {
     host_->Advance(seconds, fps_);
     now_ += seconds;
+    if (pending_ && !Watching()) BookAdvert();
+}
+
+// The reward comes a moment after the advert ends; one that closed early pays nothing.
+void SimGame::BookAdvert() {
+    if (Num("ads.rewardcount") > pending_->rewards)
+        advertCash_ += std::max(0.0, Wealth() - pending_->wealth - (produced_ - pending_->produced));
+    pending_.reset();
 }
 
 void SimGame::Away(double seconds) {
@@ -50,3 +89,27 @@ void SimGame::Away(double seconds) {
     host_->Platform().lifecycle.NotifyFocus(true);
     now_ += seconds;
 }
+
+double SimGame::Wealth() const {
+    double wealth = Num("gold");
+    for (int id = 1; id <= kMostFactories; ++id) {
+        auto coin = Get("factory." + std::to_string(id) + ".coin");
+        if (!coin) break;
+        wealth += ConsoleFormat::ParseNumber(*coin).value_or(0);
+    }
+    return wealth;
+}
+
+void SimGame::OnProductMoveComplete(const MsgArgs& objs) {
+    const ProductInfo* product = objs.Get<ProductInfo*>(2);
+    if (product && product->FloorInfo) produced_ += product->FloorInfo->gain * BonusChannels::GetTotalMul();
+}
+
+std::size_t SimGame::SceneObjects() const {
+    std::size_t n = 0;
+    if (const engine::Scene* scene = engine::Services::Get().scene)
+        for (const auto& root : scene->Roots()) n += CountObjects(*root);
+    return n;
+}
+
+void SimGame::TraceTo(const std::string& path) { trace_.open(path); }

@@ -1,5 +1,7 @@
 #include "app/sim/SimulateCommand.h"
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "app/CommandLine.h"
@@ -21,6 +23,8 @@ void SimulateCommand::Add(CommandLine& cli, const char* program) {
     auto run = [program](const AppOptions& app) {
         SimOptions options = Options();
         options.resources = app.resources;
+        // Both advert modes are two games: they run side by side as a sweep of one seed.
+        if (options.ads == "both") options.sweep = std::max(options.sweep, 1);
         if (options.sweep > 0) return Sweep(options).Run(program);
         return Simulation(options).Run();
     };
@@ -30,6 +34,9 @@ void SimulateCommand::Add(CommandLine& cli, const char* program) {
     sim.add_option("--hours", o.hours, "simulated hours to play")->required()->check(CLI::Range(0.001, 10000.0));
     sim.add_option("--bot", o.bot, "who plays: greedy, casual or idle")
         ->check(CLI::IsMember({"greedy", "casual", "idle"}));
+    sim.add_option("--ads", o.ads, "rewarded adverts: all the budget allows when they pay, none, or both side by side")
+        ->check(CLI::IsMember({"all", "none", "both"}));
+    sim.add_flag("--trace", o.trace, "write every line the bot plays and its answer into trace.txt");
     sim.add_option("--seed", o.seed, "the seed of every random pick");
     sim.add_option("--fps", o.fps, "frames a second")->check(CLI::Range(1.0, 240.0));
     sim.add_option("--out", o.out, "folder for the timeline, milestones, report and plot")->type_name("DIR");

@@ -19,16 +19,25 @@ constexpr double kBootSeconds = 3;
 }  // namespace
 
 int Simulation::Run() {
+    if (!MakeFolder()) return 1;
     Play();
     if (!Write()) return 1;
-    if (!options_.quiet) std::cout << PacingReport(options_, milestones_).Summary();
+    if (!options_.quiet) std::cout << PacingReport(options_, milestones_, summary_.Values()).Summary();
     return 0;
+}
+
+bool Simulation::MakeFolder() const {
+    std::error_code error;
+    std::filesystem::create_directories(options_.out, error);
+    if (error) std::cerr << "error: cannot create " << options_.out << ": " << error.message() << "\n";
+    return !error;
 }
 
 void Simulation::Play() {
     SimGame game(options_);
+    if (options_.trace) game.TraceTo((std::filesystem::path(options_.out) / "trace.txt").string());
     BotSchedule schedule = *BotSchedule::ForBot(options_.bot);
-    GreedyPlayer player;
+    GreedyPlayer player(options_.Adverts());
     ProgressBar progress(options_.hours, options_.quiet);
     double end = options_.hours * 3600;
     double nextRow = 0;
@@ -38,7 +47,8 @@ void Simulation::Play() {
     game.Play(kBootSeconds);
     while (game.Now() < end) {
         sampleBefore(game.Now() + 1e-9);
-        if (schedule.Playing(game.Now())) {
+        bool playing = schedule.Playing(game.Now());
+        if (playing) {
             game.Play(1);
             if (!game.Watching()) player.Act(game);
         } else {
@@ -49,25 +59,22 @@ void Simulation::Play() {
             player.Return(game);
         }
         milestones_.Check(game);
+        summary_.Check(game, playing);
         progress.Show(game.Now() / 3600);
     }
     sampleBefore(end + 1e-9);
+    summary_.Finish(game, options_.hours);
     progress.Done();
 }
 
 bool Simulation::Write() const {
-    std::error_code error;
-    std::filesystem::create_directories(options_.out, error);
-    if (error) {
-        std::cerr << "error: cannot create " << options_.out << ": " << error.message() << "\n";
-        return false;
-    }
     std::filesystem::path out(options_.out);
     timeline_.WriteCsv((out / "timeline.csv").string());
     milestones_.WriteCsv((out / "milestones.csv").string());
-    PacingReport(options_, milestones_).Write((out / "report.md").string());
-    PacingPlot plot(timeline_, milestones_);
+    bool ok = summary_.WriteCsv((out / "summary.csv").string());
+    PacingReport(options_, milestones_, summary_.Values()).Write((out / "report.md").string());
+    PacingPlot plot({{options_.ads, &timeline_, &milestones_}});
     plot.WritePng((out / "pacing.png").string());
     plot.WriteSvg((out / "pacing.svg").string());
-    return true;
+    return ok;
 }

@@ -1,8 +1,10 @@
 #include "app/sim/Timeline.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "app/sim/SimGame.h"
 
@@ -51,4 +53,22 @@ void Timeline::WriteCsv(const std::string& path) const {
         out << r.minutes << "," << r.cash << "," << r.diamonds << "," << r.income << "," << r.world << ","
             << r.factory << "," << r.floorsUnlocked << "," << r.highestFloorLevel << "," << r.animals << ","
             << r.boostMul << "," << r.adverts << "\n";
+}
+
+Timeline Timeline::ReadCsv(const std::string& path) {
+    Timeline timeline;
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        if (cells.size() < 11) continue;
+        auto num = [&](std::size_t i) { return std::strtod(cells[i].c_str(), nullptr); };
+        auto whole = [&](std::size_t i) { return static_cast<int>(num(i)); };
+        timeline.rows_.push_back({num(0), num(1), num(2), num(3), whole(4), whole(5), whole(6), whole(7), cells[8],
+                                  num(9), whole(10)});
+    }
+    return timeline;
 }

@@ -25,6 +25,8 @@ public:
     void Sample(const SimGame& game, double minutes);
     const std::vector<Row>& Rows() const { return rows_; }
     void WriteCsv(const std::string& path) const;
+    // A timeline written by WriteCsv; rows it cannot read are left out.
+    static Timeline ReadCsv(const std::string& path);
 
 private:
     std::vector<Row> rows_;
