@@ -60,7 +60,7 @@ TEST_F(SimGameTest, ACasualReturnIsPaidThroughTheOfflineWindow) {
 // a target is met only by a median inside its window.
 TEST(PacingReportTest, SpreadAndVerdictOverSeeds) {
     SimOptions options;
-    options.hours = 20;
+    options.hours = 50;
     options.ads = "none";
     using Run = std::vector<Milestones::Milestone>;
     auto at = [](double seconds) { return Run{{seconds, "factory 2"}}; };
