@@ -20,6 +20,8 @@
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefSpin.h"
+#include "ui/SpinWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -70,11 +72,19 @@ void StartSpin() {
     if (!info) return;
     double value = info->GetRewardValue();
     info->GetReward();
+    SpinMgr::Instance().lastPaid = index;
     if (info->refSpin->RewardType == RewardType::Diamond) {
         Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, engine::Vec3{}, static_cast<int>(value));
     } else {
         Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, engine::Vec3{}, 20);
     }
+}
+
+// The wheel as the spin window shows it; 0 before the window was ever made.
+int SpinUnder() {
+    if (!WindowMgr::Instance().allList.count("SpinWindow")) return 0;
+    SpinWindow* window = SpinWindow::Instance();
+    return window ? window->UnderPointer() : 0;
 }
 
 std::string Spin(const Args& args) {
@@ -160,9 +170,12 @@ void BoostCommands::Register(Console& console, GameHost&) {
     console.AddQuery("boost", ".totalmul|des|INDEX.backpack|TYPE.left",
                      "the boost multiplier, backpack counts, seconds left", BoostQuery);
     console.AddQuery("sign", ".day|DAY.state", "the sign-in day and each day's state", SignQuery);
-    console.AddQuery("spin", ".last", "the wheel segment of the last spin",
+    console.AddQuery("spin", ".last|paid|under",
+                     "the wheel segment of the last spin, the last one paid, the one under the pointer",
                      [](const std::string& rest) -> Answer {
                          if (rest == "last") return std::to_string(lastSpin);
+                         if (rest == "paid") return std::to_string(SpinMgr::Instance().lastPaid);
+                         if (rest == "under") return std::to_string(SpinUnder());
                          return std::nullopt;
                      });
     console.AddQuery("fly", ".show|autocollect|speedboost", "the flying reward and what it switched on",

@@ -86,16 +86,48 @@ void SpinWindow::ClearMsg() {
         if (b) b->RemoveListeners(this);
 }
 
+int SpinWindow::SlotOf(int index) {
+    const auto& infos = SpinMgr::Instance().infoList;
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        if (infos[i].refSpin && infos[i].refSpin->Index == index) return static_cast<int>(i);
+    return -1;
+}
+
+int SpinWindow::UnderPointer() const {
+    const auto& infos = SpinMgr::Instance().infoList;
+    int best = -1;
+    float bestAngle = 0;
+    for (std::size_t i = 0; i < viewList.size() && i < infos.size(); ++i) {
+        engine::Vec3 p = viewList[i]->LocalPosition();
+        float off = std::fabs(std::atan2(-p.x, p.y));
+        if (best < 0 || off < bestAngle) {
+            best = static_cast<int>(i);
+            bestAngle = off;
+        }
+    }
+    return best < 0 || !infos[static_cast<std::size_t>(best)].refSpin ? 0
+                                                                      : infos[static_cast<std::size_t>(best)].refSpin->Index;
+}
+
 void SpinWindow::StartSpin() {
     int index = SpinMgr::Instance().GetSpinIndex();
     engine::Log::Info("Get Spin: " + std::to_string(index));
+    SpinTo(index);
+}
+
+void SpinWindow::SpinTo(int index) {
     engine::TweenRunner* tweens = engine::Services::Get().tweens;
-    if (!spinParent || !tweens) {
+    int slot = SlotOf(index);
+    if (!spinParent || !tweens || slot < 0) {
         Pay(index);
         return;
     }
+    // The angle is read as the wheel shows it, within a turn, so each spin makes three turns
+    // and more before it settles on the slot.
     engine::Vec3 e = spinParent->LocalEulerAngles();
-    float turn = -SlotAngle(index) - e.z + 1080;
+    e.z = std::fmod(e.z, 360.0f);
+    spinParent->SetLocalEulerAngles(e);
+    float turn = -SlotAngle(slot) - e.z + 1080;
     tweener = tweens->DoRotate(spinParent, {e.x, e.y, e.z + turn}, kSpinTime);
     tweener.SetEase(engine::Ease::OutCubic).OnComplete([this, index] { Pay(index); });
 }
@@ -104,6 +136,7 @@ void SpinWindow::Pay(int index) {
     const SpinInfo* info = SpinMgr::Instance().GetSpinInfo(index);
     if (!info) return;
     info->GetReward();
+    SpinMgr::Instance().lastPaid = index;
     engine::Vec2 at = UiEffects::CenterOf(gameObject());
     engine::Vec3 start{at.x, at.y, 0};
     if (IsDiamond(*info)) {

@@ -25,8 +25,14 @@ public:
 
     void RefreshWheel();
     void StartSpin();
+    // Turns the wheel onto the slot of the entry with row Index `index`, which pays when it stops.
+    void SpinTo(int index);
     // The wheel's z angle that brings slot `slot` under the pointer.
     float SlotAngle(int slot) const;
+    // The slot showing the entry with row Index `index`, or -1.
+    static int SlotOf(int index);
+    // The row Index of the entry whose slot is nearest the pointer (straight up), or 0.
+    int UnderPointer() const;
 
     engine::GameObject* spinParent = nullptr;
     std::vector<engine::GameObject*> viewList;
