@@ -142,3 +142,10 @@ int Util::AddListener(engine::EventTrigger* eventTrigger, engine::EventTriggerTy
 void Util::RemoveListener(engine::EventTrigger* eventTrigger, engine::EventTriggerType eventType, int id) {
     if (eventTrigger) eventTrigger->RemoveListener(eventType, id);
 }
+
+void Util::ReportMissingControl(const engine::GameObject* obj, std::string_view path, bool childFound) {
+    std::string where = obj->Name();
+    for (const engine::GameObject* up = obj->Parent(); up; up = up->Parent()) where = up->Name() + "/" + where;
+    engine::Log::Error(std::string(childFound ? "control without the wanted component: " : "missing control: ") +
+                       std::string(path) + " in " + where);
+}

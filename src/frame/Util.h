@@ -45,8 +45,11 @@ public:
     static T* AddMissingComponent(engine::Component* component) {
         return component ? AddMissingComponent<T>(component->gameObject()) : nullptr;
     }
+    // A missing child, or one without T, logs an error naming the object and the path: the
+    // paths are the contract with the templates, and a renamed node must not fail silently.
     template <typename T>
     static T* GetChildControl(const engine::GameObject* _obj, std::string_view _target);
+    static void ReportMissingControl(const engine::GameObject* obj, std::string_view path, bool childFound);
     static void SetExpandActive(engine::GameObject* go, bool isActive);
 
     // Sprite from the atlas; a missing one logs an error and is assigned all the same.
@@ -85,5 +88,7 @@ template <typename T>
 T* Util::GetChildControl(const engine::GameObject* _obj, std::string_view _target) {
     if (!_obj) return nullptr;
     engine::GameObject* child = _obj->Find(_target);
-    return child ? child->GetComponent<T>() : nullptr;
+    T* control = child ? child->GetComponent<T>() : nullptr;
+    if (!control) ReportMissingControl(_obj, _target, child != nullptr);
+    return control;
 }
