@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/IClipboard.h"
 #include "platform/core/Services.h"
+#include "platform/core/ShownText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Text.h"
 #include "progression/StatsMgr.h"
@@ -112,7 +113,7 @@ std::optional<std::string> GetText(const std::string& path) {
     engine::GameObject* control = UiControlPath::Resolve(path);
     const auto* text = control ? control->GetComponent<engine::Text>() : nullptr;
     if (!text) return std::nullopt;
-    return text->text;
+    return engine::ShownText::Of(text->text);
 }
 
 // What the music and sound players play at: the settings as the ear hears them.

@@ -10,6 +10,7 @@
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
+#include "platform/core/ShownText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/uikit/Button.h"
@@ -182,7 +183,7 @@ std::string UiConsole::Text(const Args& args) {
     engine::GameObject* control = UiControlPath::Resolve(path);
     const auto* text = control ? control->GetComponent<engine::Text>() : nullptr;
     if (!text) return "error: no text " + path;
-    return text->text;
+    return engine::ShownText::Of(text->text);
 }
 
 // Top-most last: by layer, then by drawing order inside the layer.

@@ -107,6 +107,14 @@ std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
     return WithUnit(NumberFormat::Format(num, "0"), n);
 }
 
+std::string ToolMgr::GroupedNum(double num) const {
+    num = Sane(num);
+    if (std::fabs(num) >= 1e6) return ACNum(num);
+    std::string digits = NumberFormat::Format(std::fabs(num), "0");
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return (num <= -0.5 ? "-" : "") + digits;
+}
+
 std::string ToolMgr::WithUnit(std::string text, int units) const {
     text += UnitText(units);
     return text;

@@ -41,6 +41,9 @@ public:
     std::string ACNum(double num, bool getFloat = false, int unitCount = 3) const;
     // As ACNum, rounded to a whole number: "1000K".
     std::string ACNumToRound(double num, int unitCount = 3) const;
+    // A count as the tables write it, rounded and grouped by thousands: "5,000"; from a
+    // million on, as ACNum.
+    std::string GroupedNum(double num) const;
     // Suffix after `Units` divisions by 1000; the last row of the table never supplies one.
     const std::string& GetUnit(int Units) const;
     const std::string& GetNumToUnit(double num) const;

@@ -8,6 +8,7 @@
 #include "frame/NumberFormat.h"
 #include "platform/uikit/Image.h"
 #include "platform/core/Log.h"
+#include "platform/core/ShownText.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/uikit/Text.h"
 
@@ -77,7 +78,10 @@ bool Util::TryDoubleParse(std::string_view str, double& value) {
 }
 
 void Util::SetTextFormat(engine::Text* text, std::string_view str, std::initializer_list<FormatArg> objs) {
-    if (text) text->text = TextFormat::Composite(str, std::span<const FormatArg>(objs.begin(), objs.size()));
+    if (!text) return;
+    // The format is the language table's key; the values are filled into its text.
+    std::string format = engine::ShownText::Of(std::string(str));
+    text->text = TextFormat::Composite(format, std::span<const FormatArg>(objs.begin(), objs.size()));
 }
 
 void Util::SetText(engine::Text* text, float str) {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "progression/MissionData.h"
 #include "progression/MissionMgr.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefMission.h"
 
 MissionInfo::MissionInfo(int slot) : MissionIndex(slot) {
@@ -108,11 +109,9 @@ std::string MissionInfo::GetDesc() const {
 std::string MissionInfo::GetShowDesc() const {
     std::string target = ToolMgr::Instance().ACNum(m_targetValue);
     if (missionData && missionData->refMission.FactorId != 0) {
-        const std::array<FormatArg, 2> args{missionData->refMission.FactorId, target};
-        return TextFormat::Composite(GetDesc(), args);
+        return RefLanguage::GetValueParam(GetDesc(), {missionData->refMission.FactorId, target});
     }
-    const std::array<FormatArg, 1> args{target};
-    return TextFormat::Composite(GetDesc(), args);
+    return RefLanguage::GetValueParam(GetDesc(), {target});
 }
 
 void MissionInfo::SetDataID(int value) {

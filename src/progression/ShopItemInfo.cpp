@@ -7,6 +7,7 @@
 #include "frame/TextFormat.h"
 #include "frame/ToolMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/ShownText.h"
 #include "progression/BoostMgr.h"
 #include "frame/MessageTip.h"
 #include "progression/ShopMgr.h"
@@ -16,8 +17,10 @@
 
 namespace {
 
+// The format is the language table's key; the values are filled into its text.
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
-    return TextFormat::Composite(format, std::span<const FormatArg>(args.begin(), args.size()));
+    std::string text = engine::ShownText::Of(std::string(format));
+    return TextFormat::Composite(text, std::span<const FormatArg>(args.begin(), args.size()));
 }
 
 }  // namespace

@@ -124,12 +124,12 @@ std::string UpgradeInfo::GetProfitStr(int _lv) const {
         case ProfitType::Revenue:
         case ProfitType::GoldProduct:
         case ProfitType::FreeCash:
-            return "+" + NumberFormat::Format(v, "0%");
+            return "+" + NumberFormat::Format(v, "0.#%");
         case ProfitType::AutoCollectTime:
         case ProfitType::BoostTime:
             return "+" + General7(static_cast<float>(v)) + " min";
         case ProfitType::ResearchCost:
-            return "-" + NumberFormat::Format(v, "0%");
+            return "-" + NumberFormat::Format(v, "0.#%");
     }
     return {};
 }

@@ -4,11 +4,13 @@
 
 #include "frame/CoDelegator.h"
 #include "frame/ToolMgr.h"
+#include "platform/core/ShownText.h"
 #include "refdata/RefAchievement.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefCEO.h"
 #include "refdata/RefCEOSkill.h"
 #include "refdata/RefFloor.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefMap.h"
 #include "refdata/RefMission.h"
 #include "refdata/RefProduct.h"
@@ -23,8 +25,10 @@
 
 Routine RefDataMgr::Init() {
     engine::Log::Info("RefDataMgr Init Start!!!");
-    // The sign-in and task tables join the game later in start-up, with their managers.
-    std::array<Routine, 16> loads = {
+    // The language table first, so the loading screen reads its texts; the sign-in and task
+    // tables join the game later in start-up, with their managers.
+    std::array<Routine, 17> loads = {
+        Co_LoadGeneric(RefLanguage::cacheMap),
         Co_LoadGeneric(RefFloor::cacheMap),       Co_LoadGeneric(RefProduct::cacheMap),
         Co_LoadGeneric(RefUnits::cacheMap),       Co_LoadGeneric(RefWorld::cacheMap),
         Co_LoadGeneric(RefMap::cacheMap),         Co_LoadGeneric(RefCEO::cacheMap),
@@ -36,6 +40,7 @@ Routine RefDataMgr::Init() {
     };
     for (Routine& load : loads) co_await CoDelegator::Instance().Coroutine(std::move(load));
     HandOverUnits();
+    engine::ShownText::SetTranslator(&RefLanguage::Shown);
     engine::Log::Info("RefDataMgr Init End!!!");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,11 +8,15 @@
 #include "frame/TextFormat.h"
 #include "refdata/RefRow.h"
 
-// One text of the language table: the key doubles as the English text, CN is the Chinese one.
+// One text of the language table. The key is the text the code names ("Not much cash"); each
+// other column is its text in one language, headed by the language's code ("EN", "CN", …).
 class RefLanguage : public RefRow<RefLanguage, std::string> {
 public:
     std::string Key;
+    std::string EN;
     std::string CN;
+    // Every language column of the row by its code, "\n" already turned into line breaks.
+    std::map<std::string, std::string, std::less<>> texts;
 
     std::string GetFirstKeyName() const override { return "Key"; }
     // Takes the device's language first, then reads the columns.
@@ -21,14 +26,23 @@ public:
     static const std::string& CurLang() { return curLang; }
     // Stores the language, logs it and posts LangChange.
     static void SetCurLang(std::string language);
+    // The column the current language reads: "CN" for Chinese, "EN" for every other.
+    static const std::string& LangCode() { return langCode; }
 
-    // The text of `_key` in the current language, with "\n" written in the table turned into
-    // line breaks; the key itself when there is no text.
+    // The text of `_key` in the current language (English when that column is empty), with
+    // "\n" written in the table turned into line breaks; the key itself when there is no text.
     static std::string GetValue(std::string_view _key);
     // GetValue filled in at "{0}", "{1}", … with `_obj`.
     static std::string GetValueParam(std::string_view _key, const std::vector<FormatArg>& _obj);
+    // What a screen text reads as: its text when it is a key, else the text itself. Logs
+    // nothing and allocates nothing, as it runs for every text drawn.
+    static const std::string& Shown(const std::string& text);
 
 private:
-    static bool IsChinese();
+    // The row's text in the current language, else in English; empty when neither has one.
+    const std::string& Text() const;
+    static const RefLanguage* Find(std::string_view key);
+
     static inline std::string curLang = "English";
+    static inline std::string langCode = "EN";
 };

@@ -1,10 +1,11 @@
 #include "ui/AchievementView.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
 
 #include "frame/EnumNames.h"
-#include "frame/TextFormat.h"
+#include "frame/NumberFormat.h"
+#include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
@@ -12,6 +13,7 @@
 #include "platform/uikit/Text.h"
 #include "progression/AchievementData.h"
 #include "refdata/RefAchievement.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefMap.h"
 #include "refdata/RefWorld.h"
 #include "ui/AchievementWindow.h"
@@ -20,10 +22,10 @@ std::string AchievementView::RewardText(const AchievementData& data) {
     const RefWorld* world = RefWorld::GetRef(data.refAchievement.WorldID);
     const RefMap* map = world ? RefMap::GetRef(world->StartFactory) : nullptr;
     std::string type(map ? EnumName(map->FactoryType) : "");
-    char profit[32];
-    std::snprintf(profit, sizeof profit, "%.7G", static_cast<double>(data.refAchievement.Profit));
-    const std::array<FormatArg, 2> args{type, std::string(profit)};
-    return TextFormat::Composite("Reward: {0} profit X{1}", args);
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // The profit adds to the world's floor gains: 0.1 reads "+10% chicken profit".
+    std::string percent = NumberFormat::Format(data.refAchievement.Profit, "0.#%");
+    return RefLanguage::GetValueParam("Reward: +{0} {1} profit", {percent, RefLanguage::GetValue(type)});
 }
 
 void AchievementView::Bind(engine::GameObject& row, AchievementData& data, AchievementWindow* window) {
@@ -31,7 +33,7 @@ void AchievementView::Bind(engine::GameObject& row, AchievementData& data, Achie
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/Top/txtReward")) t->text = RewardText(data);
     if (auto* fill = Util::GetChildControl<engine::Image>(&row, "BG/fillBg/fill")) fill->fillAmount = data.GetProgress();
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/fillBg/Text"))
-        t->text = std::to_string(data.CurValue()) + "/" + std::to_string(data.GetCondition());
+        t->text = ToolMgr::Instance().GroupedNum(data.CurValue()) + "/" + ToolMgr::Instance().GroupedNum(data.GetCondition());
     bool done = data.State() == AchievementState::Complete;
     Util::SetExpandActive(row.Find("BG/imgComplete"), done);
     Util::SetExpandActive(row.Find("BG/btnGet"), !done);

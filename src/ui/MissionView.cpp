@@ -1,8 +1,10 @@
 #include "ui/MissionView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/Send.h"
+#include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +22,7 @@ MissionView::MissionView(engine::GameObject* go, MissionWindow* window) : ItemGO
     txtDesc = Util::GetChildControl<engine::Text>(go, "BG/Text");
     imgFill = Util::GetChildControl<engine::Image>(go, "BG/fillBg/fill");
     txtReward = Util::GetChildControl<engine::Text>(go, "BG/btnCollect/txtCount");
+    txtProgress = Util::GetChildControl<engine::Text>(go, "BG/fillBg/Text");
     imgBtnLock = go ? go->Find("BG/btnCollect/btnCollectUnactive") : nullptr;
     btnComplete = Util::GetChildControl<engine::Button>(go, "BG/btnCollect");
     if (btnComplete) btnComplete->AddListener([this] { OnComplete(); }, this);
@@ -48,8 +51,11 @@ void MissionView::Refresh() {
     Util::SetExpandActive(ItemGO, shown);
     if (!shown) return;
     if (txtDesc) txtDesc->text = missionInfo->GetShowDesc();
-    if (txtReward) txtReward->text = std::to_string(missionInfo->Reward());
+    const ToolMgr& tool = ToolMgr::Instance();
+    if (txtReward) txtReward->text = tool.ACNum(missionInfo->Reward());
     double target = missionInfo->TargetValue();
+    // In the notation of the description's target: "1/2", "1.5K/10K".
+    if (txtProgress) txtProgress->text = tool.ACNum(std::min(missionInfo->CurValue(), target)) + "/" + tool.ACNum(target);
     if (imgFill) imgFill->fillAmount = target > 0 ? static_cast<float>(missionInfo->CurValue() / target) : 0;
     Util::SetExpandActive(imgBtnLock, !missionInfo->CanComplete());
 }

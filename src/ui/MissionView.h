@@ -33,6 +33,7 @@ public:
     engine::Text* txtDesc = nullptr;
     engine::Image* imgFill = nullptr;
     engine::Text* txtReward = nullptr;
+    engine::Text* txtProgress = nullptr;
     engine::GameObject* imgBtnLock = nullptr;
     engine::Button* btnComplete = nullptr;
     MissionInfo* missionInfo = nullptr;

@@ -80,8 +80,7 @@ void SettingWindow::InitCtrl() {
     txtSample = Util::GetChildControl<engine::Text>(bg, "Notation/txtSample");
     btnStats = Util::GetChildControl<engine::Button>(bg, "btnStats");
     btnCredits = Util::GetChildControl<engine::Button>(bg, "btnCredits");
-    if (auto* version = Util::GetChildControl<engine::Text>(bg, "txtVersion"))
-        version->text = "Version " BARNSTACK_VERSION;
+    Util::SetTextFormat(Util::GetChildControl<engine::Text>(bg, "txtVersion"), "Version {0}", {BARNSTACK_VERSION});
     credits = root ? root->Find("Credits") : nullptr;
     btnCreditsOk = Util::GetChildControl<engine::Button>(credits, "BG/btnOk");
     if (auto* body = Util::GetChildControl<engine::Text>(credits, "BG/txtBody")) body->text = kCredits;

@@ -16,7 +16,7 @@ namespace {
 
 void BindDay(engine::GameObject& row, SignInfo& info) {
     if (!info.refSign) return;
-    if (auto* t = Util::GetChildControl<engine::Text>(&row, "txtDay")) t->text = "Day " + std::to_string(info.refSign->Day);
+    Util::SetTextFormat(Util::GetChildControl<engine::Text>(&row, "txtDay"), "Day {0}", {info.refSign->Day});
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "txtReward"))
         t->text = ToolMgr::Instance().ACNum(info.refSign->RewardNum, false, 3);
     Util::SetExpandActive(row.Find("btnCanGet"), info.signState == SignState::CanSign);

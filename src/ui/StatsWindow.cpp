@@ -10,6 +10,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 #include "progression/StatsMgr.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefWorld.h"
 #include "ui/StatText.h"
 
@@ -54,7 +55,7 @@ void StatsWindow::Step(int steps) {
 void StatsWindow::ShowWorld(int id) {
     world = id;
     const RefWorld* ref = id ? RefWorld::GetRef(id) : nullptr;
-    if (txtWorld) txtWorld->text = !id ? "All worlds" : ref ? ref->WorldName : "World " + std::to_string(id);
+    if (txtWorld) txtWorld->text = !id ? "All worlds" : ref ? ref->WorldName : RefLanguage::GetValueParam("World {0}", {id});
     const StatsMgr& stats = StatsMgr::Instance();
     // The income of the moment is the current world's.
     bool now = id == 0 || id == FactoryMgr::Instance().CurWorldID();

@@ -7,6 +7,7 @@
 #include "frame/MessageTip.h"
 #include "frame/SettingsMgr.h"
 #include "frame/ToolMgr.h"
+#include "frame/Util.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
@@ -59,7 +60,7 @@ void FloorUI::Refresh() {
     const ToolMgr& tool = ToolMgr::Instance();
     int level = floorInfo->Level();
     RefreshIncome(tool);
-    if (txtLevel) txtLevel->text = "Lv" + std::to_string(level);
+    Util::SetTextFormat(txtLevel, "Lv{0}", {level});
     if (txtCost) txtCost->text = level < FloorInfo::MAX_LEVEL ? tool.ACNum(floorInfo->GetUpgradeCost(), false, 3) : "Max";
     if (imgBtn) imgBtn->color = ToolMgr::HexToColor(floorInfo->CanUpgrade() ? COLOR_UNLOCK : COLOR_LOCK);
     SetStar();

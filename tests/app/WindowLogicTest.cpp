@@ -106,7 +106,8 @@ TEST_F(WindowLogicTest, ASecondTipOnlyChangesTheTextAndTheTipStillClosesOnTime) 
     tip.ShowTip("Not much cash");
     Run("advance 1");
     tip.ShowTip("Not much diamonds");
-    EXPECT_EQ(Run("text MsgTipWindow/Root/imgBG/txtTitle"), "Not much diamonds");
+    // The console reads what the player reads: the language table's text of the key.
+    EXPECT_EQ(Run("text MsgTipWindow/Root/imgBG/txtTitle"), "Not enough diamonds");
     Run("advance 0.9");  // 1.5 s after it opened: the closing animation plays
     EXPECT_TRUE(Open("MsgTipWindow"));
     Run("advance 0.8");
@@ -164,7 +165,7 @@ TEST_F(WindowLogicTest, TheHirePriceAndTheFreeResearchButtonRead) {
     Run("tap MainWindow/Root/Bottom/btnUpgrade");
     ASSERT_TRUE(Open("UpgradeWindow"));
     EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Common"), "true");
-    EXPECT_EQ(Run("text UpgradeWindow/Root/BG/Common/panel/upgrades/upgrade(0)/BG/Btns/btnAds/Text"), "level+1");
+    EXPECT_EQ(Run("text UpgradeWindow/Root/BG/Common/panel/upgrades/upgrade(0)/BG/Btns/btnAds/Text"), "+1 level");
     Run("tap UpgradeWindow/Root/BG/btnEpic");
     EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Common"), "false");
     EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Epic/panel/upgrades/upgrade(0)/BG/Btns/btnAds"), "false");

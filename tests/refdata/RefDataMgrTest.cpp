@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-TEST_F(RefDataMgrTest, LoadsTheSixteenTablesInOrderAndLogsEach) {
+TEST_F(RefDataMgrTest, LoadsTheLanguageTableFirstThenTheSixteenInOrderAndLogsEach) {
     Write("floor",
           "d\nFloorID\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\tProductType\tTipModel\n"
           "1\t1\t1\t0\tChicken\t1\tEgg\t1\n2\t1\t2\t5\tChicken\t1\tEgg\t1\n");
@@ -79,6 +79,7 @@ TEST_F(RefDataMgrTest, LoadsTheSixteenTablesInOrderAndLogsEach) {
 
     EXPECT_EQ(log.Infos(), (std::vector<std::string>{
                                "RefDataMgr Init Start!!!",
+                               "LoadTable:<language> end !!! cnt:0",
                                "LoadTable:<floor> end !!! cnt:2",
                                "LoadTable:<product> end !!! cnt:0",
                                "LoadTable:<units> end !!! cnt:3",
@@ -99,8 +100,8 @@ TEST_F(RefDataMgrTest, LoadsTheSixteenTablesInOrderAndLogsEach) {
                            }));
     // Missing tables are reported and load empty; the tables start-up leaves out are not asked for.
     std::vector<std::string> errors = log.Errors();
-    EXPECT_EQ(errors.size(), 14u);
-    EXPECT_EQ(errors.front(), "Failed Load_RefData from refdata/product");
+    EXPECT_EQ(errors.size(), 15u);
+    EXPECT_EQ(errors.front(), "Failed Load_RefData from refdata/language");
     EXPECT_EQ(RefUnits::GetRef(1)->Part, "M");
     EXPECT_EQ(ToolMgr::Instance().ACNum(1500000), "1.5M");
     EXPECT_TRUE(RefLanguage::cacheMap.empty());

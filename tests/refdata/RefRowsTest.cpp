@@ -145,3 +145,33 @@ TEST_F(RefRowsTest, LanguageRowsTakeTheDeviceLanguage) {
     EXPECT_EQ(RefLanguage::GetValueParam("Bye {0}", {2.5}), "Bye 2.5");
     EXPECT_EQ(log.Infos().front(), "Set Language :English");
 }
+
+// Each language reads its own column, an empty one reads English, and English falls back to
+// the key; a screen text reads through the table only when it is a key.
+TEST_F(RefRowsTest, LanguageColumnsByCodeAndTheShownText) {
+    LoadText<RefLanguage>(
+        "desc\nKey\tEN\tCN\nNot much cash\tNot enough coins\t现金不足\nMax\tMAX\t\nGO\t\t前往\n"
+        "A\\nB\tA, then\\nB\t\n");
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", "Not much cash", "Not enough coins"}, {"Chinese", "Not much cash", "现金不足"},
+        {"Chinese", "Max", "MAX"},                       {"English", "GO", "GO"},
+        {"ChineseSimplified", "GO", "前往"},              {"French", "Max", "MAX"},
+        {"English", "A\\nB", "A, then\nB"},               {"English", "A\nB", "A, then\nB"},
+    };
+    for (const Case& c : cases) {
+        RefLanguage::SetCurLang(c.language);
+        EXPECT_EQ(RefLanguage::GetValue(c.key), c.text) << c.language << " " << c.key;
+        EXPECT_EQ(RefLanguage::Shown(c.key), c.text) << c.language << " " << c.key;
+    }
+    RefLanguage::SetCurLang("English");
+    log.Clear();
+    const std::string number = "1.5K";
+    EXPECT_EQ(&RefLanguage::Shown(number), &number);  // not a key: the text itself, quietly
+    EXPECT_TRUE(log.All().empty());
+    EXPECT_EQ(RefLanguage::GetValueParam("Max", {}), "MAX");
+}

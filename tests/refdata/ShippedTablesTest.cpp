@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "LogCapture.h"
 #include "frame/CoDelegator.h"
@@ -15,14 +16,20 @@
 #include "platform/core/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
 #include "frame/EnumNames.h"
+#include "refdata/RefAchievement.h"
 #include "refdata/RefBoost.h"
 #include "refdata/RefCEO.h"
+#include "refdata/RefCEOSkill.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefLanguage.h"
+#include "refdata/RefMission.h"
+#include "refdata/RefShop.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
+#include "refdata/RefTipGift.h"
 #include "refdata/RefTipGuide.h"
+#include "refdata/RefTipNews.h"
 #include "refdata/RefUnits.h"
 #include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"
@@ -94,3 +101,40 @@ TEST_F(ShippedTablesTest, EverySpriteTheTablesNameHasItsArt) {
 }
 
 }  // namespace
+
+// Every text of the language table keeps the key's placeholders, so a translation can never
+// drop a number or ask for one that is not given.
+TEST_F(ShippedTablesTest, LanguageTextsKeepTheKeysPlaceholders) {
+    auto placeholders = [](const std::string& text) {
+        std::multiset<std::string> found;
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+            std::size_t end = text.find('}', at);
+            if (end != std::string::npos) found.insert(text.substr(at, end - at + 1));
+        }
+        return found;
+    };
+    for (const auto& [key, row] : RefLanguage::cacheMap) {
+        EXPECT_FALSE(row->EN.empty()) << key;
+        for (const auto& [code, text] : row->texts) {
+            if (text.empty()) continue;
+            EXPECT_EQ(placeholders(text), placeholders(key)) << key << " in " << code;
+        }
+    }
+}
+
+// The names and texts of the design tables that reach the screen as they are have a row of
+// the language table, so a new one is not left out of a translation.
+TEST_F(ShippedTablesTest, TableTextsHaveALanguageRow) {
+    std::vector<std::string> texts;
+    for (const auto& [id, row] : RefUpgrade::cacheMap) texts.insert(texts.end(), {row->Name, row->Desc});
+    for (const auto& [id, row] : RefTipGuide::cacheMap) texts.push_back(row->Desc);
+    for (const auto& [id, row] : RefWorld::cacheMap) texts.push_back(row->WorldName);
+    for (const auto& [id, row] : RefAchievement::cacheMap) texts.push_back(row->Desc);
+    for (const auto& [id, row] : RefMission::cacheMap) texts.push_back(row->Desc);
+    for (const auto& [id, row] : RefCEO::cacheMap) texts.insert(texts.end(), {row->Name, row->Desc});
+    for (const auto& [id, row] : RefCEOSkill::cacheMap) texts.push_back(row->Desc);
+    for (const auto& [id, row] : RefShop::cacheMap) texts.push_back(row->Desc);
+    for (const auto& [id, row] : RefTipGift::cacheMap) texts.push_back(row->Desc);
+    for (const auto& [id, row] : RefTipNews::cacheMap) texts.insert(texts.end(), {row->Title, row->Desc});
+    for (const std::string& text : texts) EXPECT_NE(RefLanguage::cacheMap.Find(text), nullptr) << text;
+}

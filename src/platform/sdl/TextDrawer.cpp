@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ShownText.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/uikit/Text.h"
 
@@ -24,12 +25,13 @@ int Column(TextAlignment a) { return static_cast<int>(a) % 3; }
 int Row(TextAlignment a) { return static_cast<int>(a) / 3; }
 
 // A single word ("1000000") is never cut in two: it shrinks to fit instead.
-bool Wraps(const Text& text) { return text.wrap && text.text.find_first_of(" \n") != std::string::npos; }
+bool Wraps(const Text& text, const std::string& shown) { return text.wrap && shown.find_first_of(" \n") != std::string::npos; }
 
 }  // namespace
 
 void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Viewport& view) {
-    if (text.text.empty() || text.color.a * alpha <= 0.003f) return;
+    const std::string& shown = ShownText::Of(text.text);
+    if (shown.empty() || text.color.a * alpha <= 0.003f) return;
     Rect o = view.ToOutput(rect);
     int column = Column(text.alignment);
     static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
@@ -37,11 +39,11 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
     // A string never leaves its rect by more than its outline: it shrinks to fit.
     auto pad = static_cast<float>(outline);
     if (!list_.Visible({o.min.x - pad, o.min.y - pad, o.size.x + 2 * pad, o.size.y + 2 * pad})) return;
-    TextCache::Key key{text.text,
+    TextCache::Key key{shown,
                        std::max(1, static_cast<int>(std::lround(text.fontSize * view.scale))),
                        text.bold,
                        outline,
-                       Wraps(text) ? std::max(1, static_cast<int>(o.size.x)) : 0,
+                       Wraps(text, shown) ? std::max(1, static_cast<int>(o.size.x)) : 0,
                        kAlign[column]};
     const TextCache::Entry* e = cache_.Get(key);
     if (!e) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ShownText.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ParticleBurst.h"
@@ -76,7 +77,7 @@ void WorldDrawer::DrawItem(const Item& item) {
     }
     if (const auto* t = dynamic_cast<const WorldText*>(item.component)) {
         Vec2 at = view_->ToOutput(Project(o.Position()));
-        texts_.DrawLabel(t->text, t->color, t->size * pixelsPerUnit_ * view_->scale, at);
+        texts_.DrawLabel(ShownText::Of(t->text), t->color, t->size * pixelsPerUnit_ * view_->scale, at);
         return;
     }
     const auto& burst = static_cast<const ParticleBurst&>(*item.component);
