@@ -25,6 +25,11 @@ void UiCommands::Register(Console& console, GameHost& host) {
                          if (!rest.empty()) return std::nullopt;
                          return UiConsole::Windows();
                      });
+    console.AddQuery("fading", "", "the closed windows still fading out, or (none)",
+                     [](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return UiConsole::Fading();
+                     });
     console.AddCommand("offline", "ad|diamond|close", "tap a button of the offline window",
                        [ui](const Args& a) { return ui->Offline(a); });
 }

@@ -202,6 +202,13 @@ std::string UiConsole::Windows() {
     return out.empty() ? "(none)" : out;
 }
 
+std::string UiConsole::Fading() {
+    std::string out;
+    for (const auto& [name, window] : WindowMgr::Instance().allList)
+        if (window && !window->hasOpen && window->gameObject()->ActiveInHierarchy()) out += (out.empty() ? "" : " ") + name;
+    return out.empty() ? "(none)" : out;
+}
+
 std::string UiConsole::Shown(const Args& args) {
     if (args.empty()) return "error: usage: shown PATH";
     return ConsoleFormat::Bool(UiControlPath::Shown(Joined(args)));

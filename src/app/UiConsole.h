@@ -30,6 +30,8 @@ public:
     static std::string Text(const Args& args);
     static std::string Shown(const Args& args);
     static std::string Windows();
+    // Closed windows still on screen while their closing animation plays.
+    static std::string Fading();
 
 private:
     // Steps frames until the control and its window stop moving (at most the opening's length).
