@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/NumberIn.h"
 #include "app/ResourceFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/StderrLogSink.h"
@@ -48,10 +49,10 @@ void CommandLine::AddResourcesOption(CLI::App& command) {
 void CommandLine::AddSizeOptions(CLI::App& command) {
     command.add_option("--width", options_.width, "window width in points (default 540)")
         ->type_name("N")
-        ->check(CLI::Range(64, 8192));
+        ->check(NumberIn(64, 8192));
     command.add_option("--height", options_.height, "window height in points (default 960)")
         ->type_name("N")
-        ->check(CLI::Range(64, 8192));
+        ->check(NumberIn(64, 8192));
 }
 
 int CommandLine::Parse(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleApp.h"
+#include "app/NumberIn.h"
 #include "app/SaveCli.h"
 #include "app/ResourceFolder.h"
 #include "app/TableLint.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     play.add_option("--after", o.after, "seconds of play before the screenshot (default 3)")
         ->type_name("SECONDS")
-        ->check(CLI::Range(0.0, 3600.0));
+        ->check(NumberIn(0, 3600));
     cli.AddSizeOptions(play);
 
     CLI::App& console = cli.Add("console", "run the game headless, driven by debug-console commands",

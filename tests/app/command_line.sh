@@ -21,6 +21,9 @@ for sub in "play --memory" "console --memory" lint; do
   grep -q "no game resources in $empty" <<<"$err" || fail "$sub: $err"
   grep -q -- "--resources DIR" <<<"$err" || fail "$sub does not say how to choose another"
 done
+err=$("$bin" simulate --hours abc 2>&1 >/dev/null); rc=$?
+[ $rc -eq 2 ] && grep -q "abc is not a number" <<<"$err" || fail "--hours abc: $rc $err"
+"$bin" simulate --help | grep -q -- "--bot TEXT:{greedy,casual,idle}=greedy" || fail "simulate --help shows no defaults"
 # A script with a malformed line passes unless --strict.
 printf 'nonsense\n' | "$bin" console --memory >/dev/null 2>&1 || fail "an error line fails a plain console run"
 printf 'nonsense\n' | "$bin" console --memory --strict >/dev/null 2>&1 && fail "--strict passes an error line"

@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kDemoHours = 0.5;
 
-// A fresh folder of our own for the demo's files, so two demos never share one.
+// A fresh folder of our own for the demo's files, so two demos never share one; it goes
+// when the demo ends (`simulate --out DIR` keeps them).
 std::string DemoFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "barnstack-demo-XXXXXX").string();
     return mkdtemp(pattern.data()) ? pattern : std::string("barnstack-demo");
@@ -32,6 +33,9 @@ int RunHeadlessDemo(const AppOptions& options) {
                 "first %g minutes of a game, headless.\n", kDemoHours * 60);
     std::fflush(stdout);
     int status = Simulation(o).Run();
-    if (status == 0) std::printf("Timeline, milestones, report and plot: %s\n", o.out.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(o.out, ignored);
+    if (status == 0)
+        std::printf("To keep its timeline, report and plot: barnstack simulate --hours %g --out DIR\n", kDemoHours);
     return status;
 }
