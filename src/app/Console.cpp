@@ -163,10 +163,14 @@ int Console::Run(std::istream& in, std::ostream& out) {
     while (!quit_ && std::getline(in, line)) {
         std::vector<std::string> lines = Execute(line);
         // An "ok" on screen means the change is on disk.
-        if (afterCommand_) afterCommand_();
+        if (afterCommand_) {
+            Args words = Split(line);
+            afterCommand_(words.empty() ? std::string() : words[0], lines);
+        }
         for (const std::string& o : lines) {
             if (strict_ && o.starts_with("error:")) ++failures_;
-            out << o << '\n';
+            out << o << '
+';
         }
         out.flush();
     }

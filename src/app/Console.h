@@ -47,8 +47,10 @@ class Console {
 
     std::optional<std::string> Get(const std::string& query) const;
     void RequestQuit() { quit_ = true; }
-    // Runs after every command, before its output is printed (the console's save point).
-    void AfterEachCommand(std::function<void()> hook) { afterCommand_ = std::move(hook); }
+    // Runs after every command, before its output is printed (the console's save point); it
+    // gets the command's name and may change what is printed.
+    using AfterCommand = std::function<void(const std::string& name, std::vector<std::string>& lines)>;
+    void AfterEachCommand(AfterCommand hook) { afterCommand_ = std::move(hook); }
     // Multi-line commands (log N, analytics N) hand their extra lines back through this.
     void SetExtraLines(std::vector<std::string> lines) { extra_ = std::move(lines); }
 
@@ -71,7 +73,7 @@ class Console {
     std::map<std::string, Entry<Query>> queries_;
     std::vector<std::pair<std::string, Command>> tapRoutes_;
     std::vector<std::string> extra_;
-    std::function<void()> afterCommand_;
+    AfterCommand afterCommand_;
     std::function<bool()> started_;
     std::vector<std::string> answeredBefore_;
     int failures_ = 0;

@@ -49,6 +49,10 @@ int RunConsole(const AppOptions& options) {
         }
     }
     GameHost host(options);
+    if (std::string inUse = host.SaveInUse(); !inUse.empty()) {
+        std::cerr << "error: " << inUse << "\n";
+        return 1;
+    }
     if (options.window) {
         engine::SdlOptions sdl;
         sdl.window = HasDisplay();

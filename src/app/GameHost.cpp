@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/store/SavePath.h"
+#include "platform/store/SqliteSettingsStore.h"
 #include "progression/GuideViewPort.h"
 #include "ui/AdvertWindow.h"
 #include "ui/BottomPanelProxy.h"
@@ -68,6 +69,12 @@ GameHost::~GameHost() {
     UiPorts::Uninstall();
     GuideViewPort::Set(nullptr);
     SingletonRegistry::ResetAll();
+}
+
+std::string GameHost::SaveInUse() const {
+    auto* file = dynamic_cast<engine::SqliteSettingsStore*>(platform_->store.get());
+    if (!file || file->CurrentMode() != engine::SqliteSettingsStore::Mode::InUse) return {};
+    return "The save " + file->Path() + " is in use by another Barnstack game; close that one first";
 }
 
 bool GameHost::OpenWindow(const engine::SdlOptions& options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -24,6 +25,9 @@ public:
     void Advance(double seconds, double fps = 0) { platform_->Advance(seconds, fps); }
 
     engine::HeadlessPlatform& Platform() { return *platform_; }
+    // What to tell the player when another game holds the save (this one must not play it);
+    // empty when the save is ours.
+    std::string SaveInUse() const;
     // False when SDL could not give a window (logged); the game then stays headless.
     bool OpenWindow(const engine::SdlOptions& options);
     // The window backend, or null when headless.

@@ -1,8 +1,10 @@
 #include "app/SaveCommands.h"
 
 #include "app/Console.h"
+#include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
 #include "platform/store/SaveBackups.h"
+#include "platform/store/SaveFileReader.h"
 #include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteSettingsStore.h"
 
@@ -17,13 +19,9 @@ std::string ModeOf(engine::ISettingsStore& store) {
     switch (file->CurrentMode()) {
         case engine::SqliteSettingsStore::Mode::Writable: return "writable";
         case engine::SqliteSettingsStore::Mode::ReadOnly: return "read-only";
+        case engine::SqliteSettingsStore::Mode::InUse: return "in-use";
         default: return "memory-only";
     }
-}
-
-std::optional<std::string> Backups(engine::ISettingsStore& store) {
-    auto* file = dynamic_cast<engine::SqliteSettingsStore*>(&store);
-    return std::to_string(file ? engine::SaveBackups(file->Path()).List().size() : 0);
 }
 
 // After an import or a restore every manager must read the store again.
@@ -33,12 +31,51 @@ std::string Replaced(GameHost& host, const engine::SaveTransfer::Result& result)
     return "ok " + result.message;
 }
 
+std::string ValueOf(const engine::SaveFileReader::Result& save, const std::string& key) {
+    for (const auto& e : save.entries) {
+        if (e.key != key) continue;
+        if (auto* s = std::get_if<std::string>(&e.value)) return *s;
+        if (auto* i = std::get_if<int>(&e.value)) return std::to_string(*i);
+    }
+    return "0";
+}
+
+// "2 2027-01-03 12:04 hour: gold 1200, diamonds 5, world 100": what a player needs to choose.
+std::string Describe(std::size_t number, const engine::SaveBackups::Backup& backup) {
+    std::string line = std::to_string(number) + " " + engine::SaveBackups::LocalTime(backup.stamp) + " " + backup.tier;
+    engine::SaveFileReader::Result save = engine::SaveFileReader::Read(backup.path);
+    if (save.status != engine::SaveFileReader::Status::Ok) return line + ": cannot be used (" + save.error + ")";
+    return line + ": gold " + ValueOf(save, "Gold") + ", diamonds " + ValueOf(save, "Diamond") + ", world " +
+           ValueOf(save, "CUR_WORLD_ID_KEY");
+}
+
+std::string ListBackups(Console& console, engine::ISettingsStore& store) {
+    std::vector<engine::SaveBackups::Backup> list = store.Backups();
+    if (list.empty()) return "(no backups)";
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < list.size(); ++i) lines.push_back(Describe(i + 1, list[i]));
+    console.SetExtraLines(std::move(lines));
+    return {};
+}
+
+std::string Restore(GameHost& host, engine::ISettingsStore& store, const Args& a) {
+    std::optional<int> number = a.empty() ? std::optional<int>(0) : ConsoleFormat::ParseInt(a[0]);
+    if (a.size() > 1 || !number || *number < (a.empty() ? 0 : 1)) return "error: usage: restore-backup [N]";
+    return Replaced(host, engine::SaveTransfer::RestoreBackup(store, static_cast<std::size_t>(*number)));
+}
+
 }  // namespace
 
 void SaveCommands::Register(Console& console, GameHost& host) {
     engine::ISettingsStore& store = *host.Platform().store;
-    // An "ok" on screen means the change is on disk.
-    console.AfterEachCommand([&store] { store.CommitFrame(); });
+    // An "ok" on screen means the change is on disk; while the disk refuses, the player's
+    // message is printed instead.
+    console.AfterEachCommand([&store](const std::string& name, std::vector<std::string>& lines) {
+        store.CommitFrame();
+        std::string problem = store.WriteProblem();
+        if (problem.empty() || name == "expect" || lines.empty() || !lines.back().starts_with("ok")) return;
+        lines.back() = "error: " + problem;
+    });
     console.AddCommand("export", "", "print the whole save as one line of text",
                        [&store](const Args&) { return engine::SaveTransfer::Export(store); });
     console.AddCommand("import", "TEXT", "replace the save by an exported text (the current one is backed up), then restart",
@@ -46,15 +83,18 @@ void SaveCommands::Register(Console& console, GameHost& host) {
                            if (a.size() != 1) return std::string("error: usage: import TEXT");
                            return Replaced(host, engine::SaveTransfer::Import(store, a[0]));
                        });
-    console.AddCommand("restore-backup", "", "put the newest good backup in place of the save, then restart",
-                       [&host, &store](const Args&) { return Replaced(host, engine::SaveTransfer::RestoreBackup(store)); });
+    console.AddCommand("backups", "", "list the backups, newest first: number, date and time, tier, progress",
+                       [&console, &store](const Args&) { return ListBackups(console, store); });
+    console.AddCommand("restore-backup", "[N]",
+                       "put backup N of `backups` (the newest good one without N) in place of the save, then restart",
+                       [&host, &store](const Args& a) { return Restore(host, store, a); });
     console.AddCommand("backup", "", "back the save up now", [&store](const Args&) {
         return store.BackupNow() ? std::string("ok") : std::string("error: the save could not be backed up");
     });
     console.AddQuery("save", ".mode|backups", "whether progress reaches the file, and how many backups it has",
                      [&store](const std::string& rest) -> std::optional<std::string> {
                          if (rest == "mode") return ModeOf(store);
-                         if (rest == "backups") return Backups(store);
+                         if (rest == "backups") return std::to_string(store.Backups().size());
                          return std::nullopt;
                      });
 }

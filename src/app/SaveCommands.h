@@ -3,7 +3,7 @@
 class Console;
 class GameHost;
 
-// The save file as a whole: `export`, `import TEXT`, `restore-backup`, `backup` and
+// The save file as a whole: `export`, `import TEXT`, `backups`, `restore-backup [N]`, `backup` and
 // `get save.mode|backups`. Also makes every console command a save point.
 class SaveCommands {
 public:

@@ -6,6 +6,9 @@
 #include "app/GameHost.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#include <SDL.h>
+#include <string>
+
 namespace {
 
 bool Set(const char* name) {
@@ -35,6 +38,18 @@ int Screenshot(const AppOptions& options, bool window) {
     return saved ? 0 : 1;
 }
 
+// Another game holds the save: playing it here would mix two games into one file.
+int OfferToQuit(const std::string& message) {
+    std::fprintf(stderr, "error: %s\n", message.c_str());
+    SDL_MessageBoxButtonData quit{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
+                                  "Quit"};
+    std::string text = message + ".";
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Barnstack", text.c_str(), 1, &quit, nullptr};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
+    return 1;
+}
+
 }  // namespace
 
 bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
@@ -43,6 +58,7 @@ int RunPlay(const AppOptions& options) {
     bool display = !options.headless && HasDisplay();
     if (!options.screenshot.empty()) return Screenshot(options, display);
     GameHost host(options);
+    if (std::string inUse = host.SaveInUse(); !inUse.empty()) return OfferToQuit(inUse);
     engine::SdlOptions sdl;
     sdl.width = options.width;
     sdl.height = options.height;

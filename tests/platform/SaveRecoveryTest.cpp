@@ -9,6 +9,8 @@
 #include "platform/core/RingLogSink.h"
 #include "platform/headless/SimulatedWallClock.h"
 #include "platform/store/SaveBackups.h"
+#include "platform/store/SaveFileReader.h"
+#include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "platform/StoreTempDir.h"
 #include "support/FaultyVfs.h"
@@ -44,7 +46,7 @@ protected:
         std::vector<std::string> found;
         for (const auto& e : fs::directory_iterator(dir_.Path())) {
             std::string name = e.path().filename().string();
-            bool journal = name.ends_with("-wal") || name.ends_with("-shm");
+            bool journal = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with(".lock");
             if (name.starts_with(prefix) && !journal) found.push_back(e.path().string());
         }
         return found;
@@ -55,6 +57,16 @@ protected:
     std::string path_ = dir_.File("save.db");
     SimulatedWallClock clock_{kStart * 1000};
 };
+
+// What the file holds now, read as another program would while the game runs.
+std::string Stored(const std::string& path, const std::string& key) {
+    for (const StoreEntry& e : SaveFileReader::Read(path).entries) {
+        if (e.key != key) continue;
+        if (auto* s = std::get_if<std::string>(&e.value)) return *s;
+        if (auto* i = std::get_if<int>(&e.value)) return std::to_string(*i);
+    }
+    return "(missing)";
+}
 
 void Truncate(const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2 + 100); }
 void FlipBytes(const std::string& path) {
@@ -68,6 +80,28 @@ void NoTable(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db, "DROP TABLE settings", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// What SQLite's own check cannot see: one bit of the header's version, of a value or of a
+// type name, or a value edited by hand.
+void FlipVersionBit(const std::string& path, int bit) {
+    std::string bytes = StoreTempDir::Read(path);
+    bytes[63 - bit / 8] = static_cast<char>(bytes[63 - bit / 8] ^ (1 << (bit % 8)));
+    StoreTempDir::Write(path, bytes);
+}
+void FlipGoldRowByte(const std::string& path, std::size_t offset) {
+    std::string bytes = StoreTempDir::Read(path);
+    std::size_t row = bytes.find("Goldstring");
+    ASSERT_NE(row, std::string::npos);
+    for (; row != std::string::npos; row = bytes.find("Goldstring", row + 1))  // stale copies too
+        bytes[row + offset] = static_cast<char>(bytes[row + offset] ^ 1);
+    StoreTempDir::Write(path, bytes);
+}
+void EditGoldByHand(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "UPDATE settings SET value = '0' WHERE key = 'Gold'", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -99,7 +133,7 @@ TEST_P(SaveDamage, NewestGoodBackupIsRestoredAndTheDamagedFileKept) {
     EXPECT_EQ(store.GetFloat("Volume"), 0.25f);
     std::vector<std::string> notices = store.TakeNotices();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0], "Your save was damaged; your progress from " + SaveBackups::LocalClock(kStart) +
+    EXPECT_EQ(notices[0], "Your save was damaged; your progress from " + SaveBackups::LocalTime(kStart) +
                               " was restored");
     std::vector<std::string> aside = Files("save.db.corrupt-");
     ASSERT_FALSE(aside.empty());
@@ -124,7 +158,14 @@ TEST_P(SaveDamage, WithoutABackupANewGameStartsAndTheFileIsKept) {
 INSTANTIATE_TEST_SUITE_P(Ways, SaveDamage,
                          ::testing::Values(Damage{"Truncated", Truncate}, Damage{"BytesFlipped", FlipBytes},
                                            Damage{"NotADatabase", NotADatabase}, Damage{"ZeroBytes", Empty},
-                                           Damage{"NoSettingsTable", NoTable}),
+                                           Damage{"NoSettingsTable", NoTable},
+                                           Damage{"VersionBit0", [](const std::string& p) { FlipVersionBit(p, 0); }},
+                                           Damage{"VersionBit1", [](const std::string& p) { FlipVersionBit(p, 1); }},
+                                           Damage{"VersionBit6", [](const std::string& p) { FlipVersionBit(p, 6); }},
+                                           Damage{"VersionBit31", [](const std::string& p) { FlipVersionBit(p, 31); }},
+                                           Damage{"ValueBit", [](const std::string& p) { FlipGoldRowByte(p, 10); }},
+                                           Damage{"TypeNameBit", [](const std::string& p) { FlipGoldRowByte(p, 4); }},
+                                           Damage{"EditedByHand", EditGoldByHand}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveRecovery, BackupsRotatePerTierAndSkipDamagedOnes) {
@@ -157,16 +198,15 @@ TEST_F(SaveRecovery, RestoreOnRequestKeepsTheCurrentValuesAsABackup) {
     Write(store, 300);
     PlayUntilBackedUp(store);
     Write(store, 800);
-    auto stamp = store.RestoreNewestBackup();
-    ASSERT_TRUE(stamp);
-    EXPECT_EQ(*stamp, kStart);
+    SaveTransfer::Result restored = SaveTransfer::RestoreBackup(store);
+    ASSERT_TRUE(restored.ok) << restored.message;
+    EXPECT_EQ(restored.message, "Your progress from " + SaveBackups::LocalTime(kStart) + " was restored");
     EXPECT_EQ(store.GetString("Gold"), "300");
-    EXPECT_EQ(SqliteSettingsStore(path_).GetString("Gold"), "300");
+    EXPECT_EQ(Stored(path_, "Gold"), "300");
     auto list = SaveBackups(path_).List();
     auto manual = std::find_if(list.begin(), list.end(), [](const auto& b) { return b.tier == "manual"; });
     ASSERT_NE(manual, list.end());
-    SqliteSettingsStore kept(manual->path);
-    EXPECT_EQ(kept.GetString("Gold"), "800");
+    EXPECT_EQ(Stored(manual->path, "Gold"), "800");
 }
 
 int VersionOf(const std::string& path) {
@@ -180,12 +220,15 @@ int VersionOf(const std::string& path) {
     return version;
 }
 
+// A save as an older game wrote it, or as a newer one would (it records its own version).
 void MakeSave(const std::string& path, int version) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     std::string sql = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
                       "INSERT INTO settings VALUES ('Gold', 'string', '4200');"
                       "PRAGMA user_version = " + std::to_string(version);
+    if (version > 2) sql += "; CREATE TABLE save_meta (name TEXT PRIMARY KEY, value); INSERT INTO save_meta VALUES ('format', '" +
+                            std::to_string(version) + "')";
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
@@ -196,7 +239,16 @@ TEST_F(SaveRecovery, OlderFormatIsMigratedAndANewerOneLeftUntouched) {
         SqliteSettingsStore store(path_);
         EXPECT_EQ(store.GetString("Gold"), "4200");
     }
-    EXPECT_EQ(VersionOf(path_), 1);
+    EXPECT_EQ(VersionOf(path_), 2);
+    {
+        MakeSave(dir_.File("v1.db"), 1);
+        SqliteSettingsStore store(dir_.File("v1.db"));
+        store.SetInt("Grade", 3);
+    }
+    SqliteSettingsStore migrated(dir_.File("v1.db"));
+    EXPECT_EQ(migrated.GetString("Gold"), "4200");
+    EXPECT_EQ(migrated.GetInt("Grade"), 3);
+    EXPECT_TRUE(migrated.TakeNotices().empty());
 
     MakeSave(dir_.File("newer.db"), 99);
     const std::string bytes = StoreTempDir::Read(dir_.File("newer.db"));
@@ -241,9 +293,66 @@ TEST_F(SaveRecovery, FullDiskLosesNothingAndIsToldOnce) {
     store.Save();  // the next save point writes all that waited
     EXPECT_FALSE(store.IsFailing());
     EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{"Progress is being saved again"});
-    SqliteSettingsStore reopened(path_);
-    EXPECT_EQ(reopened.GetString("Gold"), "604");
-    EXPECT_EQ(reopened.GetInt("Grade"), 6);
+    EXPECT_EQ(Stored(path_, "Gold"), "604");
+    EXPECT_EQ(Stored(path_, "Grade"), "6");
+}
+
+TEST_F(SaveRecovery, MissingSaveIsRestoredFromTheNewestBackupAndToldUntilSeen) {
+    {
+        SqliteSettingsStore store(path_, &clock_);
+        Write(store, 1200);
+        PlayUntilBackedUp(store);
+    }
+    fs::remove(path_);
+    const std::string told = "Your save was missing; your progress from " + SaveBackups::LocalTime(kStart) + " was restored";
+    {
+        SqliteSettingsStore store(path_, &clock_);
+        EXPECT_EQ(store.GetString("Gold"), "1200");
+        EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{told});
+    }
+    SqliteSettingsStore again(path_, &clock_);  // closed before the player saw it
+    EXPECT_EQ(again.TakeNotices(), std::vector<std::string>{told});
+    again.NoticesSeen();
+    again.CommitFrame();
+    EXPECT_EQ(Stored(path_, "Gold"), "1200");
+    EXPECT_TRUE(log_.Contains("is missing; restored the backup", LogLevel::Error));
+}
+
+TEST_F(SaveRecovery, SaveSeenOnceIsNotToldAgain) {
+    {
+        SqliteSettingsStore store(path_, &clock_);
+        Write(store, 1200);
+        PlayUntilBackedUp(store);
+    }
+    fs::remove(path_);
+    {
+        SqliteSettingsStore store(path_, &clock_);
+        ASSERT_EQ(store.TakeNotices().size(), 1u);
+        store.NoticesSeen();
+    }
+    SqliteSettingsStore store(path_, &clock_);
+    EXPECT_TRUE(store.TakeNotices().empty());
+}
+
+TEST_F(SaveRecovery, SaveRemovedWhilePlayingIsWrittenAgainAtTheNextCommit) {
+    const std::string path = dir_.File("folder/save.db");
+    SqliteSettingsStore store(path, &clock_);
+    Write(store, 700);
+    fs::remove_all(dir_.File("folder"));
+    Write(store, 900);
+    EXPECT_FALSE(store.IsFailing());
+    EXPECT_EQ(Stored(path, "Gold"), "900");
+    EXPECT_EQ(Stored(path, "Grade"), "9");
+    EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{"The save file was removed while playing; it was written again"});
+}
+
+TEST_F(SaveRecovery, LeftoversOfAnInterruptedWriteAreRemovedAtStart) {
+    { SqliteSettingsStore store(path_); }
+    const std::string tmp = SaveBackups(path_).TempPath();
+    fs::create_directories(SaveBackups(path_).Folder());
+    for (const std::string& file : {tmp, path_ + ".restore", path_ + ".new"}) StoreTempDir::Write(file, "half written");
+    SqliteSettingsStore store(path_);
+    for (const std::string& file : {tmp, path_ + ".restore", path_ + ".new"}) EXPECT_FALSE(fs::exists(file)) << file;
 }
 
 }  // namespace

@@ -7,21 +7,21 @@
 
 using namespace engine;
 
-TEST(StoreQuarantine, NeverReplacesAnEarlierCopyAndTakesTheJournalAlong) {
+TEST(StoreQuarantine, KeepsACopyBesideTheFileNeverReplacingAnEarlierOneAndTakesTheJournalAlong) {
     StoreTempDir dir;
     std::string path = dir.File("save.db");
     StoreTempDir::Write(path, "second broken save");
     StoreTempDir::Write(path + "-wal", "its journal");
     StoreTempDir::Write(path + ".corrupt-20250101T000000Z", "first broken save");
 
-    std::optional<std::string> aside = SaveFileQuarantine::MoveAside(path, "20250101T000000Z");
+    std::optional<std::string> aside = SaveFileQuarantine::KeepAside(path, "20250101T000000Z");
 
     ASSERT_TRUE(aside);
     EXPECT_EQ(*aside, path + ".corrupt-20250101T000000Z-2");
     EXPECT_EQ(StoreTempDir::Read(path + ".corrupt-20250101T000000Z"), "first broken save");
     EXPECT_EQ(StoreTempDir::Read(*aside), "second broken save");
     EXPECT_EQ(StoreTempDir::Read(*aside + "-wal"), "its journal");
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(StoreTempDir::Read(path), "second broken save");  // until a restored one replaces it
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
 }
 

@@ -6,4 +6,6 @@ barnstack_test(platform_store_tests
     ${CMAKE_CURRENT_LIST_DIR}/StoreSavePathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SqliteCrashTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveRecoveryTest.cpp
-  LIBS bs_platform_store PkgConfig::SQLITE3)
+    ${CMAKE_CURRENT_LIST_DIR}/SaveTextTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveRecoveryKillTest.cpp
+  LIBS bs_platform_store PkgConfig::SQLITE3 ZLIB::ZLIB nlohmann_json::nlohmann_json)

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/store/SaveBackups.h"
 #include "platform/store/StoreEntry.h"
 
 namespace engine {
@@ -35,11 +34,23 @@ public:
 
     // What the player must be told about the save file, each sentence once.
     virtual std::vector<std::string> TakeNotices() { return {}; }
+    // The player has seen the notices taken: one kept in the file is not told again.
+    virtual void NoticesSeen() {}
+    // While the last write to the file failed (nothing changed since is on disk), what the
+    // player is told about it; empty while writes reach the file.
+    virtual std::string WriteProblem() const { return {}; }
     // Copies the save into its backups now; true when the current values are kept somewhere
     // (a store without a file has nothing to keep).
     virtual bool BackupNow() { return true; }
-    // Replaces every value by the newest good backup's; the backup's time (seconds since 1970).
-    virtual std::optional<std::int64_t> RestoreNewestBackup() { return std::nullopt; }
+    // The backups on disk, newest first.
+    virtual std::vector<SaveBackups::Backup> Backups() const { return {}; }
+    // Replaces every value by `backup`'s (the current ones are backed up first); `notice` is
+    // kept with them and told until seen. False when nothing changed.
+    virtual bool RestoreBackup(const SaveBackups::Backup& backup, std::string_view notice) {
+        (void)backup;
+        (void)notice;
+        return false;
+    }
 };
 
 }  // namespace engine

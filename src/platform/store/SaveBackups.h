@@ -8,9 +8,12 @@
 
 namespace engine {
 
-// The backups of one save file, in "backups/" beside it, named "<stem>.<tier>.<UTC stamp>.db".
-// Each tier keeps its newest few: one a minute for 10 minutes, one every 10 minutes for an
-// hour, one an hour for a day, one a day for a week, and the copies kept before an import.
+// The backups of one save file, in "backups/" beside it, named
+// "<stem>.<tier>.<sequence>.<UTC stamp>.db". The sequence only grows, so the order of backups
+// never depends on the clock (the stamp is what the player is shown); names from before the
+// sequence ("<stem>.<tier>.<stamp>.db") count as older than every numbered one. Each tier keeps
+// its newest few: one a minute for 10 minutes, one every 10 minutes for an hour, one an hour for
+// a day, one a day for a week, and the copies kept before an import or a restore.
 class SaveBackups {
 public:
     struct Tier {
@@ -21,36 +24,43 @@ public:
     struct Backup {
         std::string path;
         std::string tier;
-        std::int64_t stamp = 0;  // seconds since 1970, UTC
+        std::int64_t stamp = 0;     // seconds since 1970, UTC, by the clock of the time
+        std::int64_t sequence = 0;  // 0 for a backup named before sequences
     };
     static constexpr std::string_view kManual = "manual";
 
     explicit SaveBackups(const std::string& savePath);
 
     const std::string& Folder() const { return folder_; }
-    // Every backup on disk, newest first.
+    // Every backup on disk, newest (highest sequence) first.
     std::vector<Backup> List() const;
-    // The timed tiers whose newest backup is older than their period at `now`.
+    // The highest sequence on disk (0 without numbered backups).
+    std::int64_t HighestSequence() const;
+    // The timed tiers whose newest backup was taken a period or more before `now`, or after it
+    // (the clock went back since).
     std::vector<std::string> DueTiers(std::int64_t now) const;
     // Where a backup under way is written.
     std::string TempPath() const { return folder_ + "/" + stem_ + ".tmp"; }
     // Files a finished and checked backup at TempPath under every tier, then prunes those tiers.
-    bool Keep(const std::vector<std::string>& tiers, std::int64_t stamp);
-    // The newest backup that passes its check, with its values read.
+    bool Keep(const std::vector<std::string>& tiers, std::int64_t stamp, std::int64_t sequence);
+    // The newest backup that passes its check.
     std::optional<Backup> NewestGood() const;
-    // Copies `backup` to `savePath` through a temporary file, so the save is whole or absent.
-    static bool CopyInto(const Backup& backup, const std::string& savePath);
+    // Removes the oldest backup of all; false when there is none.
+    bool DropOldest() const;
+    // Copies `backup` to `target` as a save of this version carrying `notice` for the player
+    // (told at the next start, until seen). The caller renames it into place.
+    static bool PrepareRestore(const Backup& backup, const std::string& target, std::string_view notice);
 
     static const std::vector<Tier>& Tiers();
     static std::string Stamp(std::int64_t seconds);
     static std::optional<std::int64_t> ParseStamp(std::string_view text);
-    // "12:04": the local time of day a backup was taken.
-    static std::string LocalClock(std::int64_t seconds);
+    // "2027-01-03 12:04": the local date and time a backup was taken.
+    static std::string LocalTime(std::int64_t seconds);
 
 private:
     std::optional<Backup> Parse(const std::string& path) const;
     void Prune(std::string_view tier) const;
-    std::string PathFor(std::string_view tier, std::int64_t stamp) const;
+    std::string PathFor(std::string_view tier, std::int64_t stamp, std::int64_t sequence) const;
 
     std::string folder_;
     std::string stem_;

@@ -20,20 +20,20 @@ constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 constexpr int kMaxAttempts = 100;
 }  // namespace
 
-std::optional<std::string> SaveFileQuarantine::MoveAside(const std::string& path, const std::string& stamp) {
+std::optional<std::string> SaveFileQuarantine::KeepAside(const std::string& path, const std::string& stamp) {
     const std::string base = path + ".corrupt-" + stamp;
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        if (RenameNoReplace(path, aside)) {
+        if (LinkNoReplace(path, aside)) {
             if (!MoveJournals(path, aside)) return std::nullopt;
             return aside;
         }
         if (errno != EEXIST) {
-            Log::Error("Could not move save file " + path + " to " + aside + ": " + std::strerror(errno));
+            Log::Error("Could not keep save file " + path + " as " + aside + ": " + std::strerror(errno));
             return std::nullopt;
         }
     }
-    Log::Error("Could not move save file " + path + ": too many earlier copies named " + base);
+    Log::Error("Could not keep save file " + path + ": too many earlier copies named " + base);
     return std::nullopt;
 }
 
@@ -44,6 +44,18 @@ std::string SaveFileQuarantine::UtcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
+}
+
+bool SaveFileQuarantine::LinkNoReplace(const std::string& from, const std::string& to) {
+#ifndef __EMSCRIPTEN__
+    if (link(from.c_str(), to.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+#endif
+    // No hard links here (another file system, the browser): a copy, which also never replaces.
+    std::error_code error;
+    if (std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, error)) return true;
+    errno = error == std::errc::file_exists ? EEXIST : error.value();
+    return false;
 }
 
 #ifdef __EMSCRIPTEN__

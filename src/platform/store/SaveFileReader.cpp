@@ -3,11 +3,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <limits>
+#include <optional>
 #include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/store/SaveFormat.h"
+#include "platform/store/SaveRowSum.h"
 #include "platform/store/SqliteStatement.h"
 
 namespace engine {
@@ -83,19 +84,34 @@ SaveFileReader::Result SaveFileReader::ReadOpen(sqlite3* db) {
     int code = check.Step();
     if (code != SQLITE_ROW) return Failure(db, code);
     if (check.ColumnText(0) != "ok") return Invalid("integrity check: " + std::string(check.ColumnText(0)));
+    check = SqliteStatement();
+    SqliteStatement header(db, "PRAGMA user_version");
+    if ((code = header.Step()) != SQLITE_ROW) return Failure(db, code);
     Result result;
     result.status = Status::Ok;
-    result.version = SaveFormat::VersionOf(db);
-    if (result.version > SaveFormat::kVersion) {
-        result.status = Status::Newer;
-        result.error = "it has format version " + std::to_string(result.version) + "; this game reads up to " +
-                       std::to_string(SaveFormat::kVersion);
-        return result;
-    }
-    if (result.version < 0) return Failure(db, sqlite3_extended_errcode(db));
-    if (!HasSettingsTable(db, result)) return result;
+    result.version = static_cast<int>(header.ColumnInt64(0));
+    header = SqliteStatement();
+    if (!CheckVersion(db, result) || !HasSettingsTable(db, result)) return result;
     ReadRows(db, result);
     return result;
+}
+
+// A header version is believed only when the file's own record agrees, or when it is one of
+// the versions that kept no record; anything else is a damaged header.
+bool SaveFileReader::CheckVersion(sqlite3* db, Result& result) {
+    int version = result.version;
+    int recorded = SaveFormat::RecordedVersion(db);
+    bool known = SaveFormat::IsOlder(version) ? recorded == -1 : version >= SaveFormat::kVersion && recorded == version;
+    if (!known) {
+        result = Invalid("its header names format " + std::to_string(version) +
+                         (recorded == -1 ? "" : " but it records format " + std::to_string(recorded)));
+        return false;
+    }
+    if (version <= SaveFormat::kVersion) return true;
+    result.status = Status::Newer;
+    result.error = "it has format version " + std::to_string(version) + "; this game reads up to " +
+                   std::to_string(SaveFormat::kVersion);
+    return false;
 }
 
 bool SaveFileReader::HasSettingsTable(sqlite3* db, Result& result) {
@@ -107,33 +123,34 @@ bool SaveFileReader::HasSettingsTable(sqlite3* db, Result& result) {
 }
 
 void SaveFileReader::ReadRows(sqlite3* db, Result& result) {
-    SqliteStatement rows(db, "SELECT key, type, value FROM settings ORDER BY key");
+    bool summed = !SaveFormat::IsOlder(result.version);
+    SqliteStatement rows(db, summed ? "SELECT key, type, value, sum FROM settings ORDER BY key"
+                                    : "SELECT key, type, value FROM settings ORDER BY key");
     if (rows.PrepareCode() != SQLITE_OK) {
         result = Failure(db, rows.PrepareCode());
         return;
     }
     int code;
-    while ((code = rows.Step()) == SQLITE_ROW) ReadRow(rows, result.entries);
+    while ((code = rows.Step()) == SQLITE_ROW) {
+        if (ReadRow(rows, summed, result.entries)) continue;
+        result = Invalid("the row " + std::string(rows.ColumnText(0)) + " fails its checksum");
+        return;
+    }
     if (code != SQLITE_DONE) result = Failure(db, code);
 }
 
-void SaveFileReader::ReadRow(const SqliteStatement& row, std::vector<StoreEntry>& entries) {
+bool SaveFileReader::ReadRow(const SqliteStatement& row, bool summed, std::vector<StoreEntry>& entries) {
     std::string key(row.ColumnText(0));
-    std::string_view type = row.ColumnText(1);
-    if (type == "int") {
-        std::int64_t value = row.ColumnInt64(2);
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-            entries.push_back({std::move(key), static_cast<int>(value)});
-            return;
-        }
-    } else if (type == "float") {
-        entries.push_back({std::move(key), static_cast<float>(row.ColumnDouble(2))});
-        return;
-    } else if (type == "string") {
-        entries.push_back({std::move(key), std::string(row.ColumnText(2))});
-        return;
+    std::optional<StoreValue> value = SaveRowSum::Read(row, 1, 2);
+    if (summed) {
+        if (!value || row.ColumnInt64(3) != SaveRowSum::Of(key, *value)) return false;
+    } else if (!value) {
+        Log::Warning("Save file key " + key + " holds an unreadable " + std::string(row.ColumnText(1)) +
+                     " value; left out");
+        return true;
     }
-    Log::Warning("Save file key " + key + " holds an unreadable " + std::string(type) + " value; left out");
+    entries.push_back({std::move(key), std::move(*value)});
+    return true;
 }
 
 SaveFileReader::Result SaveFileReader::Invalid(std::string why) {

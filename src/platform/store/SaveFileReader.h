@@ -18,7 +18,7 @@ public:
         Ok,
         Missing,      // no file: a new game
         Invalid,      // damaged, empty or not a save: to be moved aside
-        Newer,        // written by a newer game: left alone
+        Newer,        // written by a newer game (the file's own record agrees): left alone
         Unavailable,  // there but not readable here (permissions, locks, I/O)
     };
     struct Result {
@@ -33,9 +33,11 @@ public:
 
 private:
     static Result ReadOpen(sqlite3* db);
+    static bool CheckVersion(sqlite3* db, Result& result);
     static bool HasSettingsTable(sqlite3* db, Result& result);
     static void ReadRows(sqlite3* db, Result& result);
-    static void ReadRow(const SqliteStatement& row, std::vector<StoreEntry>& entries);
+    // False when a checked row does not match its sum (or holds what no version writes).
+    static bool ReadRow(const SqliteStatement& row, bool summed, std::vector<StoreEntry>& entries);
     static Result Invalid(std::string why);
     static Result Failure(sqlite3* db, int code);
 };

@@ -19,6 +19,10 @@ public:
         std::string error;  // empty when the text was a good save
     };
     static constexpr std::string_view kPrefix = "barnstack-save:";
+    // The layout of the text, apart from the file's: every game so far writes 1.
+    static constexpr int kFormat = 1;
+    // The values are one map of typed maps: nothing in a save is nested deeper.
+    static constexpr std::size_t kMaxNesting = 2;
     // Bigger than any real save; a text claiming more is refused before anything is unpacked.
     static constexpr std::size_t kMaxBytes = 64u << 20;
 
@@ -27,7 +31,7 @@ public:
 
 private:
     static std::string Pack(const std::vector<StoreEntry>& entries);
-    static Decoded Unpack(const std::string& bytes);
+    static Decoded Unpack(const std::string& bytes, int format);
     static Decoded Refuse(std::string why);
 };
 

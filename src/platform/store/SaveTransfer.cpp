@@ -24,14 +24,22 @@ SaveTransfer::Result SaveTransfer::Import(ISettingsStore& store, std::string_vie
     store.DeleteAll();
     for (const StoreEntry& e : decoded.entries) Put(store, e);
     store.Save();
+    if (std::string problem = store.WriteProblem(); !problem.empty())
+        return {false, "The save was imported but is not on disk yet. " + problem};
     Log::Info("Imported a save of " + std::to_string(decoded.entries.size()) + " values");
     return {true, "Save imported"};
 }
 
-SaveTransfer::Result SaveTransfer::RestoreBackup(ISettingsStore& store) {
-    auto stamp = store.RestoreNewestBackup();
-    if (!stamp) return {false, "No good backup to restore"};
-    return {true, "Your progress from " + SaveBackups::LocalClock(*stamp) + " was restored"};
+SaveTransfer::Result SaveTransfer::RestoreBackup(ISettingsStore& store, std::size_t number) {
+    std::vector<SaveBackups::Backup> list = store.Backups();
+    if (number > list.size())
+        return {false, "There is no backup " + std::to_string(number) + "; there are " + std::to_string(list.size())};
+    for (std::size_t i = number ? number - 1 : 0; i < list.size(); ++i) {
+        std::string told = "Your progress from " + SaveBackups::LocalTime(list[i].stamp) + " was restored";
+        if (store.RestoreBackup(list[i], told)) return {true, told};
+        if (number) return {false, "That backup cannot be restored; try another"};
+    }
+    return {false, "No good backup to restore"};
 }
 
 }  // namespace engine

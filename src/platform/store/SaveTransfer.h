@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ public:
     // Keeps the current values as a backup, then replaces them all by the text's. A text that
     // is damaged, newer or not a save is refused and nothing changes.
     static Result Import(ISettingsStore& store, std::string_view text);
-    // Puts the newest good backup's values in place of the current ones (kept as a backup).
-    static Result RestoreBackup(ISettingsStore& store);
+    // Puts a backup's values in place of the current ones (kept as a backup): the `number`th
+    // of the store's list (1 the newest), or with 0 the newest that can be used.
+    static Result RestoreBackup(ISettingsStore& store, std::size_t number = 0);
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "platform/store/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <type_traits>
 #include <utility>
@@ -10,8 +13,9 @@
 #include "platform/core/IWallClock.h"
 #include "platform/core/Log.h"
 #include "platform/store/BackupJob.h"
-#include "platform/store/SaveFileQuarantine.h"
+#include "platform/store/SaveRecovery.h"
 #include "platform/store/SaveFormat.h"
+#include "platform/store/SaveRowSum.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +23,8 @@ namespace engine {
 
 namespace {
 constexpr const char* kUpsert =
-    "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    "INSERT INTO settings (key, type, value, sum) VALUES (?1, ?2, ?3, ?4)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
 // A disk that refused a write is asked again this much later, not on every frame.
 constexpr auto kRetryEvery = std::chrono::seconds(1);
 // The part of a frame a backup may take.
@@ -42,9 +46,10 @@ void CreateFolderOf(const std::string& path) {
     if (error) Log::Error("Could not create the save folder " + folder.string() + ": " + error.message());
 }
 
-void RemoveWithJournals(const std::string& path) {
-    std::error_code error;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, error);
+std::pair<std::uint64_t, std::uint64_t> FileId(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return {0, 0};
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
 std::string WhyNotWritten(int code) {
@@ -61,7 +66,7 @@ std::string CannotKeep(const std::string& why) { return "Progress cannot be save
 void SqliteSettingsStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 SqliteSettingsStore::SqliteSettingsStore(const std::string& path, const IWallClock* backupClock)
-    : path_(AbsolutePath(path)), clock_(backupClock), backups_(path_) {
+    : path_(AbsolutePath(path)), clock_(backupClock), lock_((CreateFolderOf(path_), path_)), backups_(path_) {
     Open();
 }
 
@@ -71,14 +76,12 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 }
 
 void SqliteSettingsStore::Open() {
-    CreateFolderOf(path_);
-    SaveFileReader::Result read = SaveFileReader::Read(path_);
-    if (read.status == SaveFileReader::Status::Invalid) {
-        Recover(read);
-        read = SaveFileReader::Read(path_);
-    } else if (read.status == SaveFileReader::Status::Missing && CreateFresh()) {
-        read = SaveFileReader::Read(path_);
+    if (!lock_.Held()) {
+        mode_ = Mode::InUse;
+        Log::Error("Save file " + path_ + " is in use by another game; it is left alone");
+        return Notice("The save is in use by another Barnstack game");
     }
+    SaveFileReader::Result read = SaveRecovery::Prepare(path_, backups_);
     switch (read.status) {
         case SaveFileReader::Status::Ok: return Use(read);
         case SaveFileReader::Status::Newer:
@@ -92,42 +95,6 @@ void SqliteSettingsStore::Open() {
     }
 }
 
-void SqliteSettingsStore::Recover(const SaveFileReader::Result& damaged) {
-    std::optional<std::string> aside = SaveFileQuarantine::MoveAside(path_, SaveFileQuarantine::UtcStamp());
-    if (!aside) return;  // the damaged file stays where it is, and is reported as unreadable
-    std::string what = "Save file " + path_ + " is damaged (" + damaged.error + "); kept it as " + *aside;
-    std::optional<SaveBackups::Backup> backup = backups_.NewestGood();
-    if (backup && SaveBackups::CopyInto(*backup, path_)) {
-        Log::Error(what + " and restored the backup " + backup->path);
-        Notice("Your save was damaged; your progress from " + SaveBackups::LocalClock(backup->stamp) +
-               " was restored");
-        return;
-    }
-    Log::Error(what + "; no good backup in " + backups_.Folder() + ", so a new game starts");
-    Notice("Your save was damaged and no backup could be restored; a new game was started");
-    CreateFresh();
-}
-
-bool SqliteSettingsStore::CreateFresh() {
-    // Built beside and renamed into place: a crash never leaves an empty save behind.
-    std::string temp = path_ + ".new";
-    RemoveWithJournals(temp);
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<sqlite3, Closer> db(raw);
-    std::string setup = std::string("PRAGMA journal_mode = WAL; ") + SaveFormat::kSchema +
-                        "; PRAGMA user_version = " + std::to_string(SaveFormat::kVersion);
-    if (code == SQLITE_OK) code = sqlite3_exec(raw, setup.c_str(), nullptr, nullptr, nullptr);
-    std::string error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
-    db.reset();
-    std::error_code moved;
-    if (code == SQLITE_OK) fs::rename(temp, path_, moved);
-    if (code == SQLITE_OK && !moved) return true;
-    Log::Error("Could not create the save file " + path_ + ": " + (moved ? moved.message() : error));
-    RemoveWithJournals(temp);
-    return false;
-}
-
 void SqliteSettingsStore::Use(const SaveFileReader::Result& read) {
     for (const StoreEntry& e : read.entries) {
         if (auto* i = std::get_if<int>(&e.value)) cache_.SetInt(e.key, *i);
@@ -136,7 +103,8 @@ void SqliteSettingsStore::Use(const SaveFileReader::Result& read) {
     }
     if (OpenWriter()) {
         mode_ = Mode::Writable;
-        return;
+        fileId_ = FileId(path_);
+        return ReadMeta();
     }
     std::string why = sqlite3_db_readonly(db_.get(), "main") == 1 ? "the save file is read-only"
                                                                   : "the save file cannot be written";
@@ -146,6 +114,18 @@ void SqliteSettingsStore::Use(const SaveFileReader::Result& read) {
     db_.reset();
     mode_ = Mode::ReadOnly;
     Notice(CannotKeep(why));
+}
+
+// A notice kept in the file is told again at every start until the player has seen it.
+void SqliteSettingsStore::ReadMeta() {
+    if (std::optional<std::string> notice = SaveFormat::GetMeta(db_.get(), SaveFormat::kNoticeMeta)) {
+        noticeStored_ = true;
+        Notice(*notice);
+    }
+    std::optional<std::string> sequence = SaveFormat::GetMeta(db_.get(), SaveFormat::kSequenceMeta);
+    std::int64_t stored = 0;
+    if (sequence) std::from_chars(sequence->data(), sequence->data() + sequence->size(), stored);
+    sequence_ = std::max(stored, backups_.HighestSequence());
 }
 
 bool SqliteSettingsStore::OpenWriter() {
@@ -244,22 +224,40 @@ void SqliteSettingsStore::MarkDirty(std::string_view key) {
 }
 
 void SqliteSettingsStore::CommitFrame() {
-    if (!db_) return;
+    if (mode_ != Mode::Writable) return;
     if (HasPending() && (!failing_ || std::chrono::steady_clock::now() >= retryAt_)) Flush();
     StepBackup();
 }
 
 void SqliteSettingsStore::Save() {
-    if (!db_) return;
+    if (mode_ != Mode::Writable) return;
     job_.reset();
     if (HasPending()) Flush();
+    if (!db_) return;
     int code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK) Log::Warning("Could not checkpoint the save file " + path_ + ": " + ErrorText());
 }
 
+// Deleted (or replaced) under a running game: an "ok" must still mean the value is on disk.
+bool SqliteSettingsStore::FileMoved() const { return FileId(path_) != fileId_; }
+
+void SqliteSettingsStore::WriteAgain() {
+    if (db_) Log::Error("Save file " + path_ + " was removed while playing; writing it again from the game");
+    sql_.reset();
+    db_.reset();
+    CreateFolderOf(path_);
+    if (!SaveRecovery::CreateFresh(path_) || !OpenWriter()) return;
+    fileId_ = FileId(path_);
+    clearAll_ = true;
+    for (const StoreEntry& e : cache_.Entries()) dirty_.insert(e.key);
+    Notice("The save file was removed while playing; it was written again");
+}
+
 void SqliteSettingsStore::Flush() {
-    if (WritePending()) {
+    if (!db_ || FileMoved()) WriteAgain();
+    if (db_ && WritePending()) {
         dirty_.clear();
+        meta_.clear();
         clearAll_ = false;
         if (!failing_) return;
         failing_ = false;
@@ -274,7 +272,19 @@ bool SqliteSettingsStore::WritePending() {
     if (sql_->begin.Run() != SQLITE_DONE) return false;
     bool ok = !clearAll_ || sql_->removeAll.Run() == SQLITE_DONE;
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) ok = WriteKey(*it);
-    return ok && sql_->commit.Run() == SQLITE_DONE;
+    return ok && WriteMeta() && sql_->commit.Run() == SQLITE_DONE;
+}
+
+bool SqliteSettingsStore::WriteMeta() {
+    for (const auto& [name, value] : meta_) {
+        bool ok = value ? SaveFormat::SetMeta(db_.get(), name, *value) : SaveFormat::RemoveMeta(db_.get(), name);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void SqliteSettingsStore::SetMeta(std::string_view name, std::optional<std::string> value) {
+    if (mode_ == Mode::Writable) meta_.insert_or_assign(std::string(name), std::move(value));
 }
 
 bool SqliteSettingsStore::WriteKey(const std::string& key) {
@@ -284,6 +294,7 @@ bool SqliteSettingsStore::WriteKey(const std::string& key) {
         return sql_->remove.Run() == SQLITE_DONE;
     }
     sql_->upsert.Bind(1, key);
+    sql_->upsert.Bind(4, SaveRowSum::Of(key, *value));
     if (auto* i = std::get_if<int>(value)) {
         sql_->upsert.Bind(2, "int");
         sql_->upsert.Bind(3, *i);
@@ -298,19 +309,20 @@ bool SqliteSettingsStore::WriteKey(const std::string& key) {
 }
 
 void SqliteSettingsStore::WriteFailed() {
-    int code = sqlite3_extended_errcode(db_.get());
+    int code = db_ ? sqlite3_extended_errcode(db_.get()) : SQLITE_CANTOPEN;
     std::string error = ErrorText();
-    if (!sqlite3_get_autocommit(db_.get())) sql_->rollback.Run();
+    if (db_ && !sqlite3_get_autocommit(db_.get())) sql_->rollback.Run();
     retryAt_ = std::chrono::steady_clock::now() + kRetryEvery;
     if (failing_) return;
     failing_ = true;
     // Everything stays in memory and is written again once the file takes it.
     Log::Error("Could not write to the save file " + path_ + ": " + error + "; will try again");
-    Notice(CannotKeep(WhyNotWritten(code)));
+    problem_ = CannotKeep(WhyNotWritten(code));
+    Notice(problem_);
 }
 
 void SqliteSettingsStore::StepBackup() {
-    if (!clock_ || failing_) return;
+    if (!clock_ || failing_ || !db_) return;
     if (!job_) {
         std::int64_t now = Now();
         if (now >= lastCheck_ && now - lastCheck_ < kBackupCheckEvery) return;
@@ -322,7 +334,7 @@ void SqliteSettingsStore::StepBackup() {
         return;
     }
     // The checked copy is filed on the frame after the check: each frame does one of these.
-    if (job_->Current() == BackupJob::State::Done) backups_.Keep(jobTiers_, jobStamp_);
+    if (job_->Current() == BackupJob::State::Done) backups_.Keep(jobTiers_, jobStamp_, NextSequence());
     if (job_->Current() != BackupJob::State::Running) return job_.reset();
     if (job_->Step(kBackupBudget) == BackupJob::State::Failed)
         Log::Warning("Backup of " + path_ + " failed: " + job_->Error());
@@ -335,17 +347,24 @@ bool SqliteSettingsStore::BackupNow() {
     if (failing_) return false;
     BackupJob job(db_.get(), backups_.TempPath());
     if (job.Step(std::chrono::microseconds(0)) == BackupJob::State::Done &&
-        backups_.Keep({std::string(SaveBackups::kManual)}, Now()))
+        backups_.Keep({std::string(SaveBackups::kManual)}, Now(), NextSequence()))
         return true;
     Log::Error("Could not back up " + path_ + ": " + job.Error());
     return false;
 }
 
-std::optional<std::int64_t> SqliteSettingsStore::RestoreNewestBackup() {
-    std::optional<SaveBackups::Backup> backup = backups_.NewestGood();
-    if (!backup) return std::nullopt;
-    SaveFileReader::Result read = SaveFileReader::Read(backup->path);
-    if (read.status != SaveFileReader::Status::Ok || !BackupNow()) return std::nullopt;
+std::int64_t SqliteSettingsStore::NextSequence() {
+    SetMeta(SaveFormat::kSequenceMeta, std::to_string(++sequence_));
+    return sequence_;
+}
+
+bool SqliteSettingsStore::RestoreBackup(const SaveBackups::Backup& backup, std::string_view notice) {
+    SaveFileReader::Result read = SaveFileReader::Read(backup.path);
+    if (read.status != SaveFileReader::Status::Ok) {
+        Log::Warning("Backup " + backup.path + " cannot be used: " + read.error);
+        return false;
+    }
+    if (!BackupNow()) return false;
     DeleteAll();
     for (const StoreEntry& e : read.entries) {
         std::visit([&](const auto& v) {
@@ -355,9 +374,18 @@ std::optional<std::int64_t> SqliteSettingsStore::RestoreNewestBackup() {
             else SetString(e.key, v);
         }, e.value);
     }
+    // Kept with the restored values: a crash before the player saw it still tells it next time.
+    SetMeta(SaveFormat::kNoticeMeta, std::string(notice));
+    noticeStored_ = true;
     Save();
-    Log::Info("Restored the backup " + backup->path + " into " + path_);
-    return backup->stamp;
+    Log::Info("Restored the backup " + backup.path + " into " + path_);
+    return true;
+}
+
+void SqliteSettingsStore::NoticesSeen() {
+    if (!noticeStored_) return;
+    noticeStored_ = false;
+    SetMeta(SaveFormat::kNoticeMeta, std::nullopt);
 }
 
 std::vector<std::string> SqliteSettingsStore::TakeNotices() { return std::exchange(notices_, {}); }

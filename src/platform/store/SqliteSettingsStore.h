@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveFileReader.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStatement.h"
 
 struct sqlite3;
@@ -22,13 +24,13 @@ class IWallClock;
 
 // The save file. Reads come from a cache filled at open and never touch SQLite; writes go to the
 // cache and are written in one transaction by CommitFrame(). A write that fails is kept and tried
-// again, and the player is told. A damaged file is moved aside and the newest good backup put in
-// its place (a new game only when there is none); a file that can be read but not written is
-// played from memory; a file of a newer version is left untouched. With a clock, backups are
-// taken while playing, a little each frame.
+// again, and the player is told. A damaged or missing save is replaced first (SaveRecovery); a
+// file that can be read but not written is played from memory; a file of a newer version is left
+// untouched; a save another game holds is not touched at all. With a clock, backups are taken
+// while playing, a little each frame.
 class SqliteSettingsStore : public ISettingsStore {
 public:
-    enum class Mode { Writable, ReadOnly, MemoryOnly };
+    enum class Mode { Writable, ReadOnly, MemoryOnly, InUse };
 
     explicit SqliteSettingsStore(const std::string& path, const IWallClock* backupClock = nullptr);
     ~SqliteSettingsStore() override;
@@ -41,6 +43,7 @@ public:
     const std::string& Path() const { return path_; }
     // True while the last write to the file failed.
     bool IsFailing() const { return failing_; }
+    std::string WriteProblem() const override { return failing_ ? problem_ : std::string(); }
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0) const override;
@@ -57,8 +60,10 @@ public:
     void CommitFrame() override;
 
     std::vector<std::string> TakeNotices() override;
+    void NoticesSeen() override;
     bool BackupNow() override;
-    std::optional<std::int64_t> RestoreNewestBackup() override;
+    std::vector<SaveBackups::Backup> Backups() const override { return backups_.List(); }
+    bool RestoreBackup(const SaveBackups::Backup& backup, std::string_view notice) override;
 
 private:
     struct Closer {
@@ -69,35 +74,45 @@ private:
     };
 
     void Open();
-    void Recover(const SaveFileReader::Result& damaged);
-    bool CreateFresh();
     void Use(const SaveFileReader::Result& read);
+    void ReadMeta();
+    bool FileMoved() const;
+    void WriteAgain();
     bool OpenWriter();
     bool Configure();
     bool Prepare();
     void GoMemoryOnly(const std::string& why, const std::string& tellPlayer);
 
     void MarkDirty(std::string_view key);
-    bool HasPending() const { return clearAll_ || !dirty_.empty(); }
+    void SetMeta(std::string_view name, std::optional<std::string> value);
+    bool HasPending() const { return clearAll_ || !dirty_.empty() || !meta_.empty(); }
     void Flush();
     bool WritePending();
     bool WriteKey(const std::string& key);
+    bool WriteMeta();
     void WriteFailed();
     void StepBackup();
+    std::int64_t NextSequence();
     void Notice(std::string text);
     std::string ErrorText() const;
     std::int64_t Now() const;
 
     std::string path_;
     const IWallClock* clock_;
+    SaveLock lock_;
     SaveBackups backups_;
     MemorySettingsStore cache_;
     std::unique_ptr<sqlite3, Closer> db_;
     std::optional<Statements> sql_;
     Mode mode_ = Mode::MemoryOnly;
     std::set<std::string, std::less<>> dirty_;
+    std::map<std::string, std::optional<std::string>, std::less<>> meta_;  // to write; nullopt removes
+    bool noticeStored_ = false;
+    std::int64_t sequence_ = 0;  // the last backup sequence handed out
+    std::pair<std::uint64_t, std::uint64_t> fileId_{};  // device and inode of the open file
     bool clearAll_ = false;
     bool failing_ = false;
+    std::string problem_;
     std::chrono::steady_clock::time_point retryAt_{};
     std::vector<std::string> notices_;
     std::unique_ptr<BackupJob> job_;

@@ -27,6 +27,8 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
 
 void SqliteStatement::Bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
 
+void SqliteStatement::Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+
 void SqliteStatement::Bind(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
 
 void SqliteStatement::Bind(int index, std::string_view value) {

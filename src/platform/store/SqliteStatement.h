@@ -23,6 +23,7 @@ public:
     int PrepareCode() const { return prepareCode_; }
 
     void Bind(int index, int value);
+    void Bind(int index, std::int64_t value);
     void Bind(int index, double value);
     void Bind(int index, std::string_view value);
 
