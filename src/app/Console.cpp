@@ -169,8 +169,7 @@ int Console::Run(std::istream& in, std::ostream& out) {
         }
         for (const std::string& o : lines) {
             if (strict_ && o.starts_with("error:")) ++failures_;
-            out << o << '
-';
+            out << o << '\n';
         }
         out.flush();
     }
