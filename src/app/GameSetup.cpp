@@ -25,6 +25,7 @@
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
+#include "ui/sound/SoundCues.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryViewMgr.h"
 
@@ -72,10 +73,12 @@ LaunchSteps GameSetup::Steps() {
         [] { StatsMgr::Instance().Update(); },
         [] { SignMgr::Instance().Update(); },
     };
-    s.initView = {[] { FactoryViewMgr::Instance().Init(); }, [] { CameraViewMgr::Instance().Init(); }};
+    s.initView = {[] { FactoryViewMgr::Instance().Init(); }, [] { CameraViewMgr::Instance().Init(); },
+                  [] { SoundCues::Instance().Init(); }};
     s.viewTick = {[] { FactoryViewMgr::Instance().Update(); }, [] { CameraViewMgr::Instance().Update(); }};
     // The offline reward comes first; the tutorial step follows it.
     s.startBattle = [] {
+        SoundCues::Instance().StartBattle();
         OfflineMgr::Instance().OnPause(false);
         GuideMgr::Instance().CheckCurGuide();
         SignMgr::Instance().OfferToday();

@@ -8,7 +8,6 @@
 #include "frame/NotationText.h"
 #include "frame/SettingsMgr.h"
 #include "frame/SoundMgr.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/IClipboard.h"
 #include "platform/core/Services.h"
 #include "platform/core/ShownText.h"
@@ -116,14 +115,18 @@ std::optional<std::string> GetText(const std::string& path) {
     return engine::ShownText::Of(text->text);
 }
 
-// What the music and sound players play at: the settings as the ear hears them.
+// What the music and sound players play at: the settings as the ear hears them; "playing":
+// the sounds started within the last second, comma-separated, or "none".
 std::optional<std::string> GetAudio(const std::string& name) {
     if (!SoundMgr::Exists()) return std::nullopt;
-    const engine::AudioSource* source = name == "music" ? SoundMgr::Instance().BgSource()
-                                        : name == "sound" ? SoundMgr::Instance().SoundSource()
-                                                          : nullptr;
-    if (!source) return std::nullopt;
-    return ConsoleFormat::Number(source->Volume());
+    if (name == "playing") {
+        std::string names;
+        for (const std::string& n : SoundMgr::Instance().Playing()) names += (names.empty() ? "" : ",") + n;
+        return names.empty() ? "none" : names;
+    }
+    if (name == "music") return ConsoleFormat::Number(SoundMgr::Instance().MusicVolume());
+    if (name == "sound") return ConsoleFormat::Number(SoundMgr::Instance().SoundVolume());
+    return std::nullopt;
 }
 
 // "shown.WINDOW/PATH": whether the control is active with all its parents.
@@ -149,7 +152,8 @@ void PlayerCommands::Register(Console& console, GameHost&) {
                        [](const Args& a) { return SetClipboard(a); });
     console.AddQuery("clipboard", "", "the text on the clipboard", [](const std::string& rest) { return GetClipboard(rest); });
     console.AddQuery("text", ".WINDOW/PATH", "the text of a control", [](const std::string& rest) { return GetText(rest); });
-    console.AddQuery("audio", ".music|sound", "the volume the music or the sound player plays at",
+    console.AddQuery("audio", ".music|sound|playing",
+                     "the music or sound level the players get from the settings (0 when switched off); playing: the sounds started in the last second",
                      [](const std::string& rest) { return GetAudio(rest); });
     console.AddQuery("shown", ".WINDOW/PATH", "whether a control is active, with all its parents",
                      [](const std::string& rest) { return GetShown(rest); });

@@ -2,25 +2,28 @@
 
 #include <functional>
 
+#include "platform/core/CallbackList.h"
+
 // Moments of the economy that no message carries precisely enough for counting (a merge
-// message is posted for swaps too, and nests also fill from drags). Listeners are optional.
+// message is posted for swaps too, and nests also fill from drags). Listeners are optional;
+// each owner removes its own.
 class EconomyEvents {
 public:
     using CardListener = std::function<void(int card)>;
 
     // A nest hatched an animal of `card`.
-    static void SetHatchListener(CardListener listener) { hatch_ = std::move(listener); }
+    static void AddHatchListener(CardListener listener, const void* owner) { hatch_.Add(std::move(listener), owner); }
     // Two animals became one of `card`.
-    static void SetMergeListener(CardListener listener) { merge_ = std::move(listener); }
+    static void AddMergeListener(CardListener listener, const void* owner) { merge_.Add(std::move(listener), owner); }
+    static void RemoveListeners(const void* owner) {
+        hatch_.RemoveOwner(owner);
+        merge_.RemoveOwner(owner);
+    }
 
-    static void Hatched(int card) {
-        if (hatch_) hatch_(card);
-    }
-    static void Merged(int card) {
-        if (merge_) merge_(card);
-    }
+    static void Hatched(int card) { hatch_.Invoke(card); }
+    static void Merged(int card) { merge_.Invoke(card); }
 
 private:
-    static inline CardListener hatch_;
-    static inline CardListener merge_;
+    static inline engine::CallbackList<int> hatch_;
+    static inline engine::CallbackList<int> merge_;
 };

@@ -104,6 +104,7 @@ void Launch::Autosave() {
 
 void Launch::OnApplicationFocus(bool focus) {
     if (steps_.onPause) steps_.onPause(!focus);
+    if (SoundMgr::Exists()) SoundMgr::Instance().OnPause(!focus);
     if (focus) return;
     SaveData();
     // A phone may kill an app in the background without another frame.

@@ -1,25 +1,54 @@
 #include "frame/SoundMgr.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/LocalAssetMgr.h"
 #include "frame/SettingsMgr.h"
-#include "platform/scene/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FrameClock.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/scene/AudioClip.h"
 
 namespace {
+
+constexpr float kDuckDownSeconds = 0.08f;
+constexpr float kDuckUpSeconds = 0.6f;
 
 double GameTime() {
     const engine::FrameClock* clock = engine::Services::Get().clock;
     return clock ? clock->Time() : 0;
 }
 
+double RealTime() {
+    const engine::FrameClock* clock = engine::Services::Get().clock;
+    return clock ? clock->UnscaledTime() : 0;
+}
+
+float PeakOf(const engine::AudioSource* source) {
+    auto clip = source ? source->Clip() : nullptr;
+    return clip ? clip->peak : 0;
+}
+
+void SetVolume(engine::AudioSource* source, float volume) {
+    if (source && std::fabs(source->Volume() - volume) > 1e-4f) source->SetVolume(volume);
+}
+
 }  // namespace
+
+void SoundMgr::OnDestroy() {
+    if (engine::FrameLoop* loop = engine::Services::Get().loop; loop && loopId_) loop->Remove(loopId_);
+    loopId_ = 0;
+}
 
 void SoundMgr::OnSingletonAwake() {
     if (!engine::Services::Get().audio) engine::Log::Warning("SoundMgr has no audio output, the game is silent");
     bgSource = CreatePlayer("musicBg", true);
     soundSource = CreatePlayer("soundGo", false);
+    fadeSource = CreatePlayer("musicFade", true);
+    if (engine::FrameLoop* loop = engine::Services::Get().loop)
+        loopId_ = loop->Add(engine::FramePhase::Tweens, [this] { Update(); });
     SettingsMgr::Instance().ApplyAudio();
 }
 
@@ -35,7 +64,26 @@ engine::AudioSource* SoundMgr::CreatePlayer(const char* childName, bool loop) {
 void SoundMgr::PlayMusic(const std::string& _name) {
     auto clip = LocalAssetMgr::Instance().Load_Music(_name);
     if (!clip) return;  // the loader has logged it
+    if (auto* fading = fadeSource.get()) fading->Stop();
+    fade_ = 1;
+    musicName_ = _name;
+    ApplyMusicVolume();
     if (auto* source = bgSource.get()) source->Play(std::move(clip));
+    Started(_name);
+}
+
+void SoundMgr::CrossfadeMusic(const std::string& name) {
+    if (name == musicName_) return;
+    auto clip = LocalAssetMgr::Instance().Load_Music(name);
+    if (!clip || !bgSource.get() || !fadeSource.get()) return;
+    bool playing = bgSource->Clip() != nullptr;
+    // The piece playing now fades out where it is; the new one starts on the other player.
+    if (playing) std::swap(bgSource, fadeSource);
+    fade_ = playing && fade_ < 1 ? 1 - fade_ : 0;
+    musicName_ = name;
+    ApplyMusicVolume();
+    bgSource->Play(std::move(clip));
+    Started(name);
 }
 
 float SoundMgr::GetMusicLength() const {
@@ -44,20 +92,84 @@ float SoundMgr::GetMusicLength() const {
     return clip ? clip->length : 0;
 }
 
-void SoundMgr::PlaySound(const std::string& _name) {
+void SoundMgr::PlaySound(const std::string& _name) { PlayCue(_name, SoundCue{}); }
+
+void SoundMgr::PlayCue(const std::string& name, const SoundCue& cue) {
     double now = GameTime();
-    auto last = playRecord.find(_name);
+    auto last = playRecord.find(name);
     if (last != playRecord.end() && now - last->second < playCD) return;
-    playRecord[_name] = now;
-    auto clip = LocalAssetMgr::Instance().Load_Music(_name);
-    if (!clip) return;
-    if (auto* source = soundSource.get()) source->PlayOneShot(std::move(clip), 1.0f);
+    playRecord[name] = now;
+    auto clip = LocalAssetMgr::Instance().Load_Music(PickVariant(name, cue.variants));
+    engine::AudioSource* source = soundSource.get();
+    if (!clip || !source) return;
+    budget_.SetMusicLevel(MusicPeak());
+    float scale = budget_.Admit(RealTime(), clip->peak * soundLevel_ * cue.gain, clip->length, cue.reward);
+    if (scale <= 0) return;
+    source->PlayOneShot(clip, cue.gain * scale);
+    Started(name);
+    if (cue.reward) duckUntil_ = std::max(duckUntil_, RealTime() + clip->length);
+}
+
+std::string SoundMgr::PickVariant(const std::string& name, int variants) {
+    if (variants <= 1) return name;
+    int& last = lastVariant_[name];
+    int pick = std::uniform_int_distribution<int>(1, variants - (last > 0 ? 1 : 0))(random_);
+    if (last > 0 && pick >= last) ++pick;
+    last = pick;
+    return pick == 1 ? name : name + "_" + std::to_string(pick);
+}
+
+void SoundMgr::Started(const std::string& name) {
+    double now = RealTime();
+    while (!started_.empty() && now - started_.front().first > kPlayingWindow) started_.pop_front();
+    started_.emplace_back(now, name);
+}
+
+std::vector<std::string> SoundMgr::Playing() const {
+    std::vector<std::string> names;
+    double now = RealTime();
+    for (const auto& [at, name] : started_)
+        if (now - at <= kPlayingWindow) names.push_back(name);
+    return names;
 }
 
 void SoundMgr::SetMusicVol(float vol, bool close) {
-    if (auto* source = bgSource.get()) source->SetVolume(close ? 0 : vol);
+    musicLevel_ = close ? 0 : vol;
+    ApplyMusicVolume();
 }
 
 void SoundMgr::SetSoundVo(float vol, bool close) {
-    if (auto* source = soundSource.get()) source->SetVolume(close ? 0 : vol);
+    soundLevel_ = close ? 0 : vol;
+    if (auto* source = soundSource.get()) source->SetVolume(soundLevel_);
+}
+
+void SoundMgr::OnPause(bool pause) {
+    for (engine::AudioSource* source : {bgSource.get(), fadeSource.get()})
+        if (source) source->SetPaused(pause);
+}
+
+void SoundMgr::Update() {
+    const engine::FrameClock* clock = engine::Services::Get().clock;
+    float dt = clock ? clock->UnscaledDeltaTime() : 0;
+    if (fade_ < 1) {
+        fade_ = std::min(1.0f, fade_ + dt / kCrossfadeSeconds);
+        if (fade_ >= 1 && fadeSource.get()) fadeSource->Stop();
+    }
+    float target = RealTime() < duckUntil_ ? kDuckLevel : 1;
+    float rate = dt / (target < duck_ ? kDuckDownSeconds : kDuckUpSeconds);
+    duck_ = target < duck_ ? std::max(target, duck_ - rate) : std::min(target, duck_ + rate);
+    ApplyMusicVolume();
+}
+
+void SoundMgr::ApplyMusicVolume() {
+    float level = musicLevel_ * duck_;
+    SetVolume(bgSource.get(), level * fade_);
+    if (fade_ < 1) SetVolume(fadeSource.get(), level * (1 - fade_));
+}
+
+// Unducked: a reward's duck may end while other effects still sound.
+float SoundMgr::MusicPeak() const {
+    float peak = PeakOf(bgSource.get());
+    if (fade_ < 1) peak = std::max(peak, PeakOf(fadeSource.get()));
+    return peak * musicLevel_;
 }

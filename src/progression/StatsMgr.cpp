@@ -42,21 +42,19 @@ void StatsMgr::Init() {
     lastDiamond_ = CurrencyMgr::Instance().Diamond();
     lastAdverts_ = AdvertCount();
     playSeconds_ = 0;
-    EconomyEvents::SetHatchListener([this](int card) {
+    EconomyEvents::RemoveListeners(this);
+    EconomyEvents::AddHatchListener([this](int card) {
         Add(StatKind::animalsHatched, 1);
         Raise(StatKind::highestCard, card);
-    });
-    EconomyEvents::SetMergeListener([this](int card) {
+    }, this);
+    EconomyEvents::AddMergeListener([this](int card) {
         Add(StatKind::animalsMerged, 1);
         Raise(StatKind::highestCard, card);
-    });
+    }, this);
     InitMsg();
 }
 
-StatsMgr::~StatsMgr() {
-    EconomyEvents::SetHatchListener({});
-    EconomyEvents::SetMergeListener({});
-}
+StatsMgr::~StatsMgr() { EconomyEvents::RemoveListeners(this); }
 
 void StatsMgr::InitMsg() {
     Send::RegisterMsg(SendType::GoldChange, this, &StatsMgr::OnGoldChange);

@@ -37,6 +37,7 @@ void WindowMgr::OpenWindow(const std::string& name) {
     openList.push_back(name);
     window->gameObject()->SetAsLastSibling();
     window->DoOpen();
+    onWindowMove.Invoke(name, true);
 }
 
 void WindowMgr::CloseWindow(const std::string& winName) {
@@ -48,6 +49,7 @@ void WindowMgr::CloseWindow(const std::string& winName) {
     if (!window->hasOpen) return;
     std::erase(openList, winName);
     window->DoClose(true);
+    onWindowMove.Invoke(winName, false);
 }
 
 void WindowMgr::CloseGroupWindow(int group) {

@@ -8,6 +8,7 @@
 #include "frame/IUiPort.h"
 #include "frame/Singleton.h"
 #include "frame/TypeName.h"
+#include "platform/core/CallbackList.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ public:
     MaskItemView* GetMaskView(engine::GameObject* winTR);
 
     const std::vector<std::string>& OpenList() const { return openList; }
+
+    // A window opened (true) or began to close, by name; the sounds listen here.
+    engine::CallbackList<const std::string&, bool> onWindowMove;
 
     std::map<std::string, engine::Ref<BaseWindow>> allList;
     std::vector<std::string> openList;

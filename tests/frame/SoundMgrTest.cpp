@@ -48,7 +48,7 @@ TEST_F(SoundMgrTest, MakesALoopingMusicPlayerAndAnEffectPlayerAsChildren) {
     EXPECT_EQ(sound->GetComponent<AudioSource>(), mgr.SoundSource());
     EXPECT_TRUE(mgr.BgSource()->Loop());
     EXPECT_FALSE(mgr.SoundSource()->Loop());
-    EXPECT_EQ(audio.Players(), (std::vector<std::string>{"musicBg", "soundGo"}));
+    EXPECT_EQ(audio.Players(), (std::vector<std::string>{"musicBg", "soundGo", "musicFade"}));
 }
 
 TEST_F(SoundMgrTest, MusicReplacesTheCurrentClipAndAMissingOneChangesNothing) {

@@ -24,6 +24,10 @@ void AudioSource::Stop() {
     if (player_) player_->Stop();
 }
 
+void AudioSource::SetPaused(bool paused) {
+    if (player_) player_->SetPaused(paused);
+}
+
 void AudioSource::SetLoop(bool loop) {
     if (player_) player_->SetLoop(loop);
 }

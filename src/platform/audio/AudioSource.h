@@ -23,6 +23,7 @@ public:
     void Play(std::shared_ptr<const AudioClip> clip);
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
     void Stop();
+    void SetPaused(bool paused);
     void SetLoop(bool loop);
     bool Loop() const { return player_ && player_->Loop(); }
     void SetVolume(float volume);

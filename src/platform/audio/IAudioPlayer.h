@@ -16,6 +16,8 @@ public:
     // Plays `clip` once over whatever is playing, at the player's volume times `volumeScale`.
     virtual void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) = 0;
     virtual void Stop() = 0;
+    // Holds the current clip where it is (the game in the background); false goes on from there.
+    virtual void SetPaused(bool paused) = 0;
     virtual void SetLoop(bool loop) = 0;
     virtual bool Loop() const = 0;
     virtual void SetVolume(float volume) = 0;

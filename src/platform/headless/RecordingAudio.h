@@ -11,9 +11,9 @@ namespace engine {
 // One thing a recording player was asked to do.
 struct AudioCall {
     std::string player;  // the name the player was made with
-    std::string action;  // "play", "playOneShot", "stop", "loop", "volume"
+    std::string action;  // "play", "playOneShot", "stop", "pause", "loop", "volume"
     std::string clip;    // clip name for the plays
-    float value = 0;     // play: player volume; playOneShot: volume heard; loop: 1 or 0; volume: new volume
+    float value = 0;     // play: player volume; playOneShot: volume heard; pause, loop: 1 or 0; volume: new volume
 
     friend bool operator==(const AudioCall&, const AudioCall&) = default;
 };

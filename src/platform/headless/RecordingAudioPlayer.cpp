@@ -17,6 +17,8 @@ void RecordingAudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, fl
 
 void RecordingAudioPlayer::Stop() { Record("stop", clip_.get(), 0); }
 
+void RecordingAudioPlayer::SetPaused(bool paused) { Record("pause", clip_.get(), paused ? 1.f : 0.f); }
+
 void RecordingAudioPlayer::SetLoop(bool loop) {
     loop_ = loop;
     Record("loop", nullptr, loop ? 1.f : 0.f);

@@ -18,6 +18,7 @@ public:
     void Play(std::shared_ptr<const AudioClip> clip) override;
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) override;
     void Stop() override;
+    void SetPaused(bool paused) override;
     void SetLoop(bool loop) override;
     bool Loop() const override { return loop_; }
     void SetVolume(float volume) override;

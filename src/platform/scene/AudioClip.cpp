@@ -1,6 +1,10 @@
 #include "platform/scene/AudioClip.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -11,18 +15,53 @@ std::uint64_t Little(std::string_view b, std::size_t at, int bytes) {
     return v;
 }
 
-// RIFF chunks: "fmt " gives the bytes per second, "data" the sample bytes.
-float WavLength(std::string_view b) {
+struct WavFacts {
+    float length = -1;
+    float peak = 1;
+};
+
+// The largest sample of 16-bit PCM data, as a fraction of full scale.
+float PcmPeak(std::string_view data) {
+    int most = 0;
+    for (std::size_t at = 0; at + 2 <= data.size(); at += 2) {
+        auto v = static_cast<std::int16_t>(Little(data, at, 2));
+        most = std::max(most, std::abs(static_cast<int>(v)));
+    }
+    return std::min(1.0f, static_cast<float>(most) / 32767.0f);
+}
+
+// RIFF chunks: "fmt " gives the bytes per second and the sample width, "data" the samples.
+WavFacts ReadWav(std::string_view b) {
     std::uint64_t byteRate = 0;
+    std::uint64_t bits = 0;
     for (std::size_t at = 12; at + 8 <= b.size();) {
         std::string_view id = b.substr(at, 4);
         std::uint64_t size = Little(b, at + 4, 4);
-        if (id == "fmt " && at + 20 <= b.size()) byteRate = Little(b, at + 16, 4);
-        if (id == "data" && byteRate > 0)
-            return static_cast<float>(std::min<std::uint64_t>(size, b.size() - at - 8)) / static_cast<float>(byteRate);
+        if (id == "fmt " && at + 24 <= b.size()) {
+            byteRate = Little(b, at + 16, 4);
+            bits = Little(b, at + 22, 2);
+        }
+        if (id == "data" && byteRate > 0) {
+            std::string_view data = b.substr(at + 8, std::min<std::uint64_t>(size, b.size() - at - 8));
+            WavFacts facts;
+            facts.length = static_cast<float>(data.size()) / static_cast<float>(byteRate);
+            if (bits == 16) facts.peak = PcmPeak(data);
+            return facts;
+        }
         at += 8 + size + (size & 1);
     }
-    return -1;
+    return {};
+}
+
+// The standard comment a mastering tool writes; without it the stream may reach full scale.
+float OggPeak(std::string_view b) {
+    constexpr std::string_view kTag = "REPLAYGAIN_TRACK_PEAK=";
+    std::size_t at = b.substr(0, 8192).find(kTag);
+    if (at == std::string_view::npos) return 1;
+    std::string_view digits = b.substr(at + kTag.size(), 16);
+    float peak = 1;
+    std::from_chars(digits.data(), digits.data() + digits.size(), peak);
+    return std::isfinite(peak) ? std::clamp(peak, 0.0f, 1.0f) : 1.0f;
 }
 
 // The sample rate from the identification header, the sample count from the last page's
@@ -41,16 +80,21 @@ float OggLength(std::string_view b) {
 
 std::shared_ptr<const AudioClip> AudioClip::FromFile(const std::string& name, std::string_view bytes,
                                                      const std::filesystem::path& path, std::string& error) {
-    float length = -1;
-    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE") length = WavLength(bytes);
-    else if (bytes.substr(0, 4) == "OggS") length = OggLength(bytes);
-    if (length < 0) {
+    WavFacts facts;
+    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE") {
+        facts = ReadWav(bytes);
+    } else if (bytes.substr(0, 4) == "OggS") {
+        facts.length = OggLength(bytes);
+        facts.peak = OggPeak(bytes);
+    }
+    if (facts.length < 0) {
         error = "not a WAV or Ogg Vorbis sound";
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
-    clip->length = length;
+    clip->length = facts.length;
+    clip->peak = facts.peak;
     clip->path = path;
     return clip;
 }

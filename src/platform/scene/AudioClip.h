@@ -13,6 +13,9 @@ class AudioClip {
 public:
     std::string name;  // resource name, "Sound/click"
     float length = 0;  // seconds
+    // The loudest sample as a fraction of full scale: measured in a 16-bit WAV, read from an
+    // Ogg stream's REPLAYGAIN_TRACK_PEAK comment; 1 when unknown.
+    float peak = 1;
     std::filesystem::path path;
 
     // Null (with `error` set) when `bytes` are neither a PCM WAV nor an Ogg Vorbis stream.

@@ -21,7 +21,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(SdlAudioPlayer::kMusicChannel + 1);
+    Mix_ReserveChannels(SdlAudioDevice::kLoopChannels);
     return std::unique_ptr<SdlAudio>(new SdlAudio());
 }
 

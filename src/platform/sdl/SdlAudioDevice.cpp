@@ -14,6 +14,22 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
     return chunk;
 }
 
+int SdlAudioDevice::LoopChannel(const void* player) {
+    for (int i = 0; i < kLoopChannels; ++i)
+        if (loopOwners_[static_cast<std::size_t>(i)] == player) return i;
+    for (int i = 0; i < kLoopChannels; ++i) {
+        if (loopOwners_[static_cast<std::size_t>(i)]) continue;
+        loopOwners_[static_cast<std::size_t>(i)] = player;
+        return i;
+    }
+    return -1;
+}
+
+void SdlAudioDevice::ReleaseLoopChannel(const void* player) {
+    for (const void*& owner : loopOwners_)
+        if (owner == player) owner = nullptr;
+}
+
 void SdlAudioDevice::Close() {
     for (auto& [path, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -17,7 +18,14 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
+    // Channels kept for looping players, so two pieces of music can cross-fade and effects
+    // never take their place.
+    static constexpr int kLoopChannels = 2;
+
     bool IsOpen() const { return open_; }
+    // The reserved channel of a looping player, taken on first use; -1 when all are taken.
+    int LoopChannel(const void* player);
+    void ReleaseLoopChannel(const void* player);
     // The decoded file, loaded on first use; null (logged once) when it cannot be played.
     Mix_Chunk* Chunk(const AudioClip& clip);
     // Frees the decoded files; the device stays closed.
@@ -26,6 +34,7 @@ public:
 private:
     bool open_ = true;
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::array<const void*, kLoopChannels> loopOwners_{};
 };
 
 }  // namespace engine

@@ -17,8 +17,10 @@ void SdlAudioPlayer::Play(std::shared_ptr<const AudioClip> clip) {
     if (!clip_ || !device_->IsOpen()) return;
     playing_ = device_->Chunk(*clip_);
     if (!playing_) return;
-    channel_ = Mix_PlayChannel(loop_ ? kMusicChannel : -1, playing_, loop_ ? -1 : 0);
-    if (channel_ >= 0) Mix_Volume(channel_, MixVolume(volume_));
+    channel_ = Mix_PlayChannel(loop_ ? device_->LoopChannel(this) : -1, playing_, loop_ ? -1 : 0);
+    if (channel_ < 0) return;
+    Mix_Volume(channel_, MixVolume(volume_));
+    if (paused_) Mix_Pause(channel_);
 }
 
 void SdlAudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -31,6 +33,13 @@ void SdlAudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float vo
 void SdlAudioPlayer::Stop() {
     if (Owned()) Mix_HaltChannel(channel_);
     channel_ = -1;
+}
+
+void SdlAudioPlayer::SetPaused(bool paused) {
+    paused_ = paused;
+    if (!Owned()) return;
+    if (paused) Mix_Pause(channel_);
+    else Mix_Resume(channel_);
 }
 
 void SdlAudioPlayer::SetVolume(float volume) {

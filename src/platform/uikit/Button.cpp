@@ -9,8 +9,10 @@ namespace engine {
 
 void Button::Read(const nlohmann::json& j, Resources&) { ReadField(j, "interactable", interactable); }
 
+bool Button::Interactable() const { return interactable && AlphaGroup::Interactable(gameObject()); }
+
 void Button::Click() {
-    if (!interactable || !AlphaGroup::Interactable(gameObject())) return;
+    if (!Interactable()) return;
     onClick.Invoke();
 }
 

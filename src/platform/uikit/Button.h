@@ -26,6 +26,8 @@ public:
     void RemoveListeners(const void* owner) { onClick.RemoveOwner(owner); }
     void RemoveAllListeners() { onClick.Clear(); }
     int ListenerCount() const { return onClick.Count(); }
+    // Neither the button nor an alpha group above it refuses the pointer.
+    bool Interactable() const;
     // Runs the listeners when the button is interactable.
     void Click();
 

@@ -75,7 +75,9 @@ void EventSystem::Click(GameObject& receiver) {
     Ref<GameObject> self(&receiver);
     Fire(&receiver, EventTriggerType::PointerClick, pointer_.Position());
     // Click() itself refuses when the button or an alpha group above it is not interactable.
-    if (Alive(self) && button) button->Click();
+    if (!Alive(self) || !button) return;
+    if (button->Interactable()) onButtonPress.Invoke();
+    if (Button* b = button.get()) b->Click();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Vec2.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -42,6 +43,9 @@ public:
 
     // Runs one frame's hit test and events; the frame loop calls it.
     void Process();
+
+    // A button took a click, before its own listeners run (the press sound listens here).
+    CallbackList<> onButtonPress;
 
 private:
     void Enter(GameObject* receiver);

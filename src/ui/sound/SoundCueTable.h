@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "frame/SoundCue.h"
+
+// How each moment's sound is played: its variants, its level in the mix, whether it is a
+// reward. A name not listed plays once at full level.
+class SoundCueTable {
+public:
+    static SoundCue Of(std::string_view name);
+};
