@@ -9,7 +9,8 @@
 
 void RunSummary::Check(const SimGame& game, bool played) {
     if (played) {
-        Minute(game.Num("income"), game.Produced() - lastProduced_);
+        // As the collector shows it: the income with the boost timers' multiple.
+        Minute(game.Num("income") * game.Num("boost.totalmul"), game.Produced() - lastProduced_);
     } else {  // a minute cut by time away is left out
         seconds_ = 0;
         shownIncome_ = 0;

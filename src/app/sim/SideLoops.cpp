@@ -128,8 +128,7 @@ void SideLoops::Prestige(SimGame& game, int factory, double wanted) {
         // old income back, at 2 × 66 ÷ 25 times the last level's price.
         double winBack = game.Num(SimFloors::Floor(id, "upgradecost")) * 2 * 66 / 25;
         if (winBack >= gap || !adverts_.May(game, "Prestige")) continue;
-        if (game.Do("tap floor:" + std::to_string(id) + "/reset") == "ok")
-            game.Watch("tap ResetFloorWindow/Root/BG/Buttons/btnAD");
+        game.Do("tap floor:" + std::to_string(id) + "/reset");  // the window's answer takes the advert
         return;
     }
 }

@@ -31,6 +31,9 @@ std::size_t CountObjects(const engine::GameObject& o) {
     return n;
 }
 
+// An advert's reward has come this long after it stopped showing.
+constexpr double kRewardWaitSeconds = 2;
+
 // Factories a game has at most (twelve in the shipped tables); a missing one reads as 0.
 constexpr int kMostFactories = 40;
 
@@ -48,7 +51,9 @@ SimGame::~SimGame() {
     if (Send::Exists()) Send::UnregisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
 }
 
-bool SimGame::Watching() const { return host_->Platform().adNetwork.Showing().has_value(); }
+bool SimGame::Watching() const { return Showing() || pending_.has_value(); }
+
+bool SimGame::Showing() const { return host_->Platform().adNetwork.Showing().has_value(); }
 
 std::string SimGame::Do(const std::string& line) {
     auto out = console_.Execute(line);
@@ -58,9 +63,9 @@ std::string SimGame::Do(const std::string& line) {
 }
 
 std::string SimGame::Watch(const std::string& line) {
-    Pending start{Wealth(), produced_, Num("ads.rewardcount")};
+    Pending start{now_, Wealth(), produced_, Num("ads.rewardcount")};
     std::string answer = Do(line);
-    if (answer == "ok" && Watching()) pending_ = start;
+    if (answer == "ok") pending_ = start;
     return answer;
 }
 
@@ -73,11 +78,14 @@ double SimGame::Num(const std::string& query) const {
 void SimGame::Play(double seconds) {
     host_->Advance(seconds, fps_);
     now_ += seconds;
-    if (pending_ && !Watching()) BookAdvert();
+    if (pending_ && !Showing()) BookAdvert();
 }
 
-// The reward comes a moment after the advert ends; one that closed early pays nothing.
+// The reward comes a moment after the advert ends; an advert that never showed or closed
+// early pays nothing.
 void SimGame::BookAdvert() {
+    if (pending_->ended < 0) pending_->ended = now_;
+    if (now_ - pending_->ended < kRewardWaitSeconds) return;
     if (Num("ads.rewardcount") > pending_->rewards)
         advertCash_ += std::max(0.0, Wealth() - pending_->wealth - (produced_ - pending_->produced));
     pending_.reset();

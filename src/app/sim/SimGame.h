@@ -38,7 +38,8 @@ public:
     // clock moves, and the return is paid as on a phone.
     void Away(double seconds);
     double Now() const { return now_; }
-    // A rewarded advert covers the screen: the player can only watch it to its end.
+    // A rewarded advert covers the screen: the player can only watch it to its end and wait
+    // for its reward.
     bool Watching() const;
 
     // Coin paid into the factories by goods that reached the end of a belt, boosts included.
@@ -55,6 +56,7 @@ public:
     static constexpr float kAdvertSeconds = 30;
 
 private:
+    bool Showing() const;
     void OnProductMoveComplete(const MsgArgs& objs);
     // Cash on hand and coin in the factories: what an advert's reward lands in.
     double Wealth() const;
@@ -68,7 +70,8 @@ private:
     double advertCash_ = 0;
     // An advert watched and not yet paid: wealth, production and rewards when it started.
     struct Pending {
-        double wealth, produced, rewards;
+        double started, wealth, produced, rewards;
+        double ended = -1;  // when the advert stopped showing
     };
     std::optional<Pending> pending_;
     std::ofstream trace_;

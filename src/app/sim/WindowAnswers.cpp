@@ -1,5 +1,7 @@
 #include "app/sim/WindowAnswers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -22,6 +24,8 @@ std::vector<std::string> OpenWindows(const SimGame& game) {
 
 // The most windows one answer can open in turn (a guide tip's window, a chest's advert).
 constexpr int kRounds = 6;
+// A window's opening animation is over by then; a tap during it may be lost with the window.
+constexpr double kSettleSeconds = 1;
 
 }  // namespace
 
@@ -33,9 +37,16 @@ bool WindowAnswers::Answer(SimGame& game) {
         for (auto it = open.rbegin(); it != open.rend() && top.empty(); ++it)
             if (!Stays(*it)) top = *it;
         if (top.empty()) return true;
-        if (!One(game, top)) return false;
+        if (!Settled(game, open, top) || !One(game, top)) return false;
     }
     return false;
+}
+
+bool WindowAnswers::Settled(const SimGame& game, const std::vector<std::string>& open, const std::string& window) {
+    for (auto it = seen_.begin(); it != seen_.end();)
+        it = std::find(open.begin(), open.end(), it->first) == open.end() ? seen_.erase(it) : std::next(it);
+    double first = seen_.try_emplace(window, game.Now()).first->second;
+    return game.Now() - first >= kSettleSeconds;
 }
 
 bool WindowAnswers::One(SimGame& game, const std::string& window) {
@@ -43,6 +54,11 @@ bool WindowAnswers::One(SimGame& game, const std::string& window) {
     if (window == "NewFloorWindow") return game.Do("tap NewFloorWindow/Root/btnOK") == "ok";
     if (window == "GoldItemWindow") return game.Do("tap GoldItemWindow/Root/btnOK") == "ok";
     if (window == "TipGiftWindow") return Gift(game);
+    if (window == "ResetFloorWindow") {  // opened by the bot's own tap on a floor's reset button
+        if (adverts_.May(game, "Prestige") && game.Watch("tap ResetFloorWindow/Root/BG/Buttons/btnAD") == "ok")
+            return false;
+        return game.Do("tap ResetFloorWindow/Root/BG/btnClose") == "ok";
+    }
     if (window == "RateWindow") return game.Do("tap RateWindow/Root/BG/btnNo") == "ok";
     if (window == "OfflineWindow") {
         Offline(game);

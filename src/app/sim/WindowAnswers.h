@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/sim/AdvertPolicy.h"
 
@@ -23,8 +25,12 @@ public:
 private:
     // Answers one window; false when it must be waited for.
     bool One(SimGame& game, const std::string& window);
+    // Notes when each open window was first seen; true when `window` has been on screen long
+    // enough to have finished opening (a player taps what they have seen).
+    bool Settled(const SimGame& game, const std::vector<std::string>& open, const std::string& window);
     bool Gift(SimGame& game);
     void FlyReward(SimGame& game);
 
     AdvertPolicy adverts_;
+    std::map<std::string, double> seen_;  // open windows and when each was first seen
 };
