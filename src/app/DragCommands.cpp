@@ -31,6 +31,10 @@ std::optional<engine::Vec3> SlotWorldPoint(const std::string& kind, int n) {
     engine::GameObject* target = nullptr;
     if (kind == "floor") {
         if (FloorView* floor = view->GetFloorViewWithID(n)) target = floor->animalPoint;
+    } else if (kind == "room") {
+        // The middle of the floor's room, away from its animal: where the light shows.
+        FloorView* floor = view->GetFloorViewWithID(n);
+        if (floor && floor->dropGlow && floor->ItemGO->ActiveInHierarchy()) return floor->dropGlow->Position();
     } else if (kind == "nest") {
         const auto& nests = view->SpawnCenterView->viewList;
         if (n >= 0 && n < static_cast<int>(nests.size()) && nests[n]->info) target = nests[n]->ItemGo;
@@ -40,7 +44,7 @@ std::optional<engine::Vec3> SlotWorldPoint(const std::string& kind, int n) {
     return target->TransformPoint(collider ? collider->center : engine::Vec3{});
 }
 
-// "floor:ID", "nest:INDEX" (of the current factory, through the world camera) or "x,y" pixels.
+// "floor:ID", "room:ID", "nest:INDEX" (of the current factory, through the world camera) or "x,y" pixels.
 std::optional<engine::Vec2> ScreenPoint(const std::string& text) {
     if (auto comma = text.find(','); comma != std::string::npos) {
         auto x = ConsoleFormat::ParseNumber(text.substr(0, comma));
@@ -87,7 +91,7 @@ void Lift(engine::HeadlessPlatform& platform) {
 std::string Drag(GameHost& host, const Args& args) {
     bool hold = args.size() == 3 && args[2] == "hold";
     if (args.size() != 2 && !hold)
-        return "error: usage: drag floor:ID|nest:INDEX|X,Y floor:ID|nest:INDEX|X,Y [hold]";
+        return "error: usage: drag floor:ID|room:ID|nest:INDEX|X,Y floor:ID|room:ID|nest:INDEX|X,Y [hold]";
     engine::HeadlessPlatform& platform = host.Platform();
     Lift(platform);
     auto from = ScreenPoint(args[0]);
@@ -109,9 +113,10 @@ std::string Drag(GameHost& host, const Args& args) {
 
 void DragCommands::Register(Console& console, GameHost& host) {
     console.AddCommand("drag", "FROM TO [hold]",
-                       "drag with the finger from FROM to TO (floor:ID, nest:INDEX or X,Y pixels), as the merge does; "
+                       "drag with the finger from FROM to TO (floor:ID, room:ID the middle of a floor, nest:INDEX or X,Y "
+                       "pixels), as the merge does; "
                        "hold keeps it down at TO until the next drag",
                        [&host](const Args& a) { return Drag(host, a); });
-    console.AddQuery("point", ".floor:ID|.nest:INDEX|.PATH", "the screen point (x,y pixels, y up) a finger touches for a place or control",
+    console.AddQuery("point", ".floor:ID|.room:ID|.nest:INDEX|.PATH", "the screen point (x,y pixels, y up) a finger touches for a place or control",
                      [&host](const std::string& place) { return Point(host, place); });
 }

@@ -12,6 +12,8 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 #include "ui/MsgTipWindow.h"
+#include "view/AnimalMergeInput.h"
+#include "view/CameraViewMgr.h"
 #include "view/FactoryCollectUI.h"
 #include "view/FactoryUI.h"
 #include "view/FactoryView.h"
@@ -42,6 +44,7 @@ Answer FloorReading(const std::string& rest) {
     if (field == "level") return TextOf(ui.txtLevel);
     if (field == "cost") return TextOf(ui.txtCost);
     if (field == "income") return TextOf(ui.txtIncome);
+    if (field == "lit") return ConsoleFormat::Bool(Shown(floor->dropGlow));
     if (field == "stars") {
         int lit = 0;
         for (const engine::GameObject* star : ui.starList) lit += star->ActiveSelf() ? 1 : 0;
@@ -64,6 +67,10 @@ Answer ViewQuery(const std::string& rest) {
     if (rest == "factory.unlocktext") return view ? std::optional(UnlockText(*view->FactoryUI)) : std::nullopt;
     if (rest == "factory.income") return view ? std::optional(TextOf(view->FactoryCollectUI->txtEarn)) : std::nullopt;
     if (rest == "goods") return std::to_string(view ? view->finishList.size() : 0);
+    if (rest == "refused") {
+        const AnimalMergeInput* input = CameraViewMgr::Exists() ? CameraViewMgr::Instance().MergeInput() : nullptr;
+        return std::to_string(input ? input->refusedDrops : 0);
+    }
     if (rest == "slide") return std::string(FactoryViewMgr::Instance().InChange() ? "true" : "false");
     if (rest == "portal") {
         engine::GameObject* portal = FactoryViewMgr::Instance().Portal("Portal_100");
@@ -127,6 +134,6 @@ std::string TapWorld(GameHost& host, const std::string& arg) {
 void ViewCommands::Register(Console& console, GameHost& host) {
     console.AddTapRoute("floor:", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
     console.AddTapRoute("factory/", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
-    console.AddQuery("view", ".floor.ID.level|cost|stars|income, .factory.unlocktext|income, .goods, .slide, .portal",
+    console.AddQuery("view", ".floor.ID.level|cost|stars|income|lit, .factory.unlocktext|income, .goods, .slide, .portal, .refused",
                      "what the factory scene shows", ViewQuery);
 }

@@ -13,10 +13,13 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/tween/TweenRunner.h"
+#include "frame/SoundMgr.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
 #include "view/FloorView.h"
 #include "view/SpawnNestView.h"
+#include "view/ViewFx.h"
 
 namespace {
 
@@ -47,7 +50,8 @@ void Raise(const engine::GameObject* animal, bool raised) {
 
 }  // namespace
 
-AnimalMergeInput::AnimalMergeInput() : layerMask(engine::LayerMask::GetMask({"Ray"})) {}
+AnimalMergeInput::AnimalMergeInput()
+    : layerMask(engine::LayerMask::GetMask({"Ray"})), dropMask_(engine::LayerMask::GetMask({"Drop"})) {}
 
 void AnimalMergeInput::Init(engine::Camera* camera) { m_camera = camera; }
 
@@ -55,11 +59,14 @@ void AnimalMergeInput::OnUpdate() {
     const engine::IPointerInput* input = engine::Services::Get().input;
     if (!input) return;
     if (input->GetPointerDown()) CheckRay(true);
-    if (curAnimal) MoveAnimal();
+    if (curAnimal) {
+        MoveAnimal();
+        Hover();
+    }
     if (input->GetPointerUp() && (curAnimal || lastClickTag == SpawnCenter_Tag)) CheckRay(false);
 }
 
-bool AnimalMergeInput::Cast(engine::RaycastHit& hit) const {
+bool AnimalMergeInput::Cast(engine::RaycastHit& hit, int mask) const {
     const engine::Camera* camera = m_camera.get();
     if (!camera) return false;
     engine::Vec3 nearPoint = camera->ScreenToWorldPoint(PointerScreen(0));
@@ -67,12 +74,33 @@ bool AnimalMergeInput::Cast(engine::RaycastHit& hit) const {
     engine::Vec3 dir = farPoint - nearPoint;
     float length = dir.Length();
     if (length <= 0) return false;
-    return engine::Physics::Raycast(engine::Ray{nearPoint, dir * (1 / length)}, kRayLength, layerMask, hit);
+    return engine::Physics::Raycast(engine::Ray{nearPoint, dir * (1 / length)}, kRayLength, mask, hit);
+}
+
+FloorView* AnimalMergeInput::FloorUnder(const engine::RaycastHit& rayHit) const {
+    if (rayHit.gameObject) return rayHit.gameObject->Tag() == Animal_Tag ? FloorOf(rayHit.gameObject) : nullptr;
+    engine::RaycastHit drop;
+    if (!Cast(drop, dropMask_) || !drop.gameObject || drop.gameObject->Tag() != FloorDrop_Tag) return nullptr;
+    return FloorOf(drop.gameObject);
+}
+
+void AnimalMergeInput::Hover() {
+    engine::RaycastHit hit;
+    Cast(hit, layerMask);
+    FloorView* floor = FloorUnder(hit);
+    Highlight(floor == downFloor ? nullptr : floor);
+}
+
+void AnimalMergeInput::Highlight(FloorView* floor) {
+    if (floor == lit_) return;
+    if (lit_) lit_->SetDropHighlight(false);
+    lit_ = floor;
+    if (lit_) lit_->SetDropHighlight(true);
 }
 
 void AnimalMergeInput::CheckRay(bool mouseDown) {
     engine::RaycastHit hit;
-    Cast(hit);
+    Cast(hit, layerMask);
     if (mouseDown) {
         Press(hit);
     } else {
@@ -108,9 +136,19 @@ void AnimalMergeInput::Release(const engine::RaycastHit& hit) {
     } else if (tag == SpawnCenter_Tag) {
         DropOnNest(NestOf(hit.gameObject));
         lastClickTag = tag;
+    } else if (FloorView* floor = curAnimal ? FloorUnder(hit) : nullptr) {
+        DropOnFloor(floor);
     } else {
+        if (curAnimal) RefuseDrop();
         Reset();
     }
+}
+
+void AnimalMergeInput::RefuseDrop() {
+    ViewFx::Play("Fx_no", nullptr, kNoCueTime, curAnimal->Position());
+    SoundMgr::Instance().PlaySound("no");
+    flyHome_ = true;
+    ++refusedDrops;
 }
 
 void AnimalMergeInput::DropOnFloor(FloorView* target) {
@@ -146,6 +184,8 @@ void AnimalMergeInput::Merge(int targetCard, FloorView* floor, SpawnNestView* ne
 
 void AnimalMergeInput::SelectAnimal() {
     if (!curAnimal) return;
+    // Picked up again on its way home: the finger has it now.
+    if (engine::TweenRunner* tweens = engine::Services::Get().tweens) tweens->KillTweensOf(curAnimal);
     Raise(curAnimal, true);
     firstInputPos = PointerScreen(0);
     animalPosY = curAnimal->Position().y;
@@ -160,11 +200,15 @@ void AnimalMergeInput::MoveAnimal() {
 }
 
 void AnimalMergeInput::Reset() {
+    Highlight(nullptr);
     if (curAnimal) {
         Raise(curAnimal, false);
-        curAnimal->SetLocalPosition({0, 0, 0});
+        engine::TweenRunner* tweens = engine::Services::Get().tweens;
+        if (flyHome_ && tweens) tweens->DoLocalMove(curAnimal, {0, 0, 0}, kFlyHomeTime);
+        else curAnimal->SetLocalPosition({0, 0, 0});
         curAnimal = nullptr;
     }
+    flyHome_ = false;
     if (downFloor && !changed_) downFloor->ResetCard(downCardID);
     downFloor = upFloor = nullptr;
     downNestView = upNestView = nullptr;

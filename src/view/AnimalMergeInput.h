@@ -23,6 +23,10 @@ public:
     static constexpr const char* SpawnCenter_Tag = "SpawnCenter";
     static constexpr float kRayLength = 50;
     static constexpr float kFarDepth = 10;
+    static constexpr const char* FloorDrop_Tag = "FloorDrop";
+    // A drop that lands nowhere: the cue's length, and how long the animal takes to fly home.
+    static constexpr float kNoCueTime = 0.6f;
+    static constexpr float kFlyHomeTime = 0.25f;
 
     AnimalMergeInput();
 
@@ -52,14 +56,24 @@ public:
     int layerMask;
     const float offsetCameraDir = 0.5f;
     float animalPosY = 0;
+    int refusedDrops = 0;  // drops that landed nowhere, for the console
 
 private:
-    bool Cast(engine::RaycastHit& hit) const;
+    bool Cast(engine::RaycastHit& hit, int mask) const;
+    // The floor a drop here would go to: its animal, or anywhere on its room, belt or plate.
+    FloorView* FloorUnder(const engine::RaycastHit& rayHit) const;
+    void Hover();
+    void Highlight(FloorView* floor);
     void Press(const engine::RaycastHit& hit);
     void Release(const engine::RaycastHit& hit);
+    // Says "no" where the finger let go; the animal then flies home.
+    void RefuseDrop();
     void DropOnFloor(FloorView* target);
     void DropOnNest(SpawnNestView* target);
     void Merge(int targetCard, FloorView* floor, SpawnNestView* nest);
 
     bool changed_ = false;  // a merge callback ran during this drop
+    int dropMask_;
+    FloorView* lit_ = nullptr;  // the floor lit under the finger
+    bool flyHome_ = false;      // the next Reset flies the animal home instead of snapping it
 };

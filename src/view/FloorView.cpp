@@ -44,6 +44,7 @@ FloorView::FloorView(GameObject* floor, ::FactoryType type, FactoryView* owner)
     startPoint = ViewFind::Child(floor, "StartPoint");
     targetPoint = ViewFind::Child(floor, "TargetPoint");
     animalPoint = ViewFind::Child(floor, "ChickenPoint");
+    dropGlow = ViewFind::Child(floor, "dropGlow");
     productsTR = ViewFind::Child(floor, "Products");
     animEarn = AnimatorOf(ViewFind::Child(floor, "coinCount"));
     GameObject* road = ViewFind::Child(floor, "road");
@@ -98,8 +99,11 @@ void FloorView::FinishAppearance(unsigned serial, bool isInit) {
     Refresh();
 }
 
+void FloorView::SetDropHighlight(bool on) { ViewFind::SetActive(dropGlow, on); }
+
 void FloorView::ClearData() {
     ++serial_;
+    SetDropHighlight(false);
     if (FloorInfo) FloorInfo->SetCarried(false);
     RecycleAnimal();
     floorUI->ClearData();

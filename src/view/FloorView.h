@@ -52,6 +52,8 @@ public:
     engine::GameObject* SelectAnimal(int& selectCardID);
     void ResetCard(int cardID);
     void ChangeNewAnimal(int cardID, bool playFx);
+    // Lights the floor while a carried animal hangs over it.
+    void SetDropHighlight(bool on);
 
     // The animator speed with the boost on, and the factor of the conveyor speed without it.
     static constexpr float kBoostAnimSpeed = 3.6f;
@@ -65,6 +67,7 @@ public:
     engine::GameObject* startPoint = nullptr;
     engine::GameObject* targetPoint = nullptr;
     engine::GameObject* animalPoint = nullptr;
+    engine::GameObject* dropGlow = nullptr;
     engine::GameObject* productsTR = nullptr;
     engine::GameObject* animal = nullptr;
     engine::Animator* animAnimal = nullptr;

@@ -14,6 +14,7 @@
 #include "view/CameraViewMgr.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
+#include "view/FloorView.h"
 #include "view/SpawnCenterView.h"
 #include "view/SpawnNestView.h"
 
@@ -122,10 +123,46 @@ TEST_F(MergeDragTest, TheCarriedAnimalStaysUnderTheFingerAndGoesHome) {
     EXPECT_EQ(Layers(animal), std::vector<int>(Layers(animal).size(), 1)) << "drawn over the floors' panels";
     p.pointer.Release({300, 700});
     p.Step();
+    EXPECT_FALSE(animal->LocalPosition() == (engine::Vec3{0, 0, 0})) << "let go over nothing, it flies home";
+    EXPECT_EQ(Int("view.refused"), 1);
+    host.Advance(AnimalMergeInput::kFlyHomeTime + 0.05);
     EXPECT_EQ(animal->LocalPosition(), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(Layers(animal), std::vector<int>(Layers(animal).size(), 0)) << "back among the world's sprites";
     EXPECT_EQ(Int("nest.1.0.card"), 3);
 }
+
+// Anywhere on a floor takes the drop: its room, its belt, its panel plate, on both sides of the chute.
+struct FloorPart {
+    const char* name;
+    int floor;
+    const char* path;  // under the floor's object; the finger lets go over its middle
+};
+
+class FloorDropTest : public ViewGame, public ::testing::WithParamInterface<FloorPart> {};
+
+TEST_P(FloorDropTest, TheWholeFloorTakesTheAnimal) {
+    Boot(Yard(3, 0, 0, 0));
+    FloorView* floor = FactoryViewMgr::Instance().CurrentView()->GetFloorViewWithID(GetParam().floor);
+    ASSERT_NE(floor, nullptr);
+    engine::GameObject* part = floor->ItemGO->Find(GetParam().path);
+    ASSERT_NE(part, nullptr);
+    engine::Vec3 at = CameraViewMgr::Instance().Camera()->WorldToScreenPoint(part->Position());
+    std::string to = std::to_string(at.x) + "," + std::to_string(at.y);
+    EXPECT_EQ(Run("drag nest:0 " + to + " hold"), "ok");
+    EXPECT_EQ(Run("get view.floor." + std::to_string(GetParam().floor) + ".lit"), "true");
+    Run("drag " + to + " " + to);
+    EXPECT_EQ(Int("floor." + std::to_string(GetParam().floor) + ".card"), 3);
+    EXPECT_EQ(Int("nest.1.0.card"), 0);
+    EXPECT_EQ(Int("view.refused"), 0);
+    EXPECT_EQ(Run("get view.floor." + std::to_string(GetParam().floor) + ".lit"), "false");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, FloorDropTest,
+                         ::testing::Values(FloorPart{"RightRoom", 1, "road/room"}, FloorPart{"RightBelt", 1, "road/level0"},
+                                           FloorPart{"RightPlate", 1, "road/productLineUI/Canvas"},
+                                           FloorPart{"LeftRoom", 2, "road/room"}, FloorPart{"LeftBelt", 2, "road/level0"},
+                                           FloorPart{"LeftPlate", 2, "road/productLineUI/Canvas"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MergeDragTest, ANestAnimalIsAlwaysTheChickenOfItsCard) {
     Boot({{"SPAWN_NEST_CARD_ID_2_0", 7}});

@@ -36,8 +36,14 @@ NEST_GAP = 1.65        # between the nests' centres: the outer ones clear the sc
 # A new floor pops up from its middle, its panel with it.
 UNLOCK_POP = {"tracks": [{"property": "scale", "keys": [{"time": 0, "value": 0.2}, {"time": 0.3, "value": 1.08},
                                                         {"time": 0.45, "value": 1}]}]}
-# Layer numbers: 5 UI, 8 Ray (what the merge drag picks), 9 Goods, 10 Scenery.
-UI, RAY, GOODS, SCENERY = 5, 8, 9, 10
+# Layer numbers: 5 UI, 8 Ray (what the merge drag picks), 9 Goods, 10 Scenery, 11 Drop (where a
+# carried animal may be let go).
+UI, RAY, GOODS, SCENERY, DROP = 5, 8, 9, 10, 11
+# A floor takes a dropped animal anywhere on its room, belt or panel plate: a flat slab at the
+# floor's foot that the finger's ray meets where the camera sees them. Same-column floors stand
+# two gaps apart, so neighbouring slabs never overlap.
+DROP_DEPTH = 2 * FLOOR_GAP - 0.05
+DROP_WIDTH = 3.3
 MAPS = [f"Factory_{w}_{k}" for w in range(1, 5) for k in range(1, 4)]
 
 
@@ -147,7 +153,10 @@ def floor(kind, parity):
                 components=[{"type": "animator", "enabled": False, "clips": {"unlock": UNLOCK_POP}, "states": [
                     {"name": "Idle"},
                     {"name": "Unlock", "clip": "unlock", "length": 1.25, "loop": False, "next": "Idle"}]}])
-    animal_point = node("ChickenPoint", pos=[outer, 0, 0.25], tag="AnimalPoint", layer=RAY,
+    # The drop slab rides on the animal point, so it takes drops exactly while the animal does.
+    drop = node("DropArea", pos=[side * 0.3 - outer, 0, -0.275 - 0.25], tag="FloorDrop", layer=DROP,
+                components=[{"type": "collider", "shape": "Box", "size": [DROP_WIDTH, 0.1, DROP_DEPTH], "mask": []}])
+    animal_point = node("ChickenPoint", pos=[outer, 0, 0.25], tag="AnimalPoint", layer=RAY, children=[drop],
                         components=[{"type": "collider", "shape": "Box", "center": [0, 0.6, 0],
                                      "size": [1.3, 1.3, 1.3], "mask": []}])
     # Earn labels rise where the goods pay, at the belt's inner end: clear of the room's window
@@ -165,7 +174,15 @@ def floor(kind, parity):
         node("Products"),
         earn,
         chute_stretch([-side * FLOOR_X, CHUTE_TOP, FLOOR_GAP / 2 - CHUTE_STRETCH]),
+        drop_glow(side),
     ] + sides)
+
+
+def drop_glow(side):
+    # Lit over the room while a carried animal hangs above the floor.
+    glow = sprite("dropGlow", "UI/white", pos=[side * ROOM_SHIFT, 0.16, 0.96], scale=[22, 7, 1], order=3,
+                  color="#FFC93C80", active=False)
+    return glow
 
 
 def room(kind, parity, side):
@@ -302,6 +319,13 @@ def effects():
         {"path": path, "property": "position", "keys": [{"time": 0, "value": [x, 0, 0]},
                                                          {"time": 1.2, "value": [x, 1.0, 0]}]},
         {"path": path, "property": "alpha", "keys": [{"time": 0.7, "value": 1}, {"time": 1.2, "value": 0}]})]}
+    # A drop that lands nowhere: a red cross pops up and fades where the finger let go.
+    no = {"tracks": [{"path": "cross", "property": "scale", "keys": [{"time": 0, "value": 0.3}, {"time": 0.12, "value": 1.15},
+                                                                    {"time": 0.2, "value": 1}]},
+                     {"path": "cross", "property": "alpha", "keys": [{"time": 0.35, "value": 1}, {"time": 0.55, "value": 0}]}]}
+    write("Particle", "Fx_no", node("Fx_no", children=[sprite("cross", "UI/btn_close", scale=[0.9, 0.9, 1], order=9)],
+                                    components=[{"type": "animator", "clips": {"no": no},
+                                                 "states": [{"name": "Play", "clip": "no", "length": 0.6, "loop": False}]}]))
     write("Particle", "coinCount", node("coinCount", components=[{"type": "animator", "clips": {"rise": rise},
                                                                   "states": [{"name": "Rise", "clip": "rise", "length": 2, "loop": False}]}], children=[
         sprite("coin", "Fx/earn_coin", pos=[-0.45, 0, 0], order=9),
