@@ -1,8 +1,8 @@
 #include "progression/TipGift.h"
 
+#include "economy/BonusChannels.h"
 #include "frame/GameRandom.h"
 #include "progression/TipGiftInfo.h"
-#include "progression/UpgradeMgr.h"
 #include "refdata/RefTipGift.h"
 
 void TipGift::InitDic() {
@@ -40,7 +40,7 @@ void TipGift::RandomTip() {
 }
 
 void TipGift::RandomGold() {
-    goldTime = baseGoldTime - 50.0f * UpgradeMgr::Instance().GetProfit(ProfitType::GoldProduct);
+    goldTime = baseGoldTime - 50.0f * BonusChannels::GetProfit(ProfitType::GoldProduct);
     TipGiftInfo* tip = FirstOfType(TipGiftType::GoldProduct);
     if (!tip) return;
     tip->Use();

@@ -6,7 +6,6 @@
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/TipGuide.h"
-#include "progression/UpgradeMgr.h"
 #include "refdata/RefTipGuide.h"
 
 TipGuideInfo::TipGuideInfo(TipGuide* group, const RefTipGuide* row)
@@ -67,6 +66,17 @@ int TipGuideInfo::Index() const { return refTipGuide->Index; }
 
 const std::string& TipGuideInfo::Desc() const { return refTipGuide->Desc; }
 
+namespace {
+
+std::function<bool()>& ResearchReady() {
+    static std::function<bool()> query;
+    return query;
+}
+
+}  // namespace
+
+void TipGuideInfo::SetResearchReady(std::function<bool()> query) { ResearchReady() = std::move(query); }
+
 bool TipGuideInfo::CheckCanUse() const {
     switch (refTipGuide->TipGuideType) {
         case TipGuideType::Upgrade: {
@@ -75,7 +85,7 @@ bool TipGuideInfo::CheckCanUse() const {
             return factory && factory->GetCanUpgradeCount() > 0;
         }
         case TipGuideType::Research:
-            return UpgradeMgr::Instance().GetCanUpgradeCount() > 0;
+            return ResearchReady() && ResearchReady()();
         case TipGuideType::Farm:
             return false;
         default:

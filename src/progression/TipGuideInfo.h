@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "progression/TipInfo.h"
 
 class RefTipGuide;
@@ -13,6 +15,10 @@ public:
     static constexpr const char* SHOW_TIP_GUIDE_KEY = "SHOW_TIP_GUIDE_KEY";
 
     TipGuideInfo(TipGuide* group, const RefTipGuide* row);
+
+    // Whether any research can be bought now. Research sets it when it starts, so the tips
+    // never reach into research (which reaches the tips through the boosts).
+    static void SetResearchReady(std::function<bool()> query);
 
     int ShowCount() const { return m_showCount; }
     void SetShowCount(int value);

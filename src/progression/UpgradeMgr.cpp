@@ -2,6 +2,7 @@
 
 #include "economy/BonusChannels.h"
 #include "economy/FactoryMgr.h"
+#include "progression/TipGuideInfo.h"
 #include "refdata/RefUpgrade.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int LAST_PREVIEW_WORLD = 102;
 void UpgradeMgr::Init() {
     InitDic();
     BonusChannels::SetUpgradeProfit([](ProfitType type) { return UpgradeMgr::Instance().GetProfit(type); });
+    TipGuideInfo::SetResearchReady([] { return UpgradeMgr::Instance().GetCanUpgradeCount() > 0; });
 }
 
 void UpgradeMgr::InitDic() {

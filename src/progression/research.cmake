@@ -9,5 +9,5 @@ add_library(bs_prog_research STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TaskInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TaskMgr.cpp
 )
-target_link_libraries(bs_prog_research PUBLIC bs_economy bs_prog_boosts)
+target_link_libraries(bs_prog_research PUBLIC bs_economy bs_prog_boosts bs_prog_tips)
 target_link_libraries(barnstack_core INTERFACE bs_prog_research)

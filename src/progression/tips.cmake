@@ -11,5 +11,5 @@ add_library(bs_prog_tips STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TipMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuideMgr.cpp
 )
-target_link_libraries(bs_prog_tips PUBLIC bs_economy bs_prog_research)
+target_link_libraries(bs_prog_tips PUBLIC bs_economy)
 target_link_libraries(barnstack_core INTERFACE bs_prog_tips)

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Checks the code's shape: includes point down the layers, SDL stays in its two folders, and
+no library depends on another in a cycle. Prints each breach; exits 1 when there is any.
+
+    scripts/check-layers.py [BUILD_DIR]   # BUILD_DIR: a configured build for the library graph
+"""
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SRC = ROOT / "src"
+MODEL = {"frame", "refdata", "economy", "progression", "ads"}
+# What each folder of src may include besides itself (platform folders are checked below).
+ALLOWED = {
+    "frame": {"platform"},
+    "refdata": {"frame", "platform"},
+    "ads": {"frame", "refdata", "platform"},
+    "economy": {"frame", "refdata", "ads", "platform"},
+    "progression": {"frame", "refdata", "ads", "economy", "platform"},
+    "view": MODEL | {"platform", "ui"},
+    "ui": MODEL | {"platform", "view"},
+    "app": None,  # everything
+}
+BACKENDS = {"sdl", "headless"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+
+def layer(path):
+    parts = path.relative_to(SRC).parts
+    if parts[0] == "platform" and len(parts) > 2:
+        return "platform/" + parts[1]
+    return parts[0]
+
+
+def include_breaches():
+    found = []
+    for path in sorted(SRC.rglob("*")):
+        if path.suffix not in {".h", ".cpp"}:
+            continue
+        here = layer(path)
+        top = here.split("/")[0]
+        for kind, name in INCLUDE.findall(path.read_text(errors="replace")):
+            where = f"{path.relative_to(ROOT)}: includes {name}"
+            if kind == "<":
+                if name.startswith("SDL") and here not in {"platform/sdl"} and top != "app":
+                    found.append(where + " (only platform/sdl and app include SDL)")
+                continue
+            target = name.split("/")
+            there = "/".join(target[:2]) if target[0] == "platform" else target[0]
+            if there.split("/")[0] == top and top != "platform":
+                continue
+            if top == "platform":
+                if there.startswith("platform/") and there.split("/")[1] in BACKENDS and there != here \
+                        and here not in {"platform/sdl"}:
+                    found.append(where + " (no platform family includes a backend)")
+                elif not there.startswith("platform"):
+                    found.append(where + " (platform includes only platform)")
+                continue
+            allowed = ALLOWED.get(top)
+            if allowed is not None and there.split("/")[0] not in allowed:
+                found.append(where + f" ({top} may not include {there.split('/')[0]})")
+            if top != "app" and there.startswith("platform/") and there.split("/")[1] in BACKENDS:
+                found.append(where + " (only app chooses a backend)")
+    return found
+
+
+def library_cycles(build):
+    with tempfile.TemporaryDirectory() as tmp:
+        dot = pathlib.Path(tmp) / "graph.dot"
+        subprocess.run(["cmake", f"--graphviz={dot}", str(build)], check=True, capture_output=True)
+        text = dot.read_text()
+    names = dict(re.findall(r'"(node\d+)" \[ label = "([^"]+)"', text))
+    edges = {}
+    for a, b in re.findall(r'"(node\d+)" -> "(node\d+)"', text):
+        edges.setdefault(names[a], set()).add(names[b])
+    return [sorted(c) for c in strongly_connected(edges) if len(c) > 1]
+
+
+def strongly_connected(edges):
+    index, low, stack, on, out, counter = {}, {}, [], set(), [], [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on.add(v)
+        for w in edges.get(v, ()):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            out.append(group)
+
+    sys.setrecursionlimit(10000)
+    for v in list(edges):
+        if v not in index:
+            visit(v)
+    return out
+
+
+def main():
+    breaches = include_breaches()
+    if len(sys.argv) > 1:
+        breaches += ["library cycle: " + " <-> ".join(c) for c in library_cycles(pathlib.Path(sys.argv[1]))]
+    for b in breaches:
+        print(b)
+    print(f"layers: {len(breaches)} breach(es)" if breaches else "layers: clean")
+    return 1 if breaches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
