@@ -18,6 +18,10 @@ void UiCommands::Register(Console& console, GameHost& host) {
     console.AddCommand("text", "PATH", "the text of a control", [](const Args& a) { return UiConsole::Text(a); });
     console.AddCommand("shown", "PATH", "whether a control is on screen",
                        [](const Args& a) { return UiConsole::Shown(a); });
+    console.AddCommand("canpay", "PATH", "whether a price button shows its price as payable now",
+                       [](const Args& a) { return UiConsole::CanPay(a); });
+    console.AddQuery("canpay", ".WINDOW/PATH", "whether a price button shows its price as payable now",
+                     [](const std::string& rest) { return UiConsole::CanPayAt(rest); });
     console.AddCommand("windows", "", "the open windows, top-most last",
                        [](const Args&) { return UiConsole::Windows(); });
     console.AddQuery("windows", "", "the open windows, top-most last",

@@ -10,6 +10,7 @@
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
+#include "frame/PriceButton.h"
 #include "platform/core/ShownText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/AlphaGroup.h"
@@ -212,6 +213,18 @@ std::string UiConsole::Fading() {
 std::string UiConsole::Shown(const Args& args) {
     if (args.empty()) return "error: usage: shown PATH";
     return ConsoleFormat::Bool(UiControlPath::Shown(Joined(args)));
+}
+
+std::string UiConsole::CanPay(const Args& args) {
+    if (args.empty()) return "error: usage: canpay PATH";
+    std::string path = Joined(args);
+    return CanPayAt(path).value_or("error: no price button " + path);
+}
+
+std::optional<std::string> UiConsole::CanPayAt(const std::string& path) {
+    const PriceButton* price = PriceButton::Of(UiControlPath::Resolve(path));
+    if (!price) return std::nullopt;
+    return ConsoleFormat::Bool(price->CanPay());
 }
 
 std::string UiConsole::Offline(const Args& args) {

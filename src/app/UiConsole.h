@@ -29,6 +29,9 @@ public:
     std::string Offline(const Args& args);
     static std::string Text(const Args& args);
     static std::string Shown(const Args& args);
+    // Whether the price button at the path shows its price as payable now.
+    static std::string CanPay(const Args& args);
+    static std::optional<std::string> CanPayAt(const std::string& path);
     static std::string Windows();
     // Closed windows still on screen while their closing animation plays.
     static std::string Fading();

@@ -8,6 +8,8 @@
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
 #include "economy/FactoryMgr.h"
+#include "frame/PriceButton.h"
+#include "platform/core/ShownText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
@@ -30,7 +32,13 @@ FactoryView* Current() { return FactoryViewMgr::Exists() ? FactoryViewMgr::Insta
 
 bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
 
-std::string TextOf(const engine::Text* text) { return text ? text->text : std::string(); }
+std::string TextOf(const engine::Text* text) { return text ? engine::ShownText::Of(text->text) : std::string(); }
+
+Answer CanPayOf(const engine::Component* button) {
+    const PriceButton* price = PriceButton::Of(button ? button->gameObject() : nullptr);
+    if (!price) return std::nullopt;
+    return std::string(price->CanPay() ? "true" : "false");
+}
 
 // view.floor.ID.level|cost|stars|income: what the floor's panel shows.
 Answer FloorReading(const std::string& rest) {
@@ -45,6 +53,7 @@ Answer FloorReading(const std::string& rest) {
     if (field == "cost") return TextOf(ui.txtCost);
     if (field == "income") return TextOf(ui.txtIncome);
     if (field == "lit") return ConsoleFormat::Bool(Shown(floor->dropGlow));
+    if (field == "canpay") return CanPayOf(ui.btnUpgrade);
     if (field == "stars") {
         int lit = 0;
         for (const engine::GameObject* star : ui.starList) lit += star->ActiveSelf() ? 1 : 0;
@@ -65,6 +74,11 @@ Answer ViewQuery(const std::string& rest) {
     if (rest.starts_with("floor.")) return FloorReading(rest.substr(6));
     FactoryView* view = Current();
     if (rest == "factory.unlocktext") return view ? std::optional(UnlockText(*view->FactoryUI)) : std::nullopt;
+    if (rest == "factory.canpay" && view) {
+        const FactoryUI& ui = *view->FactoryUI;
+        if (Shown(ui.BuildingPermitPending)) return CanPayOf(ui.btnSkip);
+        return CanPayOf(Shown(ui.Lock) ? ui.btnUnlock : ui.btnBuilding);
+    }
     if (rest == "factory.income") return view ? std::optional(TextOf(view->FactoryCollectUI->txtEarn)) : std::nullopt;
     if (rest == "goods") return std::to_string(view ? view->finishList.size() : 0);
     if (rest == "refused") {
@@ -134,6 +148,6 @@ std::string TapWorld(GameHost& host, const std::string& arg) {
 void ViewCommands::Register(Console& console, GameHost& host) {
     console.AddTapRoute("floor:", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
     console.AddTapRoute("factory/", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
-    console.AddQuery("view", ".floor.ID.level|cost|stars|income|lit, .factory.unlocktext|income, .goods, .slide, .portal, .refused",
+    console.AddQuery("view", ".floor.ID.level|cost|stars|income|lit|canpay, .factory.unlocktext|income|canpay, .goods, .slide, .portal, .refused",
                      "what the factory scene shows", ViewQuery);
 }

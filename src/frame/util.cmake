@@ -7,6 +7,7 @@ add_library(bs_frame_util STATIC
   ${CMAKE_CURRENT_LIST_DIR}/NotationText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Util.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PriceButton.cpp
 )
-target_link_libraries(bs_frame_util PUBLIC bs_frame_timers bs_frame_assets bs_platform_uikit)
+target_link_libraries(bs_frame_util PUBLIC bs_frame_timers bs_frame_assets bs_frame_bus bs_platform_uikit)
 target_link_libraries(barnstack_core INTERFACE bs_frame_util)

@@ -1,6 +1,7 @@
 #include "ui/CEOUpgradeWindow.h"
 
 #include "frame/MessageTip.h"
+#include "frame/PriceButton.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
@@ -32,6 +33,8 @@ void CEOUpgradeWindow::Refresh() {
     Util::SetTextFormat(txtLevel, "Lv {0}", {ceoInfo->Lv()});
     if (txtSkills) txtSkills->text = CEOSkillText::Lines(*ceoInfo);
     if (txtCost) txtCost->text = ceoInfo->IsMax() ? "Max" : ToolMgr::Instance().ACNum(ceoInfo->GetCost(), false, 3);
+    const CEOInfo* ceo = ceoInfo;
+    PriceButton::Set(btnUpgrade ? btnUpgrade->gameObject() : nullptr, [ceo] { return ceo->CanUpgrade(); });
 }
 
 void CEOUpgradeWindow::InitMsg() {

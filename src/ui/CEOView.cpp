@@ -1,6 +1,7 @@
 #include "ui/CEOView.h"
 
 #include "frame/MessageTip.h"
+#include "frame/PriceButton.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
@@ -17,11 +18,13 @@ void CEOView::Bind(engine::GameObject& row, CEOInfo& info) {
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/Text (2)")) t->text = CEOSkillText::Lines(info);
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/btnCollect/txtCount"))
         t->text = info.IsMax() ? "Max" : ToolMgr::Instance().ACNum(info.GetCost(), false, 3);
-    Util::SetExpandActive(row.Find("BG/btnCollect/unactive"), !info.CanUpgrade());
+    // The grey look of a price out of reach replaces the old cover.
+    Util::SetExpandActive(row.Find("BG/btnCollect/unactive"), false);
+    CEOInfo* ceo = &info;
+    PriceButton::Set(row.Find("BG/btnCollect"), [ceo] { return ceo->CanUpgrade(); });
     auto* button = Util::GetChildControl<engine::Button>(&row, "BG/btnCollect");
     if (!button) return;
     button->RemoveAllListeners();
-    CEOInfo* ceo = &info;
     button->AddListener([ceo] {
         if (!ceo->CanUpgrade()) {
             MessageTip::Show("Not much diamonds");

@@ -1,6 +1,7 @@
 #include "ui/CEOWindow.h"
 
 #include "frame/MessageTip.h"
+#include "frame/PriceButton.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -36,6 +37,7 @@ void CEOWindow::Refresh() {
         if (engine::GameObject* row = viewList.Row(static_cast<int>(i))) CEOView::Bind(*row, *hired[i]);
     Util::SetExpandActive(hire, ceos.HasCEOLock());
     if (txtHireCost) txtHireCost->text = HirePriceText(ceos.HireCount());
+    PriceButton::Set(btnHire ? btnHire->gameObject() : nullptr, [] { return CEOMgr::Instance().CanHire(0); });
 }
 
 void CEOWindow::OnHire() {

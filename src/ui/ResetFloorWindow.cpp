@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "economy/FloorInfo.h"
+#include "frame/PriceButton.h"
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
@@ -32,6 +34,8 @@ void ResetFloorWindow::Refresh() {
     Util::SetTextFormat(txtNextStage, "Stage {0}", {p + 1});
     double profit = floorInfo->GetPrestigeProfit(p + 1) - 1;
     Util::SetTextFormat(txtProfit, "Profit + {0}", {std::to_string(std::lround(profit * 100)) + "%"});
+    // The prestige is paid with an advert: the button says whether one can be watched now.
+    PriceButton::Set(btnAD ? btnAD->gameObject() : nullptr, [] { return AdManager::Instance().IsRewardADReady(); });
 }
 
 void ResetFloorWindow::InitMsg() {

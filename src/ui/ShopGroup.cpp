@@ -6,6 +6,7 @@
 
 #include "economy/FactoryMgr.h"
 #include "frame/MessageTip.h"
+#include "frame/PriceButton.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -114,6 +115,8 @@ void ShopGroup::Bind(engine::GameObject& row, ShopItemInfo& info) const {
     Util::SetExpandActive(icon, !price.icon.empty());
     if (!price.icon.empty())
         Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/btnBuy/icon"), price.icon);
+    const ShopItemInfo* item = &info;
+    PriceButton::Set(row.Find("BG/btnBuy"), [item] { return item->CanUnLock(); });
     if (auto* buy = Util::GetChildControl<engine::Button>(&row, "BG/btnBuy")) {
         buy->RemoveAllListeners();
         ShopItemInfo* item = &info;

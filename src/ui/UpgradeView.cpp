@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/ToolMgr.h"
+#include "frame/PriceButton.h"
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
@@ -48,7 +49,10 @@ void UpgradeView::Refresh(engine::GameObject& row, const UpgradeInfo& info) {
     if (auto* fill = Util::GetChildControl<engine::Image>(&row, "BG/fillBg/fill")) fill->fillAmount = progress;
     SetText(row, "BG/fillBg/Text", info.GetProfitStr(info.Lv()));
     SetText(row, "BG/Btns/btnUpgrade/txtCount", ToolMgr::Instance().ACNum(info.GetCost(), false, 3));
-    Show(row, "BG/Btns/btnUpgrade/unactive", !info.CanUpgrade());
+    // The grey look of a price out of reach replaces the old cover.
+    Show(row, "BG/Btns/btnUpgrade/unactive", false);
+    const UpgradeInfo* item = &info;
+    PriceButton::Set(row.Find("BG/Btns/btnUpgrade"), [item] { return item->CanUpgrade(); });
     Show(row, "unactive", !info.IsUnLock());
     int free = info.refUpgrade.UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;
     Show(row, "BG/Btns/btnAds", free > 0);

@@ -4,6 +4,7 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FloorInfo.h"
 #include "frame/MessageTip.h"
+#include "frame/PriceButton.h"
 #include "frame/ToolMgr.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
@@ -76,6 +77,7 @@ void FactoryUI::RefreshUI() {
     ViewFind::SetActive(ItemGO, true);
     PlaceAtFloor();
     bool waiting = FloorInfo->State == FloorState::WaitCutDown;
+    ShowPrices();
     if (!waiting) SetText(txtCost, UnlockCostText(*FloorInfo));
     else RefreshUnlock();
     ViewFind::SetActive(Lock, !waiting);
@@ -104,6 +106,16 @@ void FactoryUI::RefreshUnlock() {
     float minutes = FloorInfo->TotalUnlockTime * (1 - FloorInfo->GetUnlockTimeProgress());
     SetText(txtTime, ViewRules::CountdownText(minutes));
     SetText(txtSkipCost, ToolMgr::Instance().ACNum(ViewRules::SkipPrice(minutes), false, 3));
+    // The skip price falls as the countdown runs, so it may come within the balance.
+    ShowPrices();
+}
+
+void FactoryUI::ShowPrices() {
+    ::FloorInfo* floor = FloorInfo;
+    auto unlock = [floor] { return floor->CanUnlock(); };
+    PriceButton::Set(btnUnlock ? btnUnlock->gameObject() : nullptr, unlock);
+    PriceButton::Set(btnBuilding ? btnBuilding->gameObject() : nullptr, unlock);
+    PriceButton::Set(btnSkip ? btnSkip->gameObject() : nullptr, [floor] { return floor->CanSkipUnlockTime(); });
 }
 
 void FactoryUI::OnUnlock() {

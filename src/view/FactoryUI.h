@@ -47,5 +47,7 @@ public:
 private:
     bool CanRefresh();
     void PlaceAtFloor();
+    // Each price button of the panel shows whether the player can pay it now.
+    void ShowPrices();
     void Listen(engine::Button* button, void (FactoryUI::*action)());
 };

@@ -5,6 +5,7 @@
 #include "economy/FloorInfo.h"
 #include "frame/LocalAssetMgr.h"
 #include "frame/MessageTip.h"
+#include "frame/PriceButton.h"
 #include "frame/SettingsMgr.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -22,7 +23,6 @@ using engine::GameObject;
 
 FloorUI::FloorUI(GameObject* root) : ItemGO(root) {
     GameObject* btn = ViewFind::Child(root, "Canvas/btnUpgrade");
-    imgBtn = btn ? btn->GetComponent<engine::Image>() : nullptr;
     btnUpgrade = btn ? btn->GetComponent<engine::Button>() : nullptr;
     txtCost = ViewFind::Get<engine::Text>(root, "Canvas/btnUpgrade/Text");
     psCoin = ViewFind::Get<engine::ParticleBurst>(root, "Canvas/btnUpgrade/FX_getCoin2/getcash");
@@ -62,7 +62,8 @@ void FloorUI::Refresh() {
     RefreshIncome(tool);
     Util::SetTextFormat(txtLevel, "Lv{0}", {level});
     if (txtCost) txtCost->text = level < FloorInfo::MAX_LEVEL ? tool.ACNum(floorInfo->GetUpgradeCost(), false, 3) : "Max";
-    if (imgBtn) imgBtn->color = ToolMgr::HexToColor(floorInfo->CanUpgrade() ? COLOR_UNLOCK : COLOR_LOCK);
+    ::FloorInfo* floor = floorInfo;
+    PriceButton::Set(btnUpgrade ? btnUpgrade->gameObject() : nullptr, [floor] { return floor->CanUpgrade(); });
     SetStar();
     if (imgFill) imgFill->fillAmount = floorInfo->GetStepProgress();
     RefreshButtons(level, floorInfo->PrestigeLv());

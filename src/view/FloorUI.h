@@ -18,8 +18,6 @@ class Text;
 // prestige medal, and the upgrade or reset button.
 class FloorUI {
 public:
-    static constexpr const char* COLOR_UNLOCK = "#58C3FFFF";
-    static constexpr const char* COLOR_LOCK = "#0080C8FF";
     // A built floor without an animal earns nothing: the panel says what it needs instead.
     static constexpr const char* EMPTY_FLOOR_TEXT = "place an animal";
 
@@ -39,7 +37,6 @@ public:
     FloorView* floorView = nullptr;
     FloorInfo* floorInfo = nullptr;
     engine::GameObject* ItemGO = nullptr;
-    engine::Image* imgBtn = nullptr;
     engine::Button* btnUpgrade = nullptr;
     engine::Text* txtCost = nullptr;
     engine::ParticleBurst* psCoin = nullptr;
