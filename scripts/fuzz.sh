@@ -21,7 +21,7 @@ dir=build/fuzz
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBARNSTACK_FUZZ=ON >/dev/null
 cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target fuzz_all
 export BARNSTACK_RESOURCES="$PWD/resources"
-for target in table_parser import_text save_values console_line; do
+for target in table_parser import_text save_decoder save_values console_line; do
   seeds="tests/fuzz/corpus/$target"
   work="$dir/work/$target"
   rm -rf "$work"; mkdir -p "$work"

@@ -31,13 +31,13 @@ std::string Replaced(GameHost& host, const engine::SaveTransfer::Result& result)
     return "ok " + result.message;
 }
 
-std::string ValueOf(const engine::SaveFileReader::Result& save, const std::string& key) {
+std::string ValueOf(const engine::SaveFileReader::Result& save, const std::string& key, const char* unset) {
     for (const auto& e : save.entries) {
         if (e.key != key) continue;
         if (auto* s = std::get_if<std::string>(&e.value)) return *s;
         if (auto* i = std::get_if<int>(&e.value)) return std::to_string(*i);
     }
-    return "0";
+    return unset;
 }
 
 // "2 2027-01-03 12:04 hour: gold 1200, diamonds 5, world 100": what a player needs to choose.
@@ -45,8 +45,8 @@ std::string Describe(std::size_t number, const engine::SaveBackups::Backup& back
     std::string line = std::to_string(number) + " " + engine::SaveBackups::LocalTime(backup.stamp) + " " + backup.tier;
     engine::SaveFileReader::Result save = engine::SaveFileReader::Read(backup.path);
     if (save.status != engine::SaveFileReader::Status::Ok) return line + ": cannot be used (" + save.error + ")";
-    return line + ": gold " + ValueOf(save, "Gold") + ", diamonds " + ValueOf(save, "Diamond") + ", world " +
-           ValueOf(save, "CUR_WORLD_ID_KEY");
+    return line + ": gold " + ValueOf(save, "Gold", "0") + ", diamonds " + ValueOf(save, "Diamond", "0") + ", world " +
+           ValueOf(save, "CUR_WORLD_ID_KEY", "100");
 }
 
 std::string ListBackups(Console& console, engine::ISettingsStore& store) {

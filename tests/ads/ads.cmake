@@ -7,4 +7,4 @@ barnstack_test(ads_tests
     ${CMAKE_CURRENT_LIST_DIR}/SDKSettingsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrvSDKTimeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SqliteAnalyticsSinkTest.cpp
-  LIBS bs_ads bs_platform_analytics bs_platform_headless)
+  LIBS bs_ads bs_platform_analytics bs_platform_headless PkgConfig::SQLITE3)

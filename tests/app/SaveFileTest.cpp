@@ -11,6 +11,7 @@
 #include "app/GameHost.h"
 #include "frame/LocalSave.h"
 #include "platform/StoreTempDir.h"
+#include "platform/store/SaveBackups.h"
 #include "platform/store/SaveText.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "support/FaultyVfs.h"
@@ -124,6 +125,34 @@ TEST_F(SaveFile, RefusedTextsChangeNothing) {
         EXPECT_EQ(Run("import " + c.text), c.error);
     }
     EXPECT_EQ(host_->Platform().store->Entries(), before);
+}
+
+TEST_F(SaveFile, NoOkWhileTheDiskRefusesWrites) {
+    FaultyVfs vfs;
+    Start(path_);
+    std::string text = Run("export");
+    vfs.diskFull = true;
+    EXPECT_EQ(Run("store-set Probe int 1"), "error: Progress cannot be saved: the disk is full");
+    EXPECT_EQ(Run("import " + text), "error: Import refused: the current save could not be backed up first");
+    EXPECT_EQ(Run("expect store.Probe == 1"), "ok");  // kept in memory, tried again
+    vfs.diskFull = false;
+    host_->Platform().lifecycle.NotifyFocus(false);  // a save point tries at once
+    EXPECT_EQ(Run("store-set Probe int 2"), "ok");
+    EXPECT_EQ(OnDisk(path_, "Probe"), "2");
+    TearDown();  // the game's files were opened through the faulty disk
+}
+
+TEST_F(SaveFile, BackupsAreListedWithTheirProgressAndChosenByNumber) {
+    Start(path_);
+    Run("store-set Gold string 111\nbackup\nstore-set Gold string 222\nbackup\nstore-set Gold string 333");
+    std::vector<engine::SaveBackups::Backup> list = host_->Platform().store->Backups();
+    ASSERT_GE(list.size(), 2u);
+    std::string listed = Run("backups");
+    std::string first = listed.substr(0, listed.find('\n'));
+    EXPECT_EQ(first, "1 " + engine::SaveBackups::LocalTime(list[0].stamp) + " manual: gold 222, diamonds 0, world 100");
+    EXPECT_TRUE(Run("restore-backup 2").starts_with("ok Your progress from "));
+    EXPECT_EQ(Run("get store.Gold"), "111");
+    EXPECT_EQ(Run("restore-backup 0"), "error: usage: restore-backup [N]");
 }
 
 }  // namespace

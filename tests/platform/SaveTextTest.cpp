@@ -1,46 +1,16 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/store/SaveText.h"
+#include "support/SaveTextFrame.h"
 
 using engine::SaveText;
 
 namespace {
 
-std::string Base64(const std::string& bytes) {
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
-        std::size_t left = bytes.size() - i;
-        out += digits[(n >> 18) & 63];
-        out += digits[(n >> 12) & 63];
-        out += left > 1 ? digits[(n >> 6) & 63] : '=';
-        out += left > 2 ? digits[n & 63] : '=';
-    }
-    return out;
-}
-
-// A text with a good checksum around any bytes, as a hostile player would make it.
-std::string Wrap(const std::string& packed, const std::string& header = "1") {
-    uLongf size = compressBound(static_cast<uLong>(packed.size()));
-    std::string compressed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
-              static_cast<uLong>(packed.size()), 9);
-    compressed.resize(size);
-    std::string signed_ = header + ":" + std::to_string(packed.size()) + ":" + Base64(compressed);
-    auto crc = crc32(0, reinterpret_cast<const Bytef*>(signed_.data()), static_cast<uInt>(signed_.size()));
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08lx", static_cast<unsigned long>(crc));
-    std::string body = signed_.substr(header.size() + 1);
-    return "barnstack-save:" + header + ":" + hex + ":" + body;
-}
+std::string Wrap(const std::string& packed, const std::string& header = "1") { return SaveTextFrame(packed, header); }
 
 std::string Cbor(const nlohmann::json& doc) {
     std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(doc);

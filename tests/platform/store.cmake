@@ -8,4 +8,5 @@ barnstack_test(platform_store_tests
     ${CMAKE_CURRENT_LIST_DIR}/SaveRecoveryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveTextTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveRecoveryKillTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BackupOrderTest.cpp
   LIBS bs_platform_store PkgConfig::SQLITE3 ZLIB::ZLIB nlohmann_json::nlohmann_json)

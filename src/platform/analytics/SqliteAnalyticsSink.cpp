@@ -7,30 +7,33 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IWallClock.h"
 #include "platform/core/Log.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " time INTEGER NOT NULL, kind TEXT NOT NULL, name TEXT NOT NULL)";
+    " time INTEGER NOT NULL, kind TEXT NOT NULL, name TEXT NOT NULL);"
+    " CREATE TABLE IF NOT EXISTS analytics_counts (kind TEXT NOT NULL, name TEXT NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (kind, name)) WITHOUT ROWID";
 constexpr const char* kInsert = "INSERT INTO analytics_events (time, kind, name) VALUES (?1, ?2, ?3)";
+constexpr const char* kCount =
+    "INSERT INTO analytics_counts (kind, name, count) VALUES (?1, ?2, 1)"
+    " ON CONFLICT (kind, name) DO UPDATE SET count = count + 1";
+constexpr const char* kPrune =
+    "DELETE FROM analytics_events WHERE id <= (SELECT max(id) FROM analytics_events) - ?1";
 constexpr const char* kLast =
     "SELECT time, kind, name FROM (SELECT id, time, kind, name FROM analytics_events"
     " ORDER BY id DESC LIMIT ?1) ORDER BY id";
-// Short: the store commits before us in the same frame, so a lock here belongs to another process.
-constexpr int kBusyMillis = 200;
 }  // namespace
 
-void SqliteAnalyticsSink::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
-SqliteAnalyticsSink::SqliteAnalyticsSink(const std::string& path, const IWallClock& clock, FrameLoop* loop)
-    : clock_(clock), loop_(loop) {
-    if (!Open(path)) {
-        Log::Error("Could not open the analytics table in " + path + " (" + ErrorText() +
+SqliteAnalyticsSink::SqliteAnalyticsSink(SqliteSettingsStore* store, const IWallClock& clock, FrameLoop* loop)
+    : store_(store), clock_(clock), loop_(loop) {
+    if (store_ && !Ready()) {
+        Log::Error("Could not open the analytics table in " + store_->Path() + " (" + ErrorText() +
                    "); events are kept in memory only");
-        insert_.reset();
-        db_.reset();
+        store_ = nullptr;
     }
     if (loop_) loopId_ = loop_->Add(FramePhase::Commit, [this] { CommitFrame(); });
 }
@@ -40,18 +43,21 @@ SqliteAnalyticsSink::~SqliteAnalyticsSink() {
     CommitFrame();
 }
 
-bool SqliteAnalyticsSink::Open(const std::string& path) {
-    sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &db,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db_.reset(db);
-    if (code != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db, kBusyMillis);
-    for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kSchema}) {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    }
-    insert_.emplace(db, kInsert);
-    return insert_->PrepareCode() == SQLITE_OK;
+sqlite3* SqliteAnalyticsSink::Database() const { return store_ ? store_->Database() : nullptr; }
+
+// Tables and statements for the store's connection of the moment.
+bool SqliteAnalyticsSink::Ready() {
+    sqlite3* db = Database();
+    if (!db) return false;
+    if (db == preparedFor_ && sql_) return true;
+    sql_.reset();
+    preparedFor_ = nullptr;
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    sql_.emplace(Statements{{db, kInsert}, {db, kCount}, {db, kPrune}});
+    for (const SqliteStatement* s : {&sql_->insert, &sql_->count, &sql_->prune})
+        if (s->PrepareCode() != SQLITE_OK) return false;
+    preparedFor_ = db;
+    return true;
 }
 
 void SqliteAnalyticsSink::Record(std::string_view kind, std::string_view name) {
@@ -60,27 +66,31 @@ void SqliteAnalyticsSink::Record(std::string_view kind, std::string_view name) {
 }
 
 void SqliteAnalyticsSink::CommitFrame() {
-    if (!db_ || pending_.empty()) return;
-    if (WritePending()) {
+    if (!Database() || pending_.empty()) return;
+    if (Ready() && WritePending()) {
         pending_.clear();
         failing_ = false;
         return;
     }
-    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(Database())) sqlite3_exec(Database(), "ROLLBACK", nullptr, nullptr, nullptr);
     // Kept for the next frame; said once, not on every frame the file stays locked.
     if (!failing_) Log::Error("Could not write analytics events to the save file: " + ErrorText());
     failing_ = true;
 }
 
 bool SqliteAnalyticsSink::WritePending() {
-    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(Database(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     for (const AnalyticsRecord& r : pending_) {
-        insert_->Bind(1, static_cast<double>(r.time));
-        insert_->Bind(2, r.kind);
-        insert_->Bind(3, r.name);
-        if (insert_->Run() != SQLITE_DONE) return false;
+        sql_->insert.Bind(1, r.time);
+        sql_->insert.Bind(2, r.kind);
+        sql_->insert.Bind(3, r.name);
+        sql_->count.Bind(1, r.kind);
+        sql_->count.Bind(2, r.name);
+        if (sql_->insert.Run() != SQLITE_DONE || sql_->count.Run() != SQLITE_DONE) return false;
     }
-    return sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sql_->prune.Bind(1, kKeptEvents);
+    return sql_->prune.Run() == SQLITE_DONE &&
+           sqlite3_exec(Database(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::vector<AnalyticsRecord> SqliteAnalyticsSink::Last(std::size_t count) const {
@@ -90,16 +100,28 @@ std::vector<AnalyticsRecord> SqliteAnalyticsSink::Last(std::size_t count) const 
     return out;
 }
 
+std::int64_t SqliteAnalyticsSink::Count(std::string_view kind, std::string_view name) const {
+    std::int64_t count = std::count_if(pending_.begin(), pending_.end(),
+                                       [&](const AnalyticsRecord& r) { return r.kind == kind && r.name == name; });
+    if (!Database()) return count;
+    SqliteStatement stored(Database(), "SELECT count FROM analytics_counts WHERE kind = ?1 AND name = ?2");
+    stored.Bind(1, kind);
+    stored.Bind(2, name);
+    return count + (stored.Step() == SQLITE_ROW ? stored.ColumnInt64(0) : 0);
+}
+
 std::vector<AnalyticsRecord> SqliteAnalyticsSink::LastStored(std::size_t count) const {
     std::vector<AnalyticsRecord> out;
-    if (!db_ || count == 0) return out;
-    SqliteStatement rows(db_.get(), kLast);
-    rows.Bind(1, static_cast<double>(count));
+    if (!Database() || count == 0) return out;
+    SqliteStatement rows(Database(), kLast);
+    rows.Bind(1, static_cast<std::int64_t>(count));
     while (rows.Step() == SQLITE_ROW)
         out.push_back({rows.ColumnInt64(0), std::string(rows.ColumnText(1)), std::string(rows.ColumnText(2))});
     return out;
 }
 
-std::string SqliteAnalyticsSink::ErrorText() const { return db_ ? sqlite3_errmsg(db_.get()) : "no database"; }
+std::string SqliteAnalyticsSink::ErrorText() const {
+    return Database() ? sqlite3_errmsg(Database()) : "no database";
+}
 
 }  // namespace engine

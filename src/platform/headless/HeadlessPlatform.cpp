@@ -41,11 +41,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       frameSeconds_(options.frameSeconds) {
     commitId_ = loop.Add(FramePhase::Commit, [this] { store->CommitFrame(); });
     cleanupId_ = loop.Add(FramePhase::Cleanup, [this] { scene->FlushDestroyed(); });
-    // Registered after the store's commit: the store holds the write lock during the frame.
-    // Only beside a save we may write: a read-only or newer save stays as it is.
+    // Registered after the store's commit, on its connection. Only beside a save we may write:
+    // a read-only or newer save stays as it is.
     auto* saved = dynamic_cast<SqliteSettingsStore*>(store.get());
-    if (saved && saved->IsPersistent())
-        savedAnalytics = std::make_unique<SqliteAnalyticsSink>(saved->Path(), wallClock, &loop);
+    if (saved && saved->IsPersistent()) savedAnalytics = std::make_unique<SqliteAnalyticsSink>(saved, wallClock, &loop);
     Publish();
 }
 

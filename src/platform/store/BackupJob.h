@@ -10,7 +10,8 @@ struct sqlite3_backup;
 namespace engine {
 
 // One copy of a live database into a file with SQLite's online backup, a few pages per call
-// so no frame waits long. The copy is checked before it counts as done.
+// so no frame waits long. The copy keeps the game's tables only, and is checked before it
+// counts as done.
 class BackupJob {
 public:
     enum class State { Running, Done, Failed };
@@ -33,6 +34,7 @@ private:
     };
     State Copy(std::chrono::microseconds budget);
     State Finish();
+    bool KeepGameOnly();
     State Check();
     State Fail(const std::string& why);
 

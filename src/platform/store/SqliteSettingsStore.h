@@ -41,6 +41,8 @@ public:
     bool IsPersistent() const { return mode_ == Mode::Writable; }
     Mode CurrentMode() const { return mode_; }
     const std::string& Path() const { return path_; }
+    // The connection to the file while it takes writes (the analytics tables share it).
+    sqlite3* Database() const { return mode_ == Mode::Writable ? db_.get() : nullptr; }
     // True while the last write to the file failed.
     bool IsFailing() const { return failing_; }
     std::string WriteProblem() const override { return failing_ ? problem_ : std::string(); }
