@@ -273,7 +273,12 @@ void FactoryMgr::OnUpgradeRefresh(const MsgArgs&) {
 
 void FactoryMgr::OnOfflineTimeGain(const MsgArgs& objs) {
     auto seconds = objs.Get<std::int64_t>(0);
-    for (const auto& [id, factory] : factoryDic) factory->OffTimeGain(seconds);
+    lastOffTimeGain = 0;
+    for (const auto& [id, factory] : factoryDic) {
+        double before = factory->Coin();
+        factory->OffTimeGain(seconds);
+        lastOffTimeGain += factory->Coin() - before;
+    }
 }
 
 void FactoryMgr::OnOpenAutoCollect(const MsgArgs&) {

@@ -85,6 +85,8 @@ public:
     bool BoostOpen = false;
     bool AutoCollect = false;
     double FactorysPerSecondIncome = 0;
+    // The coin every factory made on its own during the last time away (waiting to be collected).
+    double lastOffTimeGain = 0;
     float collectTime = 0;
     float lastCollectTime = 0;
     const float offsetCollectTime = 1.0f;

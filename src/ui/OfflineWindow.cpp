@@ -9,6 +9,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 #include "refdata/EconomyEnums.h"
+#include "refdata/RefLanguage.h"
 #include "ui/RewardAd.h"
 #include "ui/UiEffects.h"
 #include "ui/WindowMgr.h"
@@ -36,9 +37,20 @@ void OfflineWindow::ClearMsg() {
 void OfflineWindow::OpenWindow(std::int64_t offlineTime) {
     reward = FactoryMgr::Instance().FactorysPerSecondIncome * static_cast<double>(offlineTime);
     if (reward <= 0) return;
-    if (txtCount) txtCount->text = ToolMgr::Instance().ACNum(reward, false, 3);
-    if (txtCost) txtCost->text = ToolMgr::Instance().ACNum(diamondCost);
+    // The big number is what the farms made on their own, kept whatever the player picks; the
+    // buttons say what each choice adds on top of it.
+    const ToolMgr& tool = ToolMgr::Instance();
+    std::string kept = tool.ACNum(FactoryMgr::Instance().lastOffTimeGain, false, 3);
+    if (txtCount) txtCount->text = kept;
+    if (txtCost) txtCost->text = tool.ACNum(diamondCost);
+    SetText("Root/BG/btnAD/Text", "+" + tool.ACNum(reward * 2, false, 3));
+    SetText("Root/BG/btnDiamond/Text", "+" + tool.ACNum(reward * 3, false, 3));
+    SetText("Root/BG/btnClose/Text", RefLanguage::GetValueParam("Keep {0}", {kept}));
     WindowMgr::Instance().OpenWindow<OfflineWindow>();
+}
+
+void OfflineWindow::SetText(const char* path, const std::string& text) {
+    if (auto* t = Util::GetChildControl<engine::Text>(gameObject(), path)) t->text = text;
 }
 
 void OfflineWindow::OnAD() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/BaseWindowWrapper.h"
 
@@ -9,8 +10,8 @@ class Button;
 class Text;
 }  // namespace engine
 
-// What the factories earned while the app was away: an advert pays it twice, 50 diamonds
-// three times, closing pays nothing.
+// Welcome back: what the factories made on their own while the app was away (kept), and what
+// an advert (twice the offer) or 50 diamonds (three times) add on top; closing keeps the first.
 class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
 public:
     static constexpr double diamondCost = 50;
@@ -31,6 +32,7 @@ public:
     double reward = 0;
 
 private:
+    void SetText(const char* path, const std::string& text);
     void OnAD();
     void OnDiamond();
 };
