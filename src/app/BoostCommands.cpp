@@ -7,8 +7,6 @@
 #include "ads/AdManager.h"
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
-#include "economy/CurrencyMgr.h"
-#include "economy/FactoryMgr.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "platform/core/Log.h"
@@ -22,14 +20,12 @@
 #include "refdata/RefSpin.h"
 #include "ui/SpinWindow.h"
 #include "ui/WindowMgr.h"
+#include "refdata/RefLanguage.h"
 
 namespace {
 
 using Args = Console::Args;
 using Answer = std::optional<std::string>;
-
-// The flying reward's cash offer is worth this many seconds of the total income.
-constexpr double kFlyCoinSeconds = 300;
 
 // "A.B" split at its last dot.
 std::pair<std::string, std::string> Tail(const std::string& text) {
@@ -91,24 +87,7 @@ std::string Spin(const Args& args) {
     if (!args.empty()) return "error: usage: spin";
     if (SpinMgr::Instance().infoList.empty()) return "error: the spin wheel has no segments";
     std::string refusal = AdManager::Instance().RewardRefusal("Spin");
-    if (!AdManager::Instance().TryShowRewardAD("Spin", StartSpin)) return refusal;
-    return "ok";
-}
-
-std::string Fly(const Args& args) {
-    AdManager::Action pay;
-    if (args.size() == 1 && args[0] == "coin") {
-        double reward = FactoryMgr::Instance().FactorysPerSecondIncome * kFlyCoinSeconds;
-        pay = [reward] { CurrencyMgr::Instance().AddCoin(reward); };
-    } else if (args.size() == 1 && args[0] == "auto") {
-        pay = [] { Send::SendMsg(SendType::OpenAutoCollect); };
-    } else if (args.size() == 1 && args[0] == "boost") {
-        pay = [] { Send::SendMsg(SendType::OpenBoost); };
-    } else {
-        return "error: usage: fly coin|auto|boost";
-    }
-    std::string refusal = AdManager::Instance().RewardRefusal("fly");
-    if (!AdManager::Instance().TryShowRewardAD("fly", std::move(pay))) return refusal;
+    if (!AdManager::Instance().TryShowRewardAD("Spin", StartSpin)) return RefLanguage::Shown(refusal);
     return "ok";
 }
 
@@ -165,7 +144,6 @@ void BoostCommands::Register(Console& console, GameHost&) {
                        BoostAdd);
     console.AddCommand("boost-use", "INDEX", "use one boost of row INDEX from the backpack", BoostUse);
     console.AddCommand("spin", "", "spin the wheel (after an advert)", Spin);
-    console.AddCommand("fly", "coin|auto|boost", "take the flying reward (after an advert)", Fly);
     console.AddCommand("sign", "DAY", "sign in for DAY", Sign);
     console.AddQuery("boost", ".totalmul|des|INDEX.backpack|TYPE.left",
                      "the boost multiplier, backpack counts, seconds left", BoostQuery);
@@ -176,16 +154,6 @@ void BoostCommands::Register(Console& console, GameHost&) {
                          if (rest == "last") return std::to_string(lastSpin);
                          if (rest == "paid") return std::to_string(SpinMgr::Instance().lastPaid);
                          if (rest == "under") return std::to_string(SpinUnder());
-                         return std::nullopt;
-                     });
-    console.AddQuery("fly", ".show|autocollect|speedboost", "the flying reward and what it switched on",
-                     [](const std::string& rest) -> Answer {
-                         if (rest == "show") return ConsoleFormat::Bool(BoostMgr::Instance().IsShowFly);
-                         // What the auto-collect and speed-boost rewards switch on.
-                         if (rest == "autocollect")
-                             return ConsoleFormat::Bool(FactoryMgr::Instance().AutoCollect);
-                         if (rest == "speedboost")
-                             return ConsoleFormat::Bool(FactoryMgr::Instance().BoostOpen);
                          return std::nullopt;
                      });
 }

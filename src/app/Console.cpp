@@ -113,6 +113,7 @@ std::vector<std::string> Console::Execute(const std::string& line) {
         auto it = commands_.find(name);
         if (it == commands_.end()) return {"error: unknown command " + name};
         out = it->second.run(args);
+        answer_ = out;
     }
     std::vector<std::string> lines = std::move(extra_);
     extra_.clear();

@@ -46,6 +46,8 @@ class Console {
     int Run(std::istream& in, std::ostream& out);
 
     std::optional<std::string> Get(const std::string& query) const;
+    // What the last command (not get, expect or help) answered, for `expect answer == ...`.
+    const std::string& LastAnswer() const { return answer_; }
     void RequestQuit() { quit_ = true; }
     // Runs after every command, before its output is printed (the console's save point); it
     // gets the command's name and may change what is printed.
@@ -74,6 +76,7 @@ class Console {
     std::vector<std::pair<std::string, Command>> tapRoutes_;
     std::vector<std::string> extra_;
     AfterCommand afterCommand_;
+    std::string answer_;
     std::function<bool()> started_;
     std::vector<std::string> answeredBefore_;
     int failures_ = 0;

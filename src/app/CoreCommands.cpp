@@ -162,6 +162,11 @@ void CoreCommands::Register(Console& console, GameHost& host) {
     });
     console.AddCommand("fmt", "acnum|acnumround|time NUMBER [FLAG] [UNITS]",
                        "print a number as the game writes it", [](const Args& a) { return Fmt(a); });
+    console.AddQuery("answer", "", "what the last command answered (ok, a refusal or an error)",
+                     [&console](const std::string& rest) -> std::optional<std::string> {
+                         if (!rest.empty()) return std::nullopt;
+                         return console.LastAnswer();
+                     });
     console.AddQuery("store", ".KEY", "one value of the save, as stored",
                      [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
     // Until the managers are initialised they hold their defaults, not the save's values.

@@ -1,16 +1,24 @@
 #include "app/DragCommands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
+#include "economy/FactoryInfo.h"
+#include "economy/FactoryMgr.h"
+#include "economy/FloorInfo.h"
+#include "economy/SpawnNestInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/RectTransform.h"
 #include "ui/UiControlPath.h"
+#include "ui/WindowMgr.h"
+#include "view/AnimalMergeInput.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
@@ -86,27 +94,89 @@ void Lift(engine::HeadlessPlatform& platform) {
     held.reset();
 }
 
+// Every animal card of the current factory, floors first: what a drag may change.
+std::vector<int> Cards() {
+    std::vector<int> cards;
+    const FactoryInfo* factory = FactoryMgr::Exists() ? FactoryMgr::Instance().GetCurrentFactory() : nullptr;
+    if (!factory) return cards;
+    for (const auto& [id, floor] : factory->FloorDic()) cards.push_back(floor->CardID());
+    for (const auto& nest : factory->SpawnNestList()) cards.push_back(nest->CardID());
+    return cards;
+}
+
+// Why a finger cannot reach a floor yet: not built, or still popping up.
+std::optional<std::string> FloorNotReady(const std::string& place) {
+    if (!place.starts_with("floor:")) return std::nullopt;
+    auto id = ConsoleFormat::ParseInt(std::string_view(place).substr(6));
+    const FactoryInfo* factory = FactoryMgr::Exists() ? FactoryMgr::Instance().GetCurrentFactory() : nullptr;
+    const FloorInfo* info = id && factory ? factory->GetFloorInfoFromID(*id) : nullptr;
+    if (!info) return std::nullopt;
+    if (info->State != FloorState::Unlock) return "floor " + std::to_string(*id) + " is not built";
+    FactoryView* view = FactoryViewMgr::Exists() ? FactoryViewMgr::Instance().CurrentView() : nullptr;
+    FloorView* floor = view ? view->GetFloorViewWithID(*id) : nullptr;
+    if (!floor || !floor->animalPoint || !floor->animalPoint->ActiveInHierarchy())
+        return "floor " + std::to_string(*id) + " is still opening";
+    return std::nullopt;
+}
+
+// The window over the factory that takes every press (the camera lets no drag through while a
+// window other than the main screen's is open), or nothing.
+std::optional<std::string> Covering() {
+    const WindowMgr& windows = WindowMgr::Instance();
+    const auto& open = windows.OpenList();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (std::find(windows.baseWindowList.begin(), windows.baseWindowList.end(), *it) ==
+            windows.baseWindowList.end())
+            return "covered by " + *it;
+    return std::nullopt;
+}
+
+bool Carrying() {
+    const AnimalMergeInput* input = CameraViewMgr::Exists() ? CameraViewMgr::Instance().MergeInput() : nullptr;
+    return input && input->IsCarrying();
+}
+
+float CameraTarget() { return CameraViewMgr::Exists() ? CameraViewMgr::Instance().targetPos.z : 0; }
+
+// What became of a drag that picked up an animal (or none) once the finger is lifted.
+std::string Outcome(const std::string& from, bool picked, const std::vector<int>& before, float cameraBefore) {
+    if (picked)
+        return Cards() != before ? "ok"
+               : from.starts_with("floor:") ? "the animal went back to its floor"
+                                            : "the animal went back to its nest";
+    if (!from.starts_with("floor:") && !from.starts_with("nest:") && CameraTarget() != cameraBefore) return "ok";
+    return "nothing to pick up at " + from;
+}
+
 // Press, a few moves and the release, each reaching the game in a frame of its own; with
-// "hold" the finger stays down at TO until the next drag lifts it there.
+// "hold" the finger stays down at TO until the next drag lifts it there. The answer is what
+// came of it: "ok" only when an animal moved, merged or swapped, or the factory scrolled.
 std::string Drag(GameHost& host, const Args& args) {
     bool hold = args.size() == 3 && args[2] == "hold";
     if (args.size() != 2 && !hold)
         return "error: usage: drag floor:ID|room:ID|nest:INDEX|X,Y floor:ID|room:ID|nest:INDEX|X,Y [hold]";
     engine::HeadlessPlatform& platform = host.Platform();
     Lift(platform);
+    for (const std::string& place : {args[0], args[1]})
+        if (auto refusal = FloorNotReady(place)) return *refusal;
     auto from = ScreenPoint(args[0]);
     auto to = ScreenPoint(args[1]);
     if (!from) return "error: no such place: " + args[0];
     if (!to) return "error: no such place: " + args[1];
+    if (auto covered = Covering()) return "cannot drag: " + *covered;
+    std::vector<int> before = Cards();
+    float cameraBefore = CameraTarget();
     platform.pointer.Press(*from);
     platform.Step();
+    bool picked = Carrying();
     for (int i = 1; i <= kMoveSteps; ++i) {
         platform.pointer.Move(*from + (*to - *from) * (static_cast<float>(i) / kMoveSteps));
         platform.Step();
     }
     held = to;
-    if (!hold) Lift(platform);
-    return "ok";
+    if (hold) return picked || CameraTarget() != cameraBefore ? "ok" : "nothing to pick up at " + args[0];
+    Lift(platform);
+    return Outcome(args[0], picked, before, cameraBefore);
 }
 
 }  // namespace

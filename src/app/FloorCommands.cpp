@@ -16,6 +16,7 @@
 #include "platform/analytics/IAnalytics.h"
 #include "platform/core/Services.h"
 #include "refdata/RefFloor.h"
+#include "refdata/RefLanguage.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ std::string AfterAdvert(const char* placement, const std::string& floorId, void 
     bool shown = AdManager::Instance().TryShowRewardAD(placement, [floorId, reward] {
         if (FloorInfo* f = FindFloor(floorId)) reward(*f);
     });
-    return shown ? "ok" : refusal;
+    return shown ? "ok" : RefLanguage::Shown(refusal);
 }
 
 // The countdown panel: diamonds, or an advert.

@@ -17,6 +17,7 @@
 #include "refdata/EconomyEnums.h"
 #include "refdata/RefShop.h"
 #include "refdata/RefUpgrade.h"
+#include "refdata/RefLanguage.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string FreeResearch(const UpgradeInfo& info) {
         if (UpgradeInfo* target = UpgradeMgr::Instance().GetInfo(index)) target->Upgrade(true);
     };
     std::string refusal = AdManager::Instance().RewardRefusal("FreeUpgrade");
-    if (!AdManager::Instance().TryShowRewardAD("FreeUpgrade", reward)) return refusal;
+    if (!AdManager::Instance().TryShowRewardAD("FreeUpgrade", reward)) return RefLanguage::Shown(refusal);
     return "ok";
 }
 

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "app/Console.h"
+#include "app/ConsoleFormat.h"
 #include "app/UiConsole.h"
+#include "economy/FactoryMgr.h"
+#include "progression/BoostMgr.h"
 
 void UiCommands::Register(Console& console, GameHost& host) {
     using Args = Console::Args;
@@ -36,4 +39,17 @@ void UiCommands::Register(Console& console, GameHost& host) {
                      });
     console.AddCommand("offline", "ad|diamond|close", "tap a button of the offline window",
                        [ui](const Args& a) { return ui->Offline(a); });
+    console.AddCommand("fly", "coin|auto|boost",
+                       "take the flying bonus's reward on offer: tap the bonus, then its advert button",
+                       [ui](const Args& a) { return ui->Fly(a); });
+    console.AddQuery("fly", ".offer|show|autocollect|speedboost",
+                     "the reward the flying bonus offers (coin, auto, boost or none), whether it is out, "
+                     "and what its rewards switched on",
+                     [](const std::string& rest) -> std::optional<std::string> {
+                         if (rest == "offer") return UiConsole::FlyOfferWord();
+                         if (rest == "show") return ConsoleFormat::Bool(BoostMgr::Instance().IsShowFly);
+                         if (rest == "autocollect") return ConsoleFormat::Bool(FactoryMgr::Instance().AutoCollect);
+                         if (rest == "speedboost") return ConsoleFormat::Bool(FactoryMgr::Instance().BoostOpen);
+                         return std::nullopt;
+                     });
 }

@@ -21,6 +21,8 @@
 #include "platform/uikit/ScrollRect.h"
 #include "platform/uikit/Text.h"
 #include "ui/BaseWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/UiControlPath.h"
 #include "ui/WindowMgr.h"
@@ -36,6 +38,8 @@ constexpr float kStrokeShare = 0.6f;
 constexpr int kMaxStrokeMoves = 8;
 // Frames the finger rests before it lifts, so the list does not glide on.
 constexpr int kRestFrames = 12;
+// A little more than an opening animation takes.
+constexpr double kSettleSeconds = 0.2;
 
 // Paths may hold blanks ("Root/BG/Text (1)"): the arguments are one path.
 std::string Joined(const Args& args) {
@@ -82,7 +86,13 @@ std::string UiConsole::Tap(const Console& console, const Args& args) {
     if (args.empty()) return "error: usage: tap PATH|X,Y";
     std::string arg = Joined(args);
     if (const Console::Command* route = console.FindTapRoute(arg)) return (*route)({arg});
-    if (auto at = ParsePoint(arg)) return TapPoint(*at);
+    if (auto at = ParsePoint(arg)) {
+        // A finger on a point presses what the hit test finds there, or nothing.
+        engine::GameObject* hit = host_.Platform().hitTester.Raycast(*at);
+        if (!hit) return "cannot tap " + arg + ": nothing there takes a finger";
+        if (!ReceiverOf(hit)) return "cannot tap " + arg + ": covered by " + UiControlPath::PathOf(hit);
+        return TapPoint(*at);
+    }
     return TapPath(arg);
 }
 
@@ -236,4 +246,54 @@ std::string UiConsole::Offline(const Args& args) {
         for (const auto& [word, path] : kButtons)
             if (args[0] == word) return TapPath(path);
     return "error: usage: offline ad|diamond|close";
+}
+
+namespace {
+
+const char* FlyWord(FlyRewardType type) {
+    switch (type) {
+        case FlyRewardType::Coin: return "coin";
+        case FlyRewardType::AutoCollect: return "auto";
+        case FlyRewardType::Boost: return "boost";
+    }
+    return "coin";
+}
+
+}  // namespace
+
+std::optional<FlyRewardType> UiConsole::FlyOffer() {
+    FlyRewardWindow* window = FlyRewardWindow::Instance();
+    if (window && window->hasOpen) return window->rewardType;
+    MainWindow* main = MainWindow::Instance();
+    const FlyRewardProxy* proxy = main && main->hasOpen ? main->flyRewardProxy.get() : nullptr;
+    if (proxy && proxy->IsShown()) return proxy->curRewardType;
+    return std::nullopt;
+}
+
+std::string UiConsole::FlyOfferWord() {
+    auto offer = FlyOffer();
+    return offer ? FlyWord(*offer) : "none";
+}
+
+// The flying bonus as the player takes it: a tap on the bonus in the sky (unless its window is
+// already open), then on the window's advert button. Only the reward on offer can be taken.
+std::string UiConsole::Fly(const Args& args) {
+    static const std::pair<FlyRewardType, const char*> kButtons[] = {
+        {FlyRewardType::Coin, "FlyRewardWindow/Root/BG/btnCollect"},
+        {FlyRewardType::AutoCollect, "FlyRewardWindow/Root/BG/btnAutoCollect"},
+        {FlyRewardType::Boost, "FlyRewardWindow/Root/BG/btnBoost"}};
+    if (args.size() != 1 || (args[0] != "coin" && args[0] != "auto" && args[0] != "boost"))
+        return "error: usage: fly coin|auto|boost";
+    auto offer = FlyOffer();
+    if (!offer) return "no flying reward is offered";
+    if (args[0] != FlyWord(*offer)) return std::string("the flying reward on offer is ") + FlyWord(*offer);
+    FlyRewardWindow* window = FlyRewardWindow::Instance();
+    if (!window->hasOpen) {
+        MainWindow::Instance()->flyRewardProxy->OnClick();
+        // The window's panel grows from nothing; the finger waits until it has.
+        host_.Platform().Advance(FlyRewardWindow::kGrowTime + kSettleSeconds);
+    }
+    for (const auto& [type, path] : kButtons)
+        if (type == *offer) return TapPath(path);
+    return "error: no button for the flying reward";
 }

@@ -7,6 +7,7 @@
 
 #include "app/Console.h"
 #include "platform/core/Vec2.h"
+#include "progression/FlyRewardType.h"
 
 class BaseWindow;
 class GameHost;
@@ -27,6 +28,11 @@ public:
     std::string Scroll(const Args& args);
     // A button of the offline window by its word.
     std::string Offline(const Args& args);
+    // The flying bonus's reward by its word (coin, auto, boost), when it is the one on offer.
+    std::string Fly(const Args& args);
+    // The reward the flying bonus offers now (in the sky or in its window), or none.
+    static std::optional<FlyRewardType> FlyOffer();
+    static std::string FlyOfferWord();
     static std::string Text(const Args& args);
     static std::string Shown(const Args& args);
     // Whether the price button at the path shows its price as payable now.

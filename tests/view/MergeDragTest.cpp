@@ -35,6 +35,7 @@ struct DropCase {
     const char* to;
     std::vector<int> cards;  // nest 0, nest 1, nest 2, floor 1, floor 2 afterwards
     int diamonds;
+    const char* answer = "ok";  // a drag that changed nothing says why
 };
 
 class MergeDropTest : public ViewGame, public ::testing::WithParamInterface<DropCase> {
@@ -47,7 +48,7 @@ protected:
 
 TEST_P(MergeDropTest, TheReleaseDecides) {
     Boot(GetParam().keys);
-    EXPECT_EQ(Run(std::string("drag ") + GetParam().from + " " + GetParam().to), "ok");
+    EXPECT_EQ(Run(std::string("drag ") + GetParam().from + " " + GetParam().to), GetParam().answer);
     EXPECT_EQ(Cards(), GetParam().cards);
     EXPECT_EQ(Int("diamond"), GetParam().diamonds);
     EXPECT_FALSE(CameraViewMgr::Instance().MergeInput()->IsCarrying());
@@ -58,15 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DropCase{"EqualCardsMerge", Yard(3, 3, 0), "nest:0", "nest:1", {0, 4, 0, 0, 0}, 10},
         DropCase{"AKnownCardPaysNothing", Yard(2, 2, 0), "nest:0", "nest:1", {0, 3, 0, 0, 0}, 0},
-        DropCase{"HighestCardsStay", Yard(32, 32, 0), "nest:0", "nest:1", {32, 32, 0, 0, 0}, 0},
+        DropCase{"HighestCardsStay", Yard(32, 32, 0), "nest:0", "nest:1", {32, 32, 0, 0, 0},
+                 0, "the animal went back to its nest"},
         DropCase{"DifferentCardsSwap", Yard(32, 5, 0), "nest:0", "nest:1", {5, 32, 0, 0, 0}, 0},
         DropCase{"FloorOntoNestSwaps", Yard(4, 0, 2), "floor:1", "nest:0", {2, 0, 0, 4, 0}, 0},
-        DropCase{"EmptyNestRefuses", Yard(4, 0, 2), "floor:1", "nest:2", {4, 0, 0, 2, 0}, 0},
+        DropCase{"EmptyNestRefuses", Yard(4, 0, 2), "floor:1", "nest:2", {4, 0, 0, 2, 0},
+                 0, "the animal went back to its floor"},
         DropCase{"EmptyFloorTakesIt", Yard(4, 0, 2, 0), "floor:1", "floor:2", {4, 0, 0, 0, 2}, 0},
-        DropCase{"OwnFloorKeepsIt", Yard(4, 0, 2), "floor:1", "floor:1", {4, 0, 0, 2, 0}, 0},
-        DropCase{"OwnNestKeepsIt", Yard(4, 0, 2), "nest:0", "nest:0", {4, 0, 0, 2, 0}, 0},
-        DropCase{"EmptySkyCancels", Yard(4, 0, 2), "floor:1", "540,1900", {4, 0, 0, 2, 0}, 0},
-        DropCase{"EmptyNestHasNothingToPick", Yard(4, 0, 2), "nest:2", "floor:1", {4, 0, 0, 2, 0}, 0}),
+        DropCase{"OwnFloorKeepsIt", Yard(4, 0, 2), "floor:1", "floor:1", {4, 0, 0, 2, 0},
+                 0, "the animal went back to its floor"},
+        DropCase{"OwnNestKeepsIt", Yard(4, 0, 2), "nest:0", "nest:0", {4, 0, 0, 2, 0},
+                 0, "the animal went back to its nest"},
+        DropCase{"EmptySkyCancels", Yard(4, 0, 2), "floor:1", "540,1900", {4, 0, 0, 2, 0},
+                 0, "the animal went back to its floor"},
+        DropCase{"EmptyNestHasNothingToPick", Yard(4, 0, 2), "nest:2", "floor:1", {4, 0, 0, 2, 0},
+                 0, "nothing to pick up at nest:2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MergeDragTest : public ViewGame {
