@@ -1,7 +1,9 @@
 #include "app/PlayerCommands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
@@ -116,13 +118,19 @@ std::optional<std::string> GetText(const std::string& path) {
 }
 
 // What the music and sound players play at: the settings as the ear hears them; "playing":
-// the sounds started within the last second, comma-separated, or "none".
+// the sounds started within the last second, comma-separated, or "none"; "playing.NAME":
+// whether NAME is among them.
 std::optional<std::string> GetAudio(const std::string& name) {
     if (!SoundMgr::Exists()) return std::nullopt;
+    std::vector<std::string> playing = SoundMgr::Instance().Playing();
     if (name == "playing") {
         std::string names;
-        for (const std::string& n : SoundMgr::Instance().Playing()) names += (names.empty() ? "" : ",") + n;
+        for (const std::string& n : playing) names += (names.empty() ? "" : ",") + n;
         return names.empty() ? "none" : names;
+    }
+    if (name.starts_with("playing.")) {
+        bool started = std::find(playing.begin(), playing.end(), name.substr(8)) != playing.end();
+        return std::string(started ? "true" : "false");
     }
     if (name == "music") return ConsoleFormat::Number(SoundMgr::Instance().MusicVolume());
     if (name == "sound") return ConsoleFormat::Number(SoundMgr::Instance().SoundVolume());
@@ -152,8 +160,9 @@ void PlayerCommands::Register(Console& console, GameHost&) {
                        [](const Args& a) { return SetClipboard(a); });
     console.AddQuery("clipboard", "", "the text on the clipboard", [](const std::string& rest) { return GetClipboard(rest); });
     console.AddQuery("text", ".WINDOW/PATH", "the text of a control", [](const std::string& rest) { return GetText(rest); });
-    console.AddQuery("audio", ".music|sound|playing",
-                     "the music or sound level the players get from the settings (0 when switched off); playing: the sounds started in the last second",
+    console.AddQuery("audio", ".music|sound|playing[.NAME]",
+                     "the music or sound level the players get from the settings (0 when switched off); "
+                     "playing: the sounds started in the last second, or whether NAME is one of them",
                      [](const std::string& rest) { return GetAudio(rest); });
     console.AddQuery("shown", ".WINDOW/PATH", "whether a control is active, with all its parents",
                      [](const std::string& rest) { return GetShown(rest); });

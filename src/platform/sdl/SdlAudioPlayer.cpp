@@ -27,7 +27,10 @@ void SdlAudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float vo
     if (!clip || !device_->IsOpen()) return;
     Mix_Chunk* chunk = device_->Chunk(*clip);
     int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume_ * volumeScale));
+    if (channel < 0) return;
+    Mix_Volume(channel, MixVolume(volume_ * volumeScale));
+    std::erase_if(shots_, [this](const Shot& s) { return !Sounding(s); });
+    shots_.push_back({channel, chunk, volumeScale});
 }
 
 void SdlAudioPlayer::Stop() {
@@ -45,6 +48,12 @@ void SdlAudioPlayer::SetPaused(bool paused) {
 void SdlAudioPlayer::SetVolume(float volume) {
     volume_ = volume;
     if (Owned()) Mix_Volume(channel_, MixVolume(volume));
+    for (const Shot& s : shots_)
+        if (Sounding(s)) Mix_Volume(s.channel, MixVolume(volume * s.scale));
+}
+
+bool SdlAudioPlayer::Sounding(const Shot& s) const {
+    return device_->IsOpen() && Mix_GetChunk(s.channel) == s.chunk && Mix_Playing(s.channel);
 }
 
 bool SdlAudioPlayer::Owned() const {

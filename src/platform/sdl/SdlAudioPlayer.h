@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/IAudioPlayer.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -34,11 +35,19 @@ public:
 private:
     // The channel may have finished and gone to another sound since.
     bool Owned() const;
+    // One-shots still sounding, so a new volume (a mute) reaches them too.
+    struct Shot {
+        int channel;
+        Mix_Chunk* chunk;
+        float scale;
+    };
+    bool Sounding(const Shot& shot) const;
 
     std::shared_ptr<SdlAudioDevice> device_;
     std::shared_ptr<const AudioClip> clip_;
     Mix_Chunk* playing_ = nullptr;
     int channel_ = -1;
+    std::vector<Shot> shots_;
     bool loop_ = false;
     bool paused_ = false;
     float volume_ = 1;
