@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench build lint package package-check clean fuzz web web-test
+.PHONY: run test bench build lint layers package package-check clean fuzz web web-test
 
 # The player's build: no tests, no benchmarks.
 build:
@@ -37,6 +37,12 @@ bench:
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBARNSTACK_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Includes point down the layers, SDL stays in its folders, no library cycle (needs the
+# sanitizer build's configuration for the library graph).
+layers:
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DBARNSTACK_SANITIZE=ON >/dev/null
+	@python3 scripts/check-layers.py $(TEST_DIR)
 
 # The designer's check of the design tables.
 lint: build

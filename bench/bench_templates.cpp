@@ -7,6 +7,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/uikit/UiKitComponents.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ std::string WindowTemplate(int rows) {
 void BM_InstantiateWindowTemplate(benchmark::State& state) {
     engine::Resources resources("/nonexistent");
     engine::TemplateLibrary library(resources);
+    engine::UiKitComponents::Register(library.Registry());
     auto prototype = library.Parse(WindowTemplate(static_cast<int>(state.range(0))), "bench");
     engine::Scene scene;
     for (auto _ : state) {
@@ -59,6 +61,7 @@ BENCHMARK(BM_InstantiateWindowTemplate)->Arg(8)->Arg(30);
 void BM_ParseWindowTemplate(benchmark::State& state) {
     engine::Resources resources("/nonexistent");
     engine::TemplateLibrary library(resources);
+    engine::UiKitComponents::Register(library.Registry());
     std::string text = WindowTemplate(8);
     for (auto _ : state) benchmark::DoNotOptimize(library.Parse(text, "bench"));
 }

@@ -13,6 +13,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/uikit/UiKitComponents.h"
 
 // A scratch resources folder with a scene, resources and templates set into Services.
 class AssetWorld : public ::testing::Test {
@@ -25,6 +27,8 @@ protected:
         s.resources = &resources;
         s.templates = &templates;
         engine::Log::AddSink(&log);
+        engine::UiKitComponents::Register(templates.Registry());
+        engine::PhysicsComponents::Register(templates.Registry());
     }
     ~AssetWorld() override {
         SingletonRegistry::ResetAll();

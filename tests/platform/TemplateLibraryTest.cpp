@@ -17,6 +17,8 @@
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/uikit/UiKitComponents.h"
 #include "platform/uikit/Text.h"
 #include "platform/uikit/WindowInfo.h"
 #include "platform/scene/WorldText.h"
@@ -51,7 +53,11 @@ constexpr const char* kAllComponents = R"({
 
 class TemplateLibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::AddSink(&log_); }
+    void SetUp() override {
+        Log::AddSink(&log_);
+        UiKitComponents::Register(library_.Registry());
+        PhysicsComponents::Register(library_.Registry());
+    }
     void TearDown() override { Log::RemoveSink(&log_); }
 
     RingLogSink log_;

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "platform/scene/Resources.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
+#include "platform/uikit/UiKitComponents.h"
 #include "ui/UiComponents.h"
 #include "view/ViewComponents.h"
 
@@ -60,6 +62,8 @@ void EachNode(const engine::GameObject& node, const std::function<void(const eng
 class Bindings : public ::testing::Test {
   protected:
     Bindings() {
+        engine::UiKitComponents::Register(library_.Registry());
+        engine::PhysicsComponents::Register(library_.Registry());
         UiComponents::Register(library_.Registry());
         ViewComponents::Register(library_.Registry());
         for (const auto& entry : fs::recursive_directory_iterator(root_)) {

@@ -6,7 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/core/Services.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "platform/uikit/UiKitComponents.h"
 
 namespace engine {
 namespace {
@@ -39,6 +41,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       events(loop, pointer, hitTester),
       adNetwork(loop, clock),
       frameSeconds_(options.frameSeconds) {
+    UiKitComponents::Register(templates.Registry());
+    PhysicsComponents::Register(templates.Registry());
     commitId_ = loop.Add(FramePhase::Commit, [this] { store->CommitFrame(); });
     cleanupId_ = loop.Add(FramePhase::Cleanup, [this] { scene->FlushDestroyed(); });
     // Registered after the store's commit, on its connection. Only beside a save we may write:

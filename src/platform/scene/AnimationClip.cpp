@@ -8,11 +8,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/JsonConvert.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/WorldText.h"
-#include "platform/uikit/AlphaGroup.h"
-#include "platform/uikit/Image.h"
-#include "platform/uikit/Text.h"
 
 namespace engine {
 namespace {
@@ -76,35 +71,21 @@ const AnimationClip::Key& StepKey(const std::vector<AnimationClip::Key>& keys, f
     return *at;
 }
 
+// The component of the highest rank on `o`, or null when none takes the track.
+template <typename Rank>
+Component* Receiver(GameObject& o, Rank rank) {
+    Component* best = nullptr;
+    for (const auto& c : o.Components())
+        if (rank(*c) > 0 && (!best || rank(*c) > rank(*best))) best = c.get();
+    return best;
+}
+
 Component* AlphaReceiver(GameObject& o) {
-    if (auto* group = o.GetComponent<AlphaGroup>()) return group;
-    if (auto* image = o.GetComponent<Image>()) return image;
-    if (auto* text = o.GetComponent<Text>()) return text;
-    if (auto* sprite = o.GetComponent<SpriteRenderer>()) return sprite;
-    return o.GetComponent<WorldText>();
+    return Receiver(o, [](const Component& c) { return c.AlphaRank(); });
 }
 
 Component* SpriteReceiver(GameObject& o) {
-    if (auto* image = o.GetComponent<Image>()) return image;
-    return o.GetComponent<SpriteRenderer>();
-}
-
-void SetAlpha(Component* c, float alpha) {
-    if (auto* group = ComponentAs<AlphaGroup>(c)) group->alpha = alpha;
-    else if (auto* image = ComponentAs<Image>(c)) image->color.a = alpha;
-    else if (auto* text = ComponentAs<Text>(c)) text->color.a = alpha;
-    else if (auto* sprite = ComponentAs<SpriteRenderer>(c)) sprite->color.a = alpha;
-    else if (auto* label = ComponentAs<WorldText>(c)) label->color.a = alpha;
-}
-
-// Assigned only when it changes: a copy would step the sprite's shared count each frame.
-void SetSprite(std::shared_ptr<const Sprite>& slot, const std::shared_ptr<const Sprite>& sprite) {
-    if (slot != sprite) slot = sprite;
-}
-
-void SetSprite(Component* c, const std::shared_ptr<const Sprite>& sprite) {
-    if (auto* image = ComponentAs<Image>(c)) SetSprite(image->sprite, sprite);
-    else if (auto* renderer = ComponentAs<SpriteRenderer>(c)) SetSprite(renderer->sprite, sprite);
+    return Receiver(o, [](const Component& c) { return c.SpriteRank(); });
 }
 
 void ApplyTrack(const AnimationClip::Track& track, GameObject& o, Component* receiver, float time) {
@@ -113,10 +94,10 @@ void ApplyTrack(const AnimationClip::Track& track, GameObject& o, Component* rec
         case Property::Scale: o.SetLocalScale(Sample(track.keys, time)); break;
         case Property::Rotation: o.SetLocalEulerAngles(Sample(track.keys, time)); break;
         case Property::Alpha:
-            if (receiver) SetAlpha(receiver, Sample(track.keys, time).x);
+            if (receiver) receiver->SetAnimatedAlpha(Sample(track.keys, time).x);
             break;
         case Property::Sprite:
-            if (receiver) SetSprite(receiver, StepKey(track.keys, time).sprite);
+            if (receiver) receiver->SetAnimatedSprite(StepKey(track.keys, time).sprite);
             break;
     }
 }

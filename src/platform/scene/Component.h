@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+class Sprite;
 
 // Base of everything attached to a scene object. Components are owned by their object.
 class Component {
@@ -32,6 +33,14 @@ public:
     virtual void Awake() {}
     // Called just before the component is freed.
     virtual void OnDestroy() {}
+
+    // What an animation's alpha and sprite tracks write on an object: the component of the
+    // highest rank takes the track, 0 takes none. Each kind says so itself, so the scene needs
+    // to know none of the interface kit's.
+    virtual int AlphaRank() const { return 0; }
+    virtual void SetAnimatedAlpha(float) {}
+    virtual int SpriteRank() const { return 0; }
+    virtual void SetAnimatedSprite(const std::shared_ptr<const Sprite>&) {}
 
     // Moves whenever a component or a scene object is destroyed: a pointer kept since it last
     // moved is still good, so per-frame readers need not ask each life token.

@@ -13,8 +13,9 @@ namespace engine {
 class Resources;
 
 // Makes components from their template entries ({"type": "image", ...}) by type name. The
-// built-in interface kit is registered by the constructor; other layers add their own types
-// (the interface registers each window class under its class name).
+// constructor registers the scene's own kinds; every other module registers its own (the
+// interface kit, physics, each window class under its class name), so the scene knows only
+// Component.
 class ComponentRegistry {
 public:
     // Builds a component from its entry; may throw nlohmann::json::exception on bad fields.

@@ -19,6 +19,14 @@ public:
     // "sprite": "Atlas/Sprite", as for Image.
     void Read(const nlohmann::json& j, Resources& resources);
 
+    int AlphaRank() const override { return 2; }
+    void SetAnimatedAlpha(float a) override { color.a = a; }
+    int SpriteRank() const override { return 1; }
+    // Assigned only when it changes: a copy would step the sprite's shared count each frame.
+    void SetAnimatedSprite(const std::shared_ptr<const Sprite>& s) override {
+        if (sprite != s) sprite = s;
+    }
+
     std::shared_ptr<const Sprite> sprite;
     Color color{};
     int sortingOrder = 0;

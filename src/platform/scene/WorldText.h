@@ -17,6 +17,9 @@ public:
     std::string TypeName() const override { return kType; }
     void Read(const nlohmann::json& j, Resources& resources);
 
+    int AlphaRank() const override { return 1; }
+    void SetAnimatedAlpha(float a) override { color.a = a; }
+
     std::string text;
     Color color{};
     float size = 1;  // height of a line in world units

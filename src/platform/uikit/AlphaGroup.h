@@ -18,6 +18,9 @@ public:
     std::string TypeName() const override { return kType; }
     void Read(const nlohmann::json& j, Resources& resources);
 
+    int AlphaRank() const override { return 5; }  // a group fades its whole subtree
+    void SetAnimatedAlpha(float a) override { alpha = a; }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -25,6 +25,14 @@ public:
     // "sprite": "Atlas/Sprite" (for example "UI/coin_02"), loaded from Atlas/UI/coin_02.
     void Read(const nlohmann::json& j, Resources& resources);
 
+    int AlphaRank() const override { return 4; }
+    void SetAnimatedAlpha(float a) override { color.a = a; }
+    int SpriteRank() const override { return 2; }
+    // Assigned only when it changes: a copy would step the sprite's shared count each frame.
+    void SetAnimatedSprite(const std::shared_ptr<const Sprite>& s) override {
+        if (sprite != s) sprite = s;
+    }
+
     std::shared_ptr<const Sprite> sprite;
     Color color{};
     Type type = Type::Simple;  // "imageType" in templates: "type" names the component

@@ -19,6 +19,9 @@ public:
     std::string TypeName() const override { return kType; }
     void Read(const nlohmann::json& j, Resources& resources);
 
+    int AlphaRank() const override { return 3; }
+    void SetAnimatedAlpha(float a) override { color.a = a; }
+
     std::string text;
     Color color{0, 0, 0, 1};
     int fontSize = 24;
