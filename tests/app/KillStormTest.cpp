@@ -19,7 +19,9 @@
 #include "app/ConsoleApp.h"
 #include "app/GameHost.h"
 #include "platform/StoreTempDir.h"
+#include "platform/store/SaveBackups.h"
 #include "platform/store/SaveFileReader.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 namespace {
 
@@ -95,6 +97,25 @@ int Stored(const engine::SaveFileReader::Result& save, const std::string& key) {
     return 0;
 }
 
+int Stored(const std::string& path, const std::string& key) { return Stored(engine::SaveFileReader::Read(path), key); }
+
+std::size_t KeptAside(const StoreTempDir& dir) {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        count += entry.path().filename().string().starts_with("save.db.corrupt-");
+    return count;
+}
+
+// Every tenth game starts from a damaged save, every tenth from none: it is killed during its
+// boot, often inside the recovery. What is left must open with at least the newest backup's
+// progress.
+bool Spoil(const std::string& path, int kill) {
+    if (kill % 10 == 4) StoreTempDir::Write(path, "damaged");
+    else if (kill % 10 == 9) std::filesystem::remove(path);
+    else return false;
+    return true;
+}
+
 // About fifty kills at random moments of a played session, each on the save the last one left.
 TEST(KillStorm, EverySaveIsWholeAndNothingAcknowledgedIsLost) {
     StoreTempDir dir;
@@ -103,7 +124,16 @@ TEST(KillStorm, EverySaveIsWholeAndNothingAcknowledgedIsLost) {
     std::uniform_int_distribution<int> delay(0, 80);
     Acknowledged highest;
     for (int kill = 0; kill < 50; ++kill) {
-        Acknowledged ack = RunAndKill(path, std::chrono::milliseconds(delay(random)), kill % 5 == 4);
+        auto newest = engine::SaveBackups(path).NewestGood();
+        std::size_t aside = KeptAside(dir);
+        bool spoiled = newest && Spoil(path, kill);
+        Acknowledged ack = RunAndKill(path, std::chrono::milliseconds(delay(random) / (spoiled ? 8 : 1)), kill % 5 == 4);
+        if (spoiled) {
+            // What the kill left is opened as the next game would, finishing its recovery.
+            { engine::SqliteSettingsStore reopen(path); }
+            ASSERT_GE(Stored(path, "Ack"), Stored(newest->path, "Ack")) << "kill " << kill;
+            highest = Acknowledged{Stored(path, "Ack"), Stored(path, "FLOOR_LEVEL_1_1")};
+        }
         highest.counter = std::max(highest.counter, ack.counter);
         highest.floorLevel = std::max(highest.floorLevel, ack.floorLevel);
         if (!std::filesystem::exists(path)) continue;  // killed before the save was made
@@ -112,10 +142,11 @@ TEST(KillStorm, EverySaveIsWholeAndNothingAcknowledgedIsLost) {
         ASSERT_EQ(save.status, engine::SaveFileReader::Status::Ok) << "kill " << kill << ": " << save.error;
         ASSERT_GE(Stored(save, "Ack"), highest.counter) << "kill " << kill;
         ASSERT_GE(Stored(save, "FLOOR_LEVEL_1_1"), highest.floorLevel) << "kill " << kill;
+        if (!spoiled) {
+            EXPECT_EQ(KeptAside(dir), aside) << "kill " << kill << " set a good save aside";
+        }
     }
     EXPECT_GT(highest.counter, 0);
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        EXPECT_FALSE(entry.path().filename().string().starts_with("save.db.corrupt-")) << entry.path();
 }
 
 }  // namespace

@@ -145,9 +145,10 @@ bool SqliteSettingsStore::Configure() {
     if (journal.ColumnText(0) != "wal") Log::Warning("Save file " + path_ + " cannot use a WAL journal here");
     journal = SqliteStatement();
     // In WAL mode NORMAL keeps every commit through a crash of the game; Save() covers power loss.
-    // The journal is cut back after each checkpoint, so it never stays bigger than the save.
-    if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 1048576; BEGIN IMMEDIATE", nullptr,
-                     nullptr, nullptr) != SQLITE_OK)
+    // The journal is checkpointed at 1 MB and cut back to 256 KB after, so it stays small.
+    if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 256;"
+                         " PRAGMA journal_size_limit = 262144; BEGIN IMMEDIATE",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     // Taking the write lock proves the file and its folder take writes; old files are brought up to date.
     int version = SaveFormat::VersionOf(db);
