@@ -36,7 +36,9 @@ bench:
 	@scripts/deps.sh bench
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBARNSTACK_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	@# bench_render's window loop wants a display: Xvfb when there is none.
+	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; \
+	  if [ "$${b##*/}" = bench_render ] && [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then xvfb-run -a $$b; else $$b; fi; done
 
 # Includes point down the layers, SDL stays in its folders, no library cycle (needs the
 # sanitizer build's configuration for the library graph).

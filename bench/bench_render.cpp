@@ -1,17 +1,24 @@
-// One drawn frame of a busy factory on the software renderer (a memory surface, as under
-// Xvfb): ten floors with their animals and goods moving, the heads-up display and one window
-// open. Reports textures made per frame (0 in steady state). A second figure is the CPU the
-// real-time loop uses while the app is in the background.
+// What drawing costs. One drawn frame of a busy factory on the software renderer (a memory
+// surface): ten floors with their animals and goods moving, the heads-up display and one
+// window open, beside the same draw calls replayed straight to SDL; textures made and pixels
+// painted per frame. Then the real-time loop in a window (run under xvfb-run; without a
+// display these say so and skip): CPU per second of play on the still new-game main screen and
+// on a busy factory, each beside a loop that only clears and presents at 60 fps on the same
+// renderer, and the frames presented in five seconds; last, the loop in the background.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "app/GameHost.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/store/ISettingsStore.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -87,8 +94,25 @@ void BM_DrawBusyFactory(benchmark::State& state) {
     }
     state.counters["textures/frame"] =
         static_cast<double>(sdl.TexturesCreated() - before) / static_cast<double>(state.iterations());
+    state.counters["pixels/frame"] = sdl.LastFrame().Pixels();
+    state.counters["coverage"] = sdl.Coverage();
+    state.counters["calls/frame"] = static_cast<double>(sdl.LastFrame().Calls());
 }
 BENCHMARK(BM_DrawBusyFactory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+
+// The floor of that frame: its draw calls, recorded once, replayed and presented.
+void BM_SameCallsBaseline(benchmark::State& state) {
+    BusyFactory f;
+    if (!f.Open()) return state.SkipWithError("no offscreen renderer or scene");
+    engine::SdlPlatform& sdl = *f.host.Window();
+    for (int i = 0; i < 30; ++i) f.Move(), sdl.DrawFrame();
+    engine::DrawList calls = sdl.LastFrame();
+    for (auto _ : state) {
+        calls.Replay(sdl.Renderer());
+        SDL_RenderPresent(sdl.Renderer());
+    }
+}
+BENCHMARK(BM_SameCallsBaseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 double CpuSeconds() {
     rusage u{};
@@ -96,6 +120,79 @@ double CpuSeconds() {
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
+
+// CPU seconds per wall second while `run` runs.
+template <typename F>
+double CoreShare(F run) {
+    double cpu = CpuSeconds();
+    auto wall = std::chrono::steady_clock::now();
+    run();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    return (CpuSeconds() - cpu) / std::max(seconds, 1e-6);
+}
+
+// Clears and presents at the loop's 60 fps cap on this renderer for `seconds`.
+void ClearAndPresent(SDL_Renderer* renderer, double seconds) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 start = SDL_GetPerformanceCounter();
+    while (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq < seconds) {
+        Uint64 frame = SDL_GetPerformanceCounter();
+        SDL_SetRenderDrawColor(renderer, 158, 216, 240, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        double busy = static_cast<double>(SDL_GetPerformanceCounter() - frame) / freq;
+        if (busy < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - busy) * 1000));
+    }
+}
+
+// The ten floors of the first factory built, with animals: goods on every belt.
+void BusySave(engine::ISettingsStore& store) {
+    store.SetString("Gold", "100000000000");
+    for (int floor = 1; floor <= 10; ++floor) {
+        store.SetInt("FLOOR_LEVEL_" + std::to_string(floor) + "_1", 31 - 3 * floor);
+        store.SetInt("FLOOR_CARD_ID_" + std::to_string(floor) + "_1", 1 + floor % 5);
+    }
+}
+
+constexpr double kPlaySeconds = 5;
+
+// The game in a window on `save`, played for five seconds after it settled, beside the
+// clear-and-present floor measured on the same renderer before and after.
+void LoopCpu(benchmark::State& state, bool busy) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("needs a display: run under xvfb-run -a");
+    AppOptions o;
+    o.memoryStore = true;
+    o.seed = 1;
+    GameHost host(o);
+    engine::SdlOptions sdl;
+    sdl.interactive = false;
+    sdl.audio = false;
+    if (!host.OpenWindow(sdl)) return state.SkipWithError("no window");
+    if (busy) BusySave(*host.Platform().store);
+    engine::SdlPlatform& window = *host.Window();
+    for (auto _ : state) {
+        double floor = CoreShare([&] { ClearAndPresent(window.Renderer(), kPlaySeconds / 2); });
+        host.Boot();
+        window.Run(4);  // the loading window, then the main screen settles
+        long long presented = window.Presented();
+        double game = CoreShare([&] { window.Run(kPlaySeconds); });
+        presented = window.Presented() - presented;
+        floor = (floor + CoreShare([&] { ClearAndPresent(window.Renderer(), kPlaySeconds / 2); })) / 2;
+        state.SetIterationTime(game);
+        state.counters["core%"] = 100 * game;
+        state.counters["floor_core%"] = 100 * floor;
+        state.counters["x_floor"] = game / std::max(floor, 1e-9);
+        state.counters["presented/5s"] = static_cast<double>(presented);
+        state.counters["coverage"] = window.Coverage();
+    }
+}
+
+// The new game's main screen: nothing moves, so nothing should be drawn.
+void BM_IdleMainScreenCpu(benchmark::State& state) { LoopCpu(state, false); }
+BENCHMARK(BM_IdleMainScreenCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BusyFactoryCpu(benchmark::State& state) { LoopCpu(state, true); }
+BENCHMARK(BM_BusyFactoryCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The app in the background for two seconds of the real loop: CPU share of one core.
 void BM_BackgroundLoopCpu(benchmark::State& state) {
@@ -111,13 +208,13 @@ void BM_BackgroundLoopCpu(benchmark::State& state) {
             SDL_PushEvent(&quit);
             return 0;
         }, nullptr);
-        double cpu = CpuSeconds();
-        auto wall = std::chrono::steady_clock::now();
-        f.host.Window()->Run();
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-        state.counters["core%"] = 100 * (CpuSeconds() - cpu) / seconds;
+        state.counters["core%"] = 100 * CoreShare([&] { f.host.Window()->Run(); });
     }
 }
 BENCHMARK(BM_BackgroundLoopCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return RatioReporter::Main(argc, argv, {{"BM_DrawBusyFactory", "BM_SameCallsBaseline"}});
+}

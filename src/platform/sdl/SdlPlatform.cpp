@@ -119,6 +119,8 @@ void SdlPlatform::Resize() {
                                static_cast<int>(std::lround(view_.screen.y)));
 }
 
+const DrawList& SdlPlatform::LastFrame() const { return scene_->Shown(); }
+
 int SdlPlatform::TexturesCreated() const { return scene_ ? scene_->TexturesCreated() : 0; }
 
 void SdlPlatform::Run(double seconds) {

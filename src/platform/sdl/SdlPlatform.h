@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class DrawList;
 class HeadlessPlatform;
 class SceneRenderer;
 class SdlAudio;
@@ -65,6 +66,10 @@ public:
     long long Presented() const { return presented_; }
     // Pixels painted in the last presented frame over the output's pixels.
     double Coverage() const { return coverage_; }
+    // The draw calls of the last presented frame, and the renderer they went to (benchmarks
+    // replay them as the floor of what the frame can cost).
+    const DrawList& LastFrame() const;
+    SDL_Renderer* Renderer() const { return renderer_; }
 
 private:
     bool CreateWindow(const SdlOptions& options);
