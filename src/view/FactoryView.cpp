@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/TweenRunner.h"
 #include "refdata/RefFloor.h"
 #include "view/FactoryCollectUI.h"
@@ -159,6 +160,12 @@ void FactoryView::ClearData() {
     for (FloorView* view : floorViewList) view->ClearData();
     ClearProducts();
     ItemGO->SetActive(false);
+}
+
+void FactoryView::PutAway() {
+    // The collector may still report a contact before the object is freed at the frame's end.
+    if (eggRecycle) eggRecycle->recycleAction = nullptr;
+    if (engine::Scene* scene = engine::Services::Get().scene) scene->Destroy(ItemGO);
 }
 
 void FactoryView::ClearProducts() {

@@ -42,6 +42,10 @@ public:
     void CreateFloorView(bool isInit);
     void ClearData();
     void ClearProducts();
+    // Once cleared and off screen: its scene objects (floors, animals, goods) go; the view is
+    // made again from the model when the factory is shown again.
+    void PutAway();
+    bool Hidden() const { return State == ItemState::None && !inMoveFactory; }
     void RefreshSpeed();
     void RefreshFloor();
     void RefreshUI();

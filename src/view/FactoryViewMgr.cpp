@@ -12,6 +12,7 @@
 #include "view/FactoryUI.h"
 #include "view/FactoryView.h"
 #include "view/FloorView.h"
+#include "view/AnimalMergeInput.h"
 #include "view/CameraViewMgr.h"
 #include "view/ViewWindows.h"
 
@@ -30,6 +31,19 @@ void FactoryViewMgr::Init() {
 void FactoryViewMgr::Update() {
     const engine::FrameClock* clock = engine::Services::Get().clock;
     if (currentFactoryView) currentFactoryView->Update(clock ? clock->DeltaTime() : 0.0f);
+    PutAwayHidden();
+}
+
+// Not while an animal is carried: the drag may still hold a floor of the factory left.
+void FactoryViewMgr::PutAwayHidden() {
+    const AnimalMergeInput* drag = CameraViewMgr::Instance().MergeInput();
+    if (drag && drag->IsCarrying()) return;
+    std::erase_if(factoryViewDic, [this](auto& entry) {
+        FactoryView* view = entry.second.get();
+        if (view == currentFactoryView || !view->Hidden()) return false;
+        view->PutAway();
+        return true;
+    });
 }
 
 void FactoryViewMgr::InitMsg() {

@@ -17,8 +17,9 @@ namespace engine {
 class GameObject;
 }
 
-// The factory scene: one view per factory shown so far, the current one following the model
-// through the bus, the slides between neighbour factories, and the portal to the next world.
+// The factory scene: the view of the factory shown, following the model through the bus, the
+// slides between neighbour factories, and the portal to the next world. A factory left is put
+// away once its slide ends, so the scene holds what is on screen, not every factory visited.
 class FactoryViewMgr : public Singleton<FactoryViewMgr> {
 public:
     using Action = std::function<void()>;
@@ -41,13 +42,14 @@ public:
     FactoryView* CurrentView() const { return currentFactoryView; }
     // The current factory's nest view whose object is `tr`, or null.
     SpawnNestView* GetSpawnNestView(const engine::GameObject* tr) const;
-    // The view of a factory shown before, or null.
+    // The view of a factory on screen or sliding out, or null.
     FactoryView* ViewOf(int factoryID) const;
     bool InChange() const { return inChange; }
     // The portal object of this name, when it was created.
     engine::GameObject* Portal(const std::string& nameKey) const;
 
     std::map<std::string, engine::GameObject*> portalDic;
+    // The views on screen: the current one, and the one sliding out.
     std::map<int, std::unique_ptr<FactoryView>> factoryViewDic;
     FactoryView* currentFactoryView = nullptr;
     const ::FactoryInfo* lastFactoryInfo = nullptr;
@@ -58,6 +60,7 @@ private:
     FactoryViewMgr();
 
     void LeavePortal();
+    void PutAwayHidden();
     std::string PortalName() const;
 
     void OnGoldChange(const MsgArgs& objs);

@@ -73,7 +73,9 @@ void FloorView::SetData(::FloorInfo* floorInfo, float, bool isInit) {
     }
     ViewFind::SetActive(animalPoint, isInit);
     unsigned serial = ++serial_;
-    TimeDelayCtrl::Instance().AddDelay(0, [this, serial, isInit] { ShowAppearance(serial, isInit); });
+    TimeDelayCtrl::Instance().AddDelay(0, [this, life = Life(), serial, isInit] {
+        if (!life.expired()) ShowAppearance(serial, isInit);
+    });
     State = ItemState::InUse;
     if (ItemGO) ItemGO->SetActive(true);
     RefreshProductView();
@@ -86,7 +88,9 @@ void FloorView::ShowAppearance(unsigned serial, bool isInit) {
         FinishAppearance(serial, isInit);
         return;
     }
-    TimeDelayCtrl::Instance().AddDelay(kUnlockShowTime, [this, serial] { FinishAppearance(serial, false); });
+    TimeDelayCtrl::Instance().AddDelay(kUnlockShowTime, [this, life = Life(), serial] {
+        if (!life.expired()) FinishAppearance(serial, false);
+    });
 }
 
 void FloorView::FinishAppearance(unsigned serial, bool isInit) {

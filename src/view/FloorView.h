@@ -91,6 +91,10 @@ private:
     void DropStaleProducts();
     void RecycleAnimal();
 
+    // The delayed refreshes hold this weakly: a factory put away takes its floor views along.
+    std::weak_ptr<void> Life() const { return life_; }
+
     std::vector<std::unique_ptr<ProductView>> productViews_;  // owns every product view made
     unsigned serial_ = 0;  // a delayed refresh of an earlier binding does nothing
+    std::shared_ptr<void> life_ = std::make_shared<char>();
 };

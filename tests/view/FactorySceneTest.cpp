@@ -101,25 +101,31 @@ TEST_F(FactorySceneTest, ASecondRequestDuringASlideIsDropped) {
     EXPECT_FALSE(Views().InChange());
     EXPECT_EQ(Factory(), 2);
     EXPECT_FLOAT_EQ(Views().CurrentView()->ItemGO->LocalPosition().x, 0);
-    EXPECT_FALSE(Views().ViewOf(1)->ItemGO->ActiveSelf());
+    EXPECT_EQ(Views().ViewOf(1), nullptr) << "the factory left is put away";
 }
 
-TEST_F(FactorySceneTest, ComingBackReusesTheViewAndRebuildsItsFloors) {
-    Build(1, 1);
+// The scene holds the factory on screen: one left is put away after its slide and made again
+// from the model on return, so going back and forth leaves the scene about as large as it was.
+TEST_F(FactorySceneTest, ComingBackRemakesTheFactoryFromTheModel) {
+    Build(1, 1, 2);
+    Build(11, 2, 1);
     Boot();
-    FactoryView* first = Views().CurrentView();
-    engine::GameObject* object = first->ItemGO;
-    FloorView* floor = first->GetFloorViewWithID(1);
+    std::size_t objects = 0;  // after the first trip, which leaves the second factory's goods in the pool
+    for (int trip = 0; trip < 3; ++trip) {
+        Send::SendMsg(SendType::NextFactory);
+        host_->Advance(0.5);
+        EXPECT_EQ(Views().ViewOf(1), nullptr);
+        Send::SendMsg(SendType::PreFactory);
+        host_->Advance(0.5);
+        EXPECT_EQ(Views().ViewOf(2), nullptr);
+        if (trip == 0) objects = host_->Platform().scene->ObjectCount();
+    }
+    FloorView* floor = Views().CurrentView()->GetFloorViewWithID(1);
     ASSERT_NE(floor, nullptr);
-    Send::SendMsg(SendType::NextFactory);
-    host_->Advance(0.5);
-    EXPECT_EQ(first->GetFloorViewWithID(1), nullptr);
-    Send::SendMsg(SendType::PreFactory);
-    host_->Advance(0.5);
-    EXPECT_EQ(Views().CurrentView(), first);
-    EXPECT_EQ(first->ItemGO, object);
-    EXPECT_EQ(first->GetFloorViewWithID(1), floor) << "the free floor view of the same kind is bound again";
-    EXPECT_TRUE(floor->ItemGO->ActiveSelf());
+    EXPECT_TRUE(floor->ItemGO->ActiveInHierarchy());
+    EXPECT_NE(floor->animal, nullptr) << "the animal of the floor's card";
+    // Goods and labels in flight come and go; a factory kept would be a hundred objects more.
+    EXPECT_LT(host_->Platform().scene->ObjectCount(), objects + 20);
 }
 
 TEST_F(FactorySceneTest, FactoryChangeForTheFactoryShownChangesNothing) {
@@ -252,6 +258,7 @@ TEST_F(FactorySceneTest, ANewFloorPopsUpAndAFloorPutAwayMidPopComesBackWhole) {
     host_->Advance(0.5);
     Send::SendMsg(SendType::PreFactory);
     host_->Advance(0.5);
+    road = Views().CurrentView()->GetFloorViewWithID(2)->ItemGO->Find("road");
     EXPECT_FLOAT_EQ(road->LocalScale().x, 1);
     ASSERT_EQ(Run("unlock 3"), "ok");
     host_->Advance(1.5);
