@@ -46,8 +46,10 @@ constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
 // string only right at a tie of the 15th digit. Works for 1e-7 <= magnitude < 1e15.
 bool FastFifteen(double magnitude, Digits& out) {
     if (!(magnitude >= 1e-7 && magnitude < 1e15)) return false;
-    int scale = 15;
-    while (scale > -6 && magnitude < (scale >= 1 ? kPow10[scale - 1] : 1 / kPow10[1 - scale])) --scale;
+    // The count of integer digits; below 1, the first digit's place.
+    int scale = static_cast<int>(std::upper_bound(kPow10, kPow10 + kCustomDigits, magnitude) - kPow10);
+    if (scale == 0)
+        while (scale > -6 && magnitude < 1 / kPow10[1 - scale]) --scale;
     auto n = static_cast<std::uint64_t>(std::nearbyint(magnitude * kPow10[kCustomDigits - scale]));
     if (n >= 1'000'000'000'000'000ULL) {  // rounded up to the next power of ten
         n /= 10;
@@ -146,6 +148,15 @@ Pattern Parse(std::string_view format) {
     return p;
 }
 
+// The big-number text's own formats skip the parse: every amount on screen uses one.
+Pattern Known(std::string_view format) {
+    static const Pattern kWhole = Parse("#0"), kTenths = Parse("#0.0"), kHundredths = Parse("#0.00");
+    if (format.size() == 2 && format == "#0") return kWhole;
+    if (format.size() == 4 && format == "#0.0") return kTenths;
+    if (format.size() == 5 && format == "#0.00") return kHundredths;
+    return Parse(format);
+}
+
 bool AppendSpecial(std::string& out, double value) {
     if (std::isnan(value)) {
         out += "NaN";
@@ -205,7 +216,7 @@ std::string NumberFormat::Format(double value, std::string_view format) {
 
 void NumberFormat::Append(std::string& out, double value, std::string_view format) {
     if (AppendSpecial(out, value)) return;
-    Pattern p = Parse(format);
+    Pattern p = Known(format);
     Digits n = Significant(std::fabs(value));
     if (p.percent && n.count > 0) n.scale += 2;
     RoundAt(n, n.scale + p.maxFrac);

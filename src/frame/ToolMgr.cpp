@@ -31,8 +31,13 @@ engine::Vec2 ScreenSize() {
     return {static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())};
 }
 
-// A sensible limit for any unit count: 10^300 still fits a double.
-double Limit(int unitCount) { return std::pow(10.0, std::clamp(unitCount, 0, 300)); }
+// A sensible limit for any unit count: 10^300 still fits a double. The usual counts come from
+// a table: every amount on screen asks.
+double Limit(int unitCount) {
+    static constexpr double kSmall[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (unitCount >= 0 && unitCount < static_cast<int>(std::size(kSmall))) return kSmall[unitCount];
+    return std::pow(10.0, std::clamp(unitCount, 0, 300));
+}
 
 // Strips trailing "0"s, then the decimal point when reached; the first character stays.
 void StripZeros(std::string& s) {
@@ -89,9 +94,11 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
     } else if (static_cast<int>((num - std::floor(num)) * 10) > 0) {
         format = "#0.0";
     }
-    std::string s = NumberFormat::Format(num, format);
+    std::string s;
+    NumberFormat::Append(s, num, format);
     if (format[2] != '\0') StripZeros(s);
-    return WithUnit(std::move(s), n);
+    AppendUnit(s, n);
+    return s;
 }
 
 std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
@@ -104,7 +111,10 @@ std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
         num /= 1000;
         ++n;
     }
-    return WithUnit(NumberFormat::Format(num, "0"), n);
+    std::string s;
+    NumberFormat::Append(s, num, "0");
+    AppendUnit(s, n);
+    return s;
 }
 
 std::string ToolMgr::GroupedNum(double num) const {
@@ -115,21 +125,17 @@ std::string ToolMgr::GroupedNum(double num) const {
     return (num <= -0.5 ? "-" : "") + digits;
 }
 
-std::string ToolMgr::WithUnit(std::string text, int units) const {
-    text += UnitText(units);
-    return text;
-}
-
-std::string ToolMgr::UnitText(int units) const {
-    if (units <= 0) return {};
+void ToolMgr::AppendUnit(std::string& text, int units) const {
+    if (units <= 0) return;
     switch (notation_) {
-        case NumberNotation::Letters: return NotationText::Letters(units);
-        case NumberNotation::Engineering: return NotationText::Exponent(units);
+        case NumberNotation::Letters: text += NotationText::Letters(units); return;
+        case NumberNotation::Engineering: text += NotationText::Exponent(units); return;
         default: break;
     }
     // Past the end of the units table the exponent keeps the amount readable.
     const std::string& unit = GetUnit(units);
-    return unit.empty() ? NotationText::Exponent(units) : unit;
+    if (unit.empty()) text += NotationText::Exponent(units);
+    else text += unit;
 }
 
 const std::string& ToolMgr::GetUnit(int Units) const {

@@ -94,8 +94,7 @@ private:
     friend class Singleton<ToolMgr>;
     ToolMgr();
 
-    std::string WithUnit(std::string text, int units) const;
-    std::string UnitText(int units) const;
+    void AppendUnit(std::string& text, int units) const;
 
     NumberNotation notation_ = NumberNotation::Suffix;
 
