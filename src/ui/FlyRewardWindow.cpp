@@ -1,5 +1,8 @@
 #include "ui/FlyRewardWindow.h"
 
+#include <memory>
+
+#include "ads/AdRestLabel.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
@@ -22,6 +25,9 @@ void FlyRewardWindow::InitCtrl() {
     btnAutoCollect = Util::GetChildControl<engine::Button>(go, "Root/BG/btnAutoCollect");
     btnBoost = Util::GetChildControl<engine::Button>(go, "Root/BG/btnBoost");
     btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
+    adRests.clear();
+    for (engine::Button* b : {btnCollect, btnAutoCollect, btnBoost})
+        adRests.push_back(std::make_shared<AdRestLabel>("fly", b ? b->gameObject() : nullptr));
 }
 
 void FlyRewardWindow::OpenWindow(FlyRewardType type, double value) {
@@ -68,12 +74,14 @@ void FlyRewardWindow::Refresh() {
 }
 
 void FlyRewardWindow::InitMsg() {
+    for (const auto& rest : adRests) rest->Start();
     for (engine::Button* b : {btnCollect, btnAutoCollect, btnBoost})
         if (b) b->AddListener([this] { OnRewardClick(); }, this);
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
 }
 
 void FlyRewardWindow::ClearMsg() {
+    for (const auto& rest : adRests) rest->Stop();
     for (engine::Button* b : {btnCollect, btnAutoCollect, btnBoost, btnClose})
         if (b) b->RemoveListeners(this);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "progression/FlyRewardType.h"
 #include "ui/BaseWindowWrapper.h"
 
@@ -9,6 +12,8 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+
+class AdRestLabel;
 
 // The flying bonus's offer: free cash, ten minutes of auto-collect or five of boost, each
 // for an advert.
@@ -34,6 +39,7 @@ public:
     engine::Button* btnAutoCollect = nullptr;
     engine::Button* btnBoost = nullptr;
     engine::Button* btnClose = nullptr;
+    std::vector<std::shared_ptr<AdRestLabel>> adRests;  // the advert buttons while "fly" rests
     FlyRewardType rewardType = FlyRewardType::Coin;
     double reward = 0;
 

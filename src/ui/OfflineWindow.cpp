@@ -1,5 +1,8 @@
 #include "ui/OfflineWindow.h"
 
+#include <memory>
+
+#include "ads/AdRestLabel.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "frame/MessageTip.h"
@@ -19,17 +22,20 @@ void OfflineWindow::InitCtrl() {
     btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
     txtCount = Util::GetChildControl<engine::Text>(go, "Root/BG/missionsBg/txtCount");
     btnAD = Util::GetChildControl<engine::Button>(go, "Root/BG/btnAD");
+    adRest = std::make_shared<AdRestLabel>("Offline", btnAD ? btnAD->gameObject() : nullptr);
     btnDiamond = Util::GetChildControl<engine::Button>(go, "Root/BG/btnDiamond");
     txtCost = Util::GetChildControl<engine::Text>(go, "Root/BG/btnDiamond/txtCount");
 }
 
 void OfflineWindow::InitMsg() {
+    if (adRest) adRest->Start();
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
     if (btnAD) btnAD->AddListener([this] { OnAD(); }, this);
     if (btnDiamond) btnDiamond->AddListener([this] { OnDiamond(); }, this);
 }
 
 void OfflineWindow::ClearMsg() {
+    if (adRest) adRest->Stop();
     for (engine::Button* b : {btnClose, btnAD, btnDiamond})
         if (b) b->RemoveListeners(this);
 }

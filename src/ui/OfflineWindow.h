@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+
+class AdRestLabel;
 
 // Welcome back: what the factories made on their own while the app was away (kept), and what
 // an advert (twice the offer) or 50 diamonds (three times) add on top; closing keeps the first.
@@ -27,6 +30,7 @@ public:
     engine::Button* btnClose = nullptr;
     engine::Text* txtCount = nullptr;
     engine::Button* btnAD = nullptr;
+    std::shared_ptr<AdRestLabel> adRest;  // the advert button while its placement rests
     engine::Button* btnDiamond = nullptr;
     engine::Text* txtCost = nullptr;
     double reward = 0;

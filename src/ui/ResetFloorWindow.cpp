@@ -1,8 +1,10 @@
 #include "ui/ResetFloorWindow.h"
 
 #include <cmath>
+#include <memory>
 
 #include "ads/AdManager.h"
+#include "ads/AdRestLabel.h"
 #include "economy/FloorInfo.h"
 #include "frame/PriceButton.h"
 #include "frame/Util.h"
@@ -19,6 +21,7 @@ void ResetFloorWindow::InitCtrl() {
     txtProfit = Util::GetChildControl<engine::Text>(go, "Root/BG/BG/txtProfit");
     imgIcon = Util::GetChildControl<engine::Image>(go, "Root/BG/BG/imgIcon");
     btnAD = Util::GetChildControl<engine::Button>(go, "Root/BG/Buttons/btnAD");
+    adRest = std::make_shared<AdRestLabel>("Prestige", btnAD ? btnAD->gameObject() : nullptr);
 }
 
 void ResetFloorWindow::SetData(FloorInfo* floor) {
@@ -39,6 +42,7 @@ void ResetFloorWindow::Refresh() {
 }
 
 void ResetFloorWindow::InitMsg() {
+    if (adRest) adRest->Start();
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
     if (btnAD) btnAD->AddListener([this] {
         RewardAd::Show("Prestige", [this] {
@@ -50,6 +54,7 @@ void ResetFloorWindow::InitMsg() {
 }
 
 void ResetFloorWindow::ClearMsg() {
+    if (adRest) adRest->Stop();
     for (engine::Button* b : {btnClose, btnAD})
         if (b) b->RemoveListeners(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include "ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ class Image;
 class Text;
 }  // namespace engine
 class FloorInfo;
+
+class AdRestLabel;
 
 // Prestige of a floor: the next stage and its profit, for an advert.
 class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
@@ -25,5 +28,6 @@ public:
     engine::Text* txtProfit = nullptr;
     engine::Image* imgIcon = nullptr;
     engine::Button* btnAD = nullptr;
+    std::shared_ptr<AdRestLabel> adRest;  // the advert button while its placement rests
     FloorInfo* floorInfo = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "ui/SpinWindow.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
+#include "ads/AdRestLabel.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -34,6 +36,7 @@ void SpinWindow::InitCtrl() {
     if (spinParent)
         for (engine::GameObject* child : spinParent->Children()) viewList.push_back(child);
     btnSpin = Util::GetChildControl<engine::Button>(go, "Root/BG/btnHire");
+    adRest = std::make_shared<AdRestLabel>("Spin", btnSpin ? btnSpin->gameObject() : nullptr);
     btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
 }
 
@@ -72,6 +75,7 @@ void SpinWindow::RefreshWheel() {
 }
 
 void SpinWindow::InitMsg() {
+    if (adRest) adRest->Start();
     if (btnSpin) btnSpin->AddListener([this] {
         if (tweener.IsActive()) return;
         RewardAd::Show("Spin", [this] { StartSpin(); });
@@ -81,6 +85,7 @@ void SpinWindow::InitMsg() {
 }
 
 void SpinWindow::ClearMsg() {
+    if (adRest) adRest->Stop();
     ticker_.Stop();
     for (engine::Button* b : {btnSpin, btnClose})
         if (b) b->RemoveListeners(this);

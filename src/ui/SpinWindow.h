@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/tween/TweenHandle.h"
@@ -10,6 +11,8 @@ namespace engine {
 class Button;
 class GameObject;
 }  // namespace engine
+
+class AdRestLabel;
 
 // The spin wheel: an advert turns it three times round and onto the drawn slot, which pays.
 class SpinWindow : public BaseWindowWrapper<SpinWindow> {
@@ -38,6 +41,7 @@ public:
     std::vector<engine::GameObject*> viewList;
     engine::TweenHandle tweener;
     engine::Button* btnSpin = nullptr;
+    std::shared_ptr<AdRestLabel> adRest;  // the advert button while its placement rests
     engine::Button* btnClose = nullptr;
 
 private:

@@ -1,5 +1,8 @@
 #include "ui/TipGiftWindow.h"
 
+#include <memory>
+
+#include "ads/AdRestLabel.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "frame/Send.h"
@@ -19,6 +22,7 @@ void TipGiftWindow::InitCtrl() {
     txtDesc = Util::GetChildControl<engine::Text>(go, "Root/BG/txtDesc");
     txtRewardCount = Util::GetChildControl<engine::Text>(go, "Root/BG/txtCount");
     btnAD = Util::GetChildControl<engine::Button>(go, "Root/BG/btnAD");
+    adRest = std::make_shared<AdRestLabel>("TipGift", btnAD ? btnAD->gameObject() : nullptr, "Text", "layout");
     imgAD = Util::GetChildControl<engine::Image>(go, "Root/BG/btnAD/layout/icon");
     txtAdMul = Util::GetChildControl<engine::Text>(go, "Root/BG/btnAD/layout/txtMul");
     txtADReward = Util::GetChildControl<engine::Text>(go, "Root/BG/btnAD/txtCount");
@@ -58,6 +62,7 @@ void TipGiftWindow::Refresh() {
 
 void TipGiftWindow::InitMsg() {
     TipInfoWindow<TipGiftWindow>::InitMsg();
+    if (adRest) adRest->Start();
     if (btnAD) btnAD->AddListener([this] { RewardAd::Show("TipGift", [this] {
         if (hasOpen) CollectReward(adMul);
     }); }, this);
@@ -65,6 +70,7 @@ void TipGiftWindow::InitMsg() {
 
 void TipGiftWindow::ClearMsg() {
     TipInfoWindow<TipGiftWindow>::ClearMsg();
+    if (adRest) adRest->Stop();
     if (btnAD) btnAD->RemoveListeners(this);
 }
 

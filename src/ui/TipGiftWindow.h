@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include "platform/tween/TweenHandle.h"
 #include "ui/TipInfoWindow.h"
 
 class TipGiftInfo;
+
+class AdRestLabel;
 
 // A random cash gift: collect it as it is (the button shows after 2 s) or ten times over
 // for an advert.
@@ -31,6 +34,7 @@ public:
     double reward = 0;
     int adMul = 10;
     engine::Button* btnAD = nullptr;
+    std::shared_ptr<AdRestLabel> adRest;  // the advert button while its placement rests
     engine::Image* imgAD = nullptr;
     engine::Text* txtAdMul = nullptr;
     engine::Text* txtADReward = nullptr;

@@ -13,9 +13,10 @@
 namespace engine {
 namespace {
 
+// On a whole second: the same script then steps through the same whole-second stamps.
 std::int64_t MachineMillis() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() * 1000;
 }
 
 std::unique_ptr<ISettingsStore> MakeStore(const std::string& path, const IWallClock& clock) {
