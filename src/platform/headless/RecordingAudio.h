@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,12 @@ struct AudioCall {
     friend bool operator==(const AudioCall&, const AudioCall&) = default;
 };
 
-// Headless audio: plays nothing and keeps every call for tests. Its players may outlive it.
+// Headless audio: plays nothing and keeps the calls for tests (the newest kKeep at least, so
+// a day of simulated play stays small). Its players may outlive it.
 class RecordingAudio : public IAudio {
 public:
+    static constexpr std::size_t kKeep = 4096;
+
     std::unique_ptr<IAudioPlayer> CreatePlayer(const std::string& name) override;
 
     const std::vector<AudioCall>& Calls() const { return *calls_; }
