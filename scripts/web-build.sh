@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `make web`: the browser build in build/web (index.html, barnstack.js, barnstack.wasm,
-# barnstack.data with the packed resources), from the library cache of scripts/web-deps.sh.
+# barnstack.data with the packed resources, the manifest, its icons and the service worker, with
+# .gz and .br twins), from the library cache of scripts/web-deps.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CACHE="${BARNSTACK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/barnstack-web}"
@@ -15,7 +16,42 @@ emcmake cmake -S . -B "$OBJ" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_PREFIX_PATH="$CACHE/prefix" -DCMAKE_FIND_ROOT_PATH="$CACHE/prefix" >"$OBJ.configure.log" 2>&1 \
     || { tail -30 "$OBJ.configure.log" >&2; echo "web: configuring failed; see $OBJ.configure.log" >&2; exit 1; }
 cmake --build "$OBJ" -j "$JOBS" --target barnstack web_charconv_check
-mkdir -p "$OUT"
-cp src/app/web/index.html "$OUT/index.html"
-cp "$OBJ/barnstack.js" "$OBJ/barnstack.wasm" "$OBJ/barnstack.data" "$OUT/"
-echo "web: $OUT ready (serve it, e.g. python3 -m http.server -d $OUT 8000)"
+mkdir -p "$OUT/icons"
+# Copied only when changed, so a file is newer than its compressed twins exactly when it changed.
+for f in src/app/web/index.html src/app/web/phone.js src/app/web/manifest.webmanifest \
+    "$OBJ/barnstack.js" "$OBJ/barnstack.wasm" "$OBJ/barnstack.data"; do
+    cmp -s "$f" "$OUT/${f##*/}" || cp "$f" "$OUT/"
+done
+
+# The home-screen icons, drawn by tools/art/make_art.py.
+icon() {  # svg size png
+    [ "$OUT/icons/$3" -nt "src/app/web/icons/$1.svg" ] || rsvg-convert -w "$2" -h "$2" "src/app/web/icons/$1.svg" -o "$OUT/icons/$3"
+}
+icon icon 192 icon-192.png
+icon icon 512 icon-512.png
+icon icon_maskable 192 icon-maskable-192.png
+icon icon_maskable 512 icon-maskable-512.png
+icon icon_maskable 180 apple-touch-icon.png
+
+# The service worker's cache is named after the files it keeps, so a new build is a new version.
+version=$(cd "$OUT" && cat index.html phone.js manifest.webmanifest barnstack.js barnstack.wasm barnstack.data icons/*.png \
+    | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" src/app/web/sw.js >"$OUT/sw.js.new"
+cmp -s "$OUT/sw.js.new" "$OUT/sw.js" && rm "$OUT/sw.js.new" || mv "$OUT/sw.js.new" "$OUT/sw.js"
+
+# Pre-compressed twins for scripts/serve-web.py, made again only when a file changed.
+twin() {  # file suffix compressor...
+    local f=$1 suffix=$2
+    shift 2
+    [ "$f$suffix" -nt "$f" ] || { "$@" -c "$f" >"$f$suffix.tmp" && mv "$f$suffix.tmp" "$f$suffix"; }
+}
+raw=0 gz=0 br=0
+for f in index.html phone.js manifest.webmanifest sw.js barnstack.js barnstack.wasm barnstack.data; do
+    twin "$OUT/$f" .gz gzip -9 -n
+    twin "$OUT/$f" .br brotli -q 11
+    raw=$((raw + $(stat -c %s "$OUT/$f"))) gz=$((gz + $(stat -c %s "$OUT/$f.gz"))) br=$((br + $(stat -c %s "$OUT/$f.br")))
+done
+icons=$(cat "$OUT"/icons/*.png | wc -c)
+kb() { echo "$(( ($1 + icons + 512) / 1024 )) KB"; }
+echo "web: $OUT ready, version $version: $(kb $raw) raw, $(kb $gz) gzip, $(kb $br) brotli (icons included)"
+echo "web: serve it with scripts/serve-web.py $OUT (http://127.0.0.1:8000/)"

@@ -1,12 +1,18 @@
 #!/usr/bin/python3
-"""The browser build in headless Chromium with a phone's viewport and touch: it loads, reaches
-the main screen, a touch on the collect button collects, a drag merges two animals, a reload
-keeps the progress. Screenshots go to OUT_DIR and are checked; timings are printed.
+"""The browser build in headless Chromium with a phone's viewport and touch, served by
+scripts/serve-web.py from a copy of the build: it loads (its figures printed), reaches the main
+screen with no error in the console, has its manifest and icons and an offline copy, a touch on
+the collect button collects, a drag merges two animals, a reload keeps the progress, so does a
+reload with the network off, a new version is offered and taken, and held sideways it keeps its
+column. Then the cold loads on a 10 and a 1.6 Mbit/s network. Screenshots go to OUT_DIR and are
+checked.
 
-usage: web_test.py URL OUT_DIR"""
+usage: web_test.py WEB_DIR OUT_DIR"""
 import json
 import os
+import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import time
@@ -15,6 +21,11 @@ import zlib
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+import phone_checks as phone
+from phone_checks import Failure
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.join(HERE, "..", "..", "scripts", "serve-web.py")
 WIDTH, HEIGHT, SCALE = 412, 915, 2.6
 COLLECT = "MainWindow/Root/Bottom/btnCollect"
 
@@ -37,16 +48,11 @@ SAME_AS_NATIVE = [
 ]
 
 
-class Failure(Exception):
-    pass
-
-
 def browser(profile):
     o = webdriver.ChromeOptions()
     o.binary_location = os.environ.get("CHROMIUM", "/usr/lib/chromium/chromium")
     for a in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--enable-unsafe-swiftshader",
-              "--use-angle=swiftshader", "--mute-audio", "--autoplay-policy=no-user-gesture-required",
-              "--user-data-dir=" + profile):
+              "--use-angle=swiftshader", "--mute-audio", "--user-data-dir=" + profile):
         o.add_argument(a)
     o.add_experimental_option("mobileEmulation", {
         "deviceMetrics": {"width": WIDTH, "height": HEIGHT, "pixelRatio": SCALE, "touch": True}})
@@ -55,6 +61,8 @@ def browser(profile):
 
 
 class Page:
+    scale = SCALE
+
     def __init__(self, driver):
         self.d = driver
 
@@ -125,20 +133,23 @@ class Page:
             raise Failure("expected %s %s %s, got %s" % (name, op, value, got))
         return got
 
-    def screenshot(self, path):
+    def screenshot(self, path, size=(WIDTH, HEIGHT)):
         self.d.save_screenshot(path)
-        check_png(path)
+        check_png(path, size)
+
+    def sound(self):
+        return self.js("var c = Module.SDL2 && Module.SDL2.audioContext; return c ? c.state : 'none'")
 
 
-def check_png(path):
+def check_png(path, size):
     """The screenshot has the phone's pixels and is a picture, not a blank or one-colour page."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise Failure(path + " is not a PNG")
     w, h = struct.unpack(">II", data[16:24])
-    if (w, h) != (round(WIDTH * SCALE), round(HEIGHT * SCALE)):
-        raise Failure("%s is %dx%d, not the phone's %dx%d" % (path, w, h, WIDTH * SCALE, HEIGHT * SCALE))
+    if (w, h) != (round(size[0] * SCALE), round(size[1] * SCALE)):
+        raise Failure("%s is %dx%d, not the phone's %dx%d" % (path, w, h, size[0] * SCALE, size[1] * SCALE))
     chunks, i = [], 8
     while i < len(data):
         n, kind = struct.unpack(">I4s", data[i:i + 8])
@@ -150,67 +161,168 @@ def check_png(path):
         raise Failure(path + " is nearly one colour")
 
 
-def run(url, out):
+class Server:
+    """scripts/serve-web.py on a free loopback port, serving a copy of the build that the
+    update check can change."""
+
+    def __init__(self, web_dir, tmp):
+        self.site = os.path.join(tmp, "site")
+        shutil.copytree(web_dir, self.site)
+        self.log = open(os.path.join(tmp, "server.log"), "w+")
+        self.proc = subprocess.Popen([sys.executable, SERVER, self.site, "--port", "0"], stdout=subprocess.PIPE,
+                                     stderr=self.log, text=True)
+        line = self.proc.stdout.readline()
+        if "http://" not in line:
+            raise Failure("serve-web.py did not start: %r" % line)
+        self.url = line[line.index("http://"):].strip()
+
+    def new_version(self):
+        """A new build on the server: only the service worker's version differs."""
+        path = os.path.join(self.site, "sw.js")
+        with open(path) as f:
+            text = f.read().replace('const VERSION = "', 'const VERSION = "next-', 1)
+        with open(path, "w") as f:
+            f.write(text)
+        for twin in (".gz", ".br"):
+            if os.path.exists(path + twin):
+                os.remove(path + twin)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+        self.log.close()
+
+
+def run(web_dir, out):
     os.makedirs(out, exist_ok=True)
     report = {}
-    with tempfile.TemporaryDirectory() as profile:
-        page = Page(browser(profile))
+    with tempfile.TemporaryDirectory() as tmp:
+        server = Server(web_dir, tmp)
         try:
-            start = time.time()
-            page.d.get(url)
-            page.wait("the main screen", page.main_screen, 60)
-            report["load_to_main_screen_s"] = round(time.time() - start, 2)
-            report["navigation_to_main_ms"] = page.js("return Math.round(performance.now())")
-            page.screenshot(os.path.join(out, "web-main.png"))
-            for line, native in SAME_AS_NATIVE:
-                got = page.console(line)
-                if got != native:
-                    raise Failure("%r answered %r in the browser, %r natively" % (line, got, native))
-
-            # A built first floor, as a player has after the first unlock.
-            page.console("store-set FLOOR_LEVEL_1_1 int 1")
-            page.console("restart")
-            page.wait("the main screen after the restart", page.main_screen, 30)
-            page.wait("a chicken in the first nest", lambda: page.get("nest.1.0.card") == "1")
-            page.drag("nest:0", "floor:1")
-            page.wait("the chicken on floor 1", lambda: page.get("store.FLOOR_CARD_ID_1_1") == "1", 5)
-
-            page.wait("coin in the factory", lambda: page.number("factory.1.coin") >= 20)
-            gold = page.number("gold")
-            page.tap(COLLECT)
-            page.wait("the coin collected", lambda: page.number("gold") > gold, 5)
-            page.expect("factory.1.coin", "==", 0) if page.number("factory.1.coin") < 1 else None
-            page.screenshot(os.path.join(out, "web-collect.png"))
-
-            # Two chickens of card 1 in the nests; dragging one onto the other makes card 2.
-            page.console("spawn-progress 12")
-            page.console("spawn-progress 12")
-            page.wait("two chickens", lambda: page.get("nest.1.0.card") == "1" and page.get("nest.1.1.card") == "1")
-            page.drag("nest:0", "nest:1")
-            page.wait("the merge", lambda: page.get("nest.1.1.card") == "2", 5)
-            page.expect("nest.1.0.card", "==", 0)
-            page.screenshot(os.path.join(out, "web-merge.png"))
-
-            away(page)
-
-            gold = page.number("gold")
-            page.wait("the save in IndexedDB", lambda: page.js("return Module.barnstackSynced()"), 10)
-            page.d.refresh()
-            page.wait("the main screen after the reload", page.main_screen, 60)
-            page.expect("gold", ">=", gold)
-            page.expect("nest.1.1.card", "==", 2)
-            page.expect("store.FLOOR_CARD_ID_1_1", "==", 1)
-            page.screenshot(os.path.join(out, "web-reload.png"))
-            report.update(busy_factory(page))
-            page.screenshot(os.path.join(out, "web-busy.png"))
-        except Exception:
-            page.d.save_screenshot(os.path.join(out, "web-failed.png"))
-            for e in page.d.get_log("browser")[-20:]:
-                print("browser:", e["message"][:300], file=sys.stderr)
-            raise
+            report.update(play(server, os.path.join(tmp, "profile"), out))
+            for name, mbit, rtt in phone.NETWORKS:
+                report["cold_load_%s_s" % name] = cold_load(server.url, os.path.join(tmp, "profile-" + name), mbit, rtt)
         finally:
-            page.d.quit()
+            server.stop()
     return report
+
+
+def play(server, profile, out):
+    report = {}
+    page = Page(browser(profile))
+    try:
+        start = time.time()
+        page.d.get(server.url)
+        page.wait("the main screen", page.main_screen, 60)
+        report["load_to_main_screen_s"] = round(time.time() - start, 2)
+        report["navigation_to_main_ms"] = page.js("return Math.round(performance.now())")
+        report["download_kb"] = round(phone.downloaded_bytes(page) / 1024)
+        page.wait("the loading window's fade", lambda: "LoadingWindow" not in page.get("fading"), 5)
+        errors = phone.console_errors(page.d.get_log("browser"))
+        if errors:
+            raise Failure("errors in the console at start-up: %s" % errors)
+        page.screenshot(os.path.join(out, "web-main.png"))
+        report["icons"] = phone.manifest_and_icons(page)
+        phone.wait_controlled(page)
+        sound_before = page.sound()
+        for line, native in SAME_AS_NATIVE:
+            got = page.console(line)
+            if got != native:
+                raise Failure("%r answered %r in the browser, %r natively" % (line, got, native))
+
+        # A built first floor, as a player has after the first unlock.
+        page.console("store-set FLOOR_LEVEL_1_1 int 1")
+        page.console("restart")
+        page.wait("the main screen after the restart", page.main_screen, 30)
+        page.wait("a chicken in the first nest", lambda: page.get("nest.1.0.card") == "1")
+        page.drag("nest:0", "floor:1")
+        page.wait("the chicken on floor 1", lambda: page.get("store.FLOOR_CARD_ID_1_1") == "1", 5)
+        page.wait("the sound running after the first touch (%s before)" % sound_before,
+                  lambda: page.sound() in ("running", "none"), 5)
+        report["sound"] = "%s, then %s" % (sound_before, page.sound())
+
+        page.wait("coin in the factory", lambda: page.number("factory.1.coin") >= 20)
+        gold = page.number("gold")
+        page.tap(COLLECT)
+        page.wait("the coin collected", lambda: page.number("gold") > gold, 5)
+        page.expect("factory.1.coin", "==", 0) if page.number("factory.1.coin") < 1 else None
+        page.screenshot(os.path.join(out, "web-collect.png"))
+
+        # Two chickens of card 1 in the nests; dragging one onto the other makes card 2.
+        page.console("spawn-progress 12")
+        page.console("spawn-progress 12")
+        page.wait("two chickens", lambda: page.get("nest.1.0.card") == "1" and page.get("nest.1.1.card") == "1")
+        page.drag("nest:0", "nest:1")
+        page.wait("the merge", lambda: page.get("nest.1.1.card") == "2", 5)
+        page.expect("nest.1.0.card", "==", 0)
+        page.screenshot(os.path.join(out, "web-merge.png"))
+
+        away(page)
+        reload_keeps_progress(page, out, "web-reload.png")
+        phone.set_offline(page, True)
+        reload_keeps_progress(page, out, "web-offline.png")
+        phone.set_offline(page, False)
+        new_version(page, server, out)
+        report.update(busy_factory(page))
+        page.screenshot(os.path.join(out, "web-busy.png"))
+        phone.landscape(page, WIDTH, HEIGHT, lambda size: page.screenshot(os.path.join(out, "web-landscape.png"), size))
+    except Exception:
+        page.d.save_screenshot(os.path.join(out, "web-failed.png"))
+        for e in page.d.get_log("browser")[-20:]:
+            print("browser:", e["message"][:300], file=sys.stderr)
+        raise
+    finally:
+        page.d.quit()
+    return report
+
+
+def reload_keeps_progress(page, out, shot):
+    gold = page.number("gold")
+    page.wait("the save in IndexedDB", lambda: page.js("return Module.barnstackSynced()"), 10)
+    page.d.refresh()
+    page.wait("the main screen after the reload", page.main_screen, 60)
+    page.expect("gold", ">=", gold)
+    page.expect("nest.1.1.card", "==", 2)
+    page.expect("store.FLOOR_CARD_ID_1_1", "==", 1)
+    page.wait("the loading window's fade", lambda: "LoadingWindow" not in page.get("fading"), 5)
+    page.screenshot(os.path.join(out, shot))
+
+
+def new_version(page, server, out):
+    """A new build on the server is fetched in the background and offered; a tap on "restart"
+    saves, lets the new version take over and reloads into it with the progress kept."""
+    server.new_version()
+    page.js("navigator.serviceWorker.getRegistration().then(function (r) { r.update(); }); window.barnstackOld = true;")
+    page.wait("the new version offered", lambda: page.js("return !document.getElementById('update').hidden"), 30)
+    text = page.js("return document.getElementById('update').textContent").replace("\xa0", " ")
+    if "A new version is ready — restart" not in text:
+        raise Failure("the offer reads %r" % text)
+    page.screenshot(os.path.join(out, "web-update.png"))
+    page.wait("the save copied", lambda: page.js("return Module.barnstackSynced()"), 10)
+    gold = page.number("gold")
+    at = page.js("var r = document.getElementById('restart').getBoundingClientRect();"
+                 "return {x: r.left + r.width / 2, y: r.top + r.height / 2}")
+    page.touch("touchStart", at)
+    page.touch("touchEnd")
+    page.wait("the reload into the new version", lambda: page.js("return !window.barnstackOld") and page.main_screen(), 60)
+    page.expect("gold", ">=", gold)
+    caches = page.d.execute_async_script("caches.keys().then(arguments[0])")
+    if not any(c.startswith("barnstack-next-") for c in caches) or len(caches) != 1:
+        raise Failure("after the update the caches are %s" % caches)
+    phone.wait_controlled(page)
+
+
+def cold_load(url, profile, mbit, rtt):
+    """Seconds from the address to the main screen with an empty cache on a throttled network."""
+    page = Page(browser(profile))
+    try:
+        phone.throttle(page.d, mbit, rtt)
+        start = time.time()
+        page.d.get(url)
+        page.wait("the main screen at %s Mbit/s" % mbit, page.main_screen, 120)
+        return round(time.time() - start, 2)
+    finally:
+        page.d.quit()
 
 
 def set_hidden(page, hidden):
@@ -269,6 +381,8 @@ def main():
         return 2
     try:
         report = run(sys.argv[1], sys.argv[2])
+        if report["download_kb"] > 2560:
+            print("web test: the download is %d KB, over its 2560 KB budget" % report["download_kb"], file=sys.stderr)
     except Failure as e:
         print("web test FAILED:", e, file=sys.stderr)
         return 1

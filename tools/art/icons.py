@@ -293,11 +293,15 @@ def spin_hub():
     return s
 
 
-def app_icon():
+def app_icon(maskable=False):
+    """The barn and its chicken on a meadow. The maskable one, for phones that cut their own
+    shape, fills its square and keeps the drawing inside the middle circle every mask leaves."""
     s = Svg(256, 256)
-    s.rect(0, 0, 256, 256, 56, fill=s.linear([(0, "#8FD3F7"), (1, "#E3F5FC")]))
-    s.path("M0 190 C60 170 120 176 256 186 L256 200 C256 232 232 256 200 256 L56 256 C24 256 0 232 0 200 Z",
-           fill=GREEN)
+    s.rect(0, 0, 256, 256, 0 if maskable else 56, fill=s.linear([(0, "#8FD3F7"), (1, "#E3F5FC")]))
+    corner = "L256 256 L0 256 Z" if maskable else "L256 200 C256 232 232 256 200 256 L56 256 C24 256 0 232 0 200 Z"
+    s.path("M0 190 C60 170 120 176 256 186 " + corner, fill=GREEN)
+    if maskable:
+        s.begin("translate(128 128) scale(0.8) translate(-128 -128)")
     s.rect(56, 110, 144, 110, 10, fill=RED, stroke=INK, width=8)
     s.polygon([(40, 118), (128, 40), (216, 118)], fill=RED_DARK, stroke=INK, width=8)
     s.rect(100, 150, 56, 70, 6, fill=WOOD, stroke=INK, width=6)
@@ -307,7 +311,14 @@ def app_icon():
     chicken(s, WHITE, "#D9CFC2")
     s.end()  # the head
     s.end()
+    if maskable:
+        s.end()
     return s
+
+
+def page_icons():
+    """The browser build's home-screen icons (rasterised by scripts/web-build.sh)."""
+    return {"icon": app_icon(), "icon_maskable": app_icon(maskable=True)}
 
 
 def sprites():

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every generated sprite of the game under resources/Atlas/<atlas>/<name>.svg.
+"""Writes every generated sprite of the game under resources/Atlas/<atlas>/<name>.svg, and the
+browser build's home-screen icons under src/app/web/icons/.
 
 Python 3 standard library only. Run from anywhere: python3 tools/art/make_art.py
 The game reads only the written files; commit them with the generator.
@@ -20,28 +21,30 @@ import icons  # noqa: E402
 import kit  # noqa: E402
 import world  # noqa: E402
 
-ATLAS = os.path.join(HERE, "..", "..", "resources", "Atlas")
+ROOT = os.path.join(HERE, "..", "..")
 
 
 def families():
+    """Each folder under the project's root and what draws its files."""
     return {
-        "UI": [kit.sprites, icons.sprites],
-        "Animals": [animals.sprites],
-        "Goods": [goods.sprites],
-        "World": [world.sprites],
-        "Fx": [world.fx],
+        "resources/Atlas/UI": [kit.sprites, icons.sprites],
+        "resources/Atlas/Animals": [animals.sprites],
+        "resources/Atlas/Goods": [goods.sprites],
+        "resources/Atlas/World": [world.sprites],
+        "resources/Atlas/Fx": [world.fx],
+        "src/app/web/icons": [icons.page_icons],
     }
 
 
 def generate(root):
     names = []
-    for atlas, makers in families().items():
-        folder = os.path.join(root, atlas)
+    for place, makers in families().items():
+        folder = os.path.join(root, place)
         os.makedirs(folder, exist_ok=True)
         for make in makers:
             for name, sprite in make().items():
                 sprite.write(os.path.join(folder, name + ".svg"))
-                names.append(os.path.join(atlas, name + ".svg"))
+                names.append(os.path.join(place, name + ".svg"))
     return names
 
 
@@ -55,7 +58,7 @@ def check(root):
             if not os.path.exists(committed) or open(committed, "rb").read() != want:
                 stale.append(name)
     for name in stale:
-        print("out of date: resources/Atlas/" + name)
+        print("out of date: " + name)
     if stale:
         print("run python3 tools/art/make_art.py and commit the result")
     return 1 if stale else 0
@@ -64,7 +67,7 @@ def check(root):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
-    root = os.path.normpath(ATLAS)
+    root = os.path.normpath(ROOT)
     if ap.parse_args().check:
         sys.exit(check(root))
     names = generate(root)

@@ -16,17 +16,17 @@
 #include "app/ConsoleApp.h"
 #include "app/GameHost.h"
 #include "app/web/BrowserSave.h"
+#include "app/web/ConsoleLogSink.h"
 #include "platform/core/Log.h"
-#include "platform/core/StderrLogSink.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
-// The game's log in the browser's console (standard error goes there), from the first line.
+// The game's log in the browser's console, from the first line.
 struct BrowserLog {
     BrowserLog() { engine::Log::AddSink(&sink); }
     ~BrowserLog() { engine::Log::RemoveSink(&sink); }
-    engine::StderrLogSink sink{engine::LogLevel::Info};
+    ConsoleLogSink sink;
 };
 
 struct WebGame {
@@ -90,6 +90,14 @@ EMSCRIPTEN_KEEPALIVE void barnstack_start(int width, int height) {
 EMSCRIPTEN_KEEPALIVE void barnstack_leaving() {
     if (!game || !game->host.Window()) return;
     game->host.Window()->PumpEvents();
+    game->save.SyncNow();
+}
+
+// The page is about to reload into a new version: the game saves as on quitting, and the
+// files go to IndexedDB at once.
+EMSCRIPTEN_KEEPALIVE void barnstack_quit() {
+    if (!game || !game->host.Window()) return;
+    game->host.Platform().lifecycle.NotifyQuit();
     game->save.SyncNow();
 }
 

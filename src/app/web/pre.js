@@ -49,7 +49,7 @@ Module.barnstackSynced = function () { return !Module.barnstackSyncing && !Modul
 
 function barnstackBegin() {
   document.getElementById("bar").style.width = "100%";
-  Module._barnstack_start(window.innerWidth, window.innerHeight);
+  Module._barnstack_start(Module.canvas.clientWidth || window.innerWidth, Module.canvas.clientHeight || window.innerHeight);
 }
 
 Module.barnstackLoadSave = function (folder) {
@@ -89,7 +89,8 @@ Module.barnstackPagePoint = function (place) {
   var at = Module.ccall("barnstack_page_point", "string", ["string"], [place]);
   if (!at) return null;
   var xy = at.split(",");
-  return { x: parseFloat(xy[0]), y: parseFloat(xy[1]) };
+  var canvas = Module.canvas.getBoundingClientRect();
+  return { x: canvas.left + parseFloat(xy[0]), y: canvas.top + parseFloat(xy[1]) };
 };
 
 Module.onAbort = function (what) {

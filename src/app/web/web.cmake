@@ -8,14 +8,14 @@ set(BARNSTACK_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(barnstack_web_page)
   set(web ${BARNSTACK_WEB_DIR})
-  add_executable(barnstack ${web}/WebMain.cpp ${web}/BrowserSave.cpp)
+  add_executable(barnstack ${web}/WebMain.cpp ${web}/BrowserSave.cpp ${web}/ConsoleLogSink.cpp)
   target_include_directories(barnstack PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(barnstack PRIVATE barnstack_app)
   set_target_properties(barnstack PROPERTIES SUFFIX ".js")
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(barnstack PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_console,_barnstack_page_point,_barnstack_frame_ms
+    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_quit,_barnstack_console,_barnstack_page_point,_barnstack_frame_ms
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,UTF8ToString
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[barnstack_sdl_helpers] "SHELL:--js-library ${web}/library.js"
     "SHELL:--pre-js ${web}/pre.js"
