@@ -355,4 +355,27 @@ TEST_F(SaveRecovery, LeftoversOfAnInterruptedWriteAreRemovedAtStart) {
     for (const std::string& file : {tmp, path_ + ".restore", path_ + ".new"}) EXPECT_FALSE(fs::exists(file)) << file;
 }
 
+// With 40 KB free, backups must not take what the save's own writes need.
+TEST_F(SaveRecovery, BackupsLeaveTheSaveItsRoomOnANearlyFullDisk) {
+    SqliteSettingsStore store(path_, &clock_);
+    for (int minute = 0; minute < 3; ++minute) {
+        clock_.Move(60'000);
+        Write(store, 100 + minute);
+        PlayUntilBackedUp(store);
+    }
+    ASSERT_GT(SaveBackups(path_).List().size(), 2u);
+    SaveBackups::freeSpace = [](const std::string&) { return std::uint64_t{40} << 10; };
+    for (int minute = 0; minute < 12; ++minute) {
+        clock_.Move(60'000);
+        Write(store, 200 + minute);
+        for (int frame = 0; frame < 20; ++frame) store.CommitFrame();
+    }
+    SaveBackups::freeSpace = nullptr;
+    std::vector<SaveBackups::Backup> left = SaveBackups(path_).List();
+    ASSERT_EQ(left.size(), 1u);  // the newest stays for a damaged save
+    EXPECT_EQ(left[0].stamp, kStart + 180);
+    EXPECT_EQ(Stored(path_, "Gold"), "211");
+    EXPECT_TRUE(log_.Contains("the disk is nearly full", LogLevel::Warning));
+}
+
 }  // namespace

@@ -162,11 +162,18 @@ std::optional<SaveBackups::Backup> SaveBackups::NewestGood() const {
 
 bool SaveBackups::DropOldest() const {
     std::vector<Backup> all = List();
-    if (all.empty()) return false;
+    if (all.size() < 2) return false;
     std::error_code error;
     fs::remove(all.back().path, error);
     Log::Warning("Removed the oldest backup " + all.back().path + " to leave room for the save");
     return !error;
+}
+
+std::uint64_t SaveBackups::FreeBytes() const {
+    if (freeSpace) return freeSpace(folder_);
+    std::error_code error;
+    fs::space_info space = fs::space(fs::path(folder_).parent_path(), error);
+    return error ? UINT64_MAX : static_cast<std::uint64_t>(space.available);
 }
 
 bool SaveBackups::PrepareRestore(const Backup& backup, const std::string& target, std::string_view notice) {

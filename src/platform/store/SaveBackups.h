@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +46,12 @@ public:
     bool Keep(const std::vector<std::string>& tiers, std::int64_t stamp, std::int64_t sequence);
     // The newest backup that passes its check.
     std::optional<Backup> NewestGood() const;
-    // Removes the oldest backup of all; false when there is none.
+    // Removes the oldest backup of all, never the last one; false when none was removed.
     bool DropOldest() const;
+    // Bytes the user may still write in the folder of the backups (and of the save).
+    std::uint64_t FreeBytes() const;
+    // How free space is read: the file system's own account; tests give a small disk.
+    static inline std::function<std::uint64_t(const std::string& folder)> freeSpace;
     // Copies `backup` to `target` as a save of this version carrying `notice` for the player
     // (told at the next start, until seen). The caller renames it into place.
     static bool PrepareRestore(const Backup& backup, const std::string& target, std::string_view notice);

@@ -31,6 +31,9 @@ constexpr auto kRetryEvery = std::chrono::seconds(1);
 constexpr auto kBackupBudget = std::chrono::microseconds(1000);
 // How often (wall seconds) the backup tiers are looked at.
 constexpr std::int64_t kBackupCheckEvery = 5;
+// Room the save keeps for its own writes (its journal grows to 1 MB before a checkpoint
+// copies it into the file): backups never take it.
+constexpr std::uint64_t kHeadroom = 2u << 20;
 
 std::string AbsolutePath(const std::string& path) {
     // Also keeps names like ":memory:" or "file:…" from meaning anything special to SQLite.
@@ -316,6 +319,8 @@ void SqliteSettingsStore::WriteFailed() {
     std::string error = ErrorText();
     if (db_ && !sqlite3_get_autocommit(db_.get())) sql_->rollback.Run();
     retryAt_ = std::chrono::steady_clock::now() + kRetryEvery;
+    // The save's own writes come before its backups.
+    if ((code & 0xff) == SQLITE_FULL) backups_.DropOldest();
     if (failing_) return;
     failing_ = true;
     // Everything stays in memory and is written again once the file takes it.
@@ -331,7 +336,7 @@ void SqliteSettingsStore::StepBackup() {
         if (now >= lastCheck_ && now - lastCheck_ < kBackupCheckEvery) return;
         lastCheck_ = now;
         jobTiers_ = backups_.DueTiers(now);
-        if (jobTiers_.empty()) return;
+        if (jobTiers_.empty() || !RoomForBackup()) return;
         jobStamp_ = now;
         job_ = std::make_unique<BackupJob>(db_.get(), backups_.TempPath());
         return;
@@ -341,6 +346,20 @@ void SqliteSettingsStore::StepBackup() {
     if (job_->Current() != BackupJob::State::Running) return job_.reset();
     if (job_->Step(kBackupBudget) == BackupJob::State::Failed)
         Log::Warning("Backup of " + path_ + " failed: " + job_->Error());
+}
+
+// A backup is about as big as the save: it is taken only when the save keeps its headroom
+// after it, and with the disk short of that the oldest backups give the save room back.
+bool SqliteSettingsStore::RoomForBackup() {
+    std::error_code error;
+    auto size = fs::file_size(path_, error);
+    std::uint64_t save = error ? 0 : static_cast<std::uint64_t>(size);
+    std::uint64_t free = backups_.FreeBytes();
+    if (free < kHeadroom) backups_.DropOldest();
+    if (free >= kHeadroom + 2 * save) return true;
+    if (!shortOfRoom_) Log::Warning("Backups of " + path_ + " wait: the disk is nearly full");
+    shortOfRoom_ = true;
+    return false;
 }
 
 bool SqliteSettingsStore::BackupNow() {

@@ -94,6 +94,7 @@ private:
     bool WriteMeta();
     void WriteFailed();
     void StepBackup();
+    bool RoomForBackup();
     std::int64_t NextSequence();
     void Notice(std::string text);
     std::string ErrorText() const;
@@ -114,6 +115,7 @@ private:
     std::pair<std::uint64_t, std::uint64_t> fileId_{};  // device and inode of the open file
     bool clearAll_ = false;
     bool failing_ = false;
+    bool shortOfRoom_ = false;  // said once
     std::string problem_;
     std::chrono::steady_clock::time_point retryAt_{};
     std::vector<std::string> notices_;
