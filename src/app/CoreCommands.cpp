@@ -29,7 +29,11 @@ std::optional<double> Number(const Args& args, std::size_t i) {
 
 // What one command may ask of the headless loop: about 4.6 hours at 60 frames a second,
 // a few seconds of real time.
-constexpr double kMaxAdvanceFrames = 1e6;
+// What one `advance` may cost: every frame, and every simulated second (production, at any
+// frame rate), each about a frame's work. 1200000 is 10000 seconds at 60 frames a second,
+// a few seconds of real time on a late game.
+constexpr double kSecondWork = 60;
+constexpr double kMaxAdvanceWork = 1.2e6;
 constexpr double kMaxFps = 1000;
 constexpr double kDefaultFps = 60;
 
@@ -56,8 +60,9 @@ std::string Advance(GameHost& host, const Args& args) {
     auto fps = args.size() > 1 ? Number(args, 1) : std::optional<double>(0);
     if (!seconds || *seconds < 0 || !fps || *fps < 0) return "error: usage: advance SECONDS [FPS]";
     if (*fps > kMaxFps) return "error: advance runs at most 1000 frames a second";
-    if (*seconds * (*fps > 0 ? *fps : kDefaultFps) > kMaxAdvanceFrames)
-        return "error: advance runs at most 1000000 frames at once; split it into shorter steps";
+    if (*seconds * ((*fps > 0 ? *fps : kDefaultFps) + kSecondWork) > kMaxAdvanceWork)
+        return "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once (10000 seconds at 60 frames a "
+               "second); split it into shorter steps";
     host.Advance(*seconds, *fps);
     return "ok";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -428,18 +429,19 @@ std::pair<double, std::string> LargestCost(const Tables& t) {
         if (!(cost <= top.first)) top = {cost, std::move(what)};
     };
     for (const auto& [id, f] : t.floor) {
-        int position = (id - 1) % kFloorsPerFactory + 1;
+        // Wide: hostile tables hold ids at the ends of int.
+        std::int64_t position = (std::int64_t{id} - 1) % kFloorsPerFactory + 1;
         consider(std::pow(10.0, id) * 12.0 * f->GrindRate * (kMaxFloorLevel - 1) * std::pow(2.0, position),
                  "floor " + std::to_string(id) + " upgrade");
-        if (const auto* prev = t.floor.Find(id - 1))
-            consider(std::pow(10.0, id + 1) * 2.0 * (1.0f + 3.0f * (*prev)->GrindRate),
+        if (const auto* prev = id > INT_MIN ? t.floor.Find(id - 1) : nullptr)
+            consider(std::pow(10.0, id + 1.0) * 2.0 * (1.0f + 3.0f * (*prev)->GrindRate),
                      "floor " + std::to_string(id) + " unlock");
     }
     for (const auto& [key, u] : t.upgrade) {
         const auto* w = t.world.Find(u->WorldID);
         if (u->UpgradeType != UpgradeType::Common || !w) continue;
         float g = 2.0f * (static_cast<float>(u->Max) * 0.43f * u->GrindRate);
-        double scale = std::pow(10.0, kFloorsPerFactory * ((*w)->StartFactory - 1));
+        double scale = std::pow(10.0, kFloorsPerFactory * (static_cast<double>((*w)->StartFactory) - 1));
         consider(std::pow(10.0, std::trunc(g)) * (scale * u->BaseCost) * (1.0f + std::fmod(g, 1.0f)),
                  "research " + std::to_string(key));
     }

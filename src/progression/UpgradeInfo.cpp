@@ -106,7 +106,8 @@ bool UpgradeInfo::WorldScale(double& scale) const {
     int world = refUpgrade.WorldID != 0 ? refUpgrade.WorldID : FactoryMgr::Instance().CurWorldID();
     const std::unique_ptr<RefWorld>* row = RefWorld::cacheMap.Find(world);
     if (!row) return false;
-    scale = std::pow(10.0, CurrentFloorCount() * ((*row)->StartFactory - 1));
+    // Wide: a hostile world table may start at the largest int.
+    scale = std::pow(10.0, CurrentFloorCount() * (static_cast<double>((*row)->StartFactory) - 1));
     return true;
 }
 

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,9 +42,38 @@ TEST_F(ConsoleLimits, OutOfReachNumbersAreRefused) {
                              "log nan", "fmt acnum 1 0 1e300", "fmt acnum nan"}) {
         EXPECT_EQ(Run(line).rfind("error:", 0), 0u) << line;
     }
+    // Capped by the work: a million one-second frames would take minutes.
+    EXPECT_EQ(Run("advance 1000000 1"), "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once (10000 "
+                                        "seconds at 60 frames a second); split it into shorter steps");
     EXPECT_EQ(Run("advance 2"), "ok");
     EXPECT_EQ(Run("clock +3600"), "ok");
     EXPECT_EQ(Run("clock -3600"), "ok");
+}
+
+// The game starts on tables a hostile player wrote, prices and all: the first world's
+// factories start at the largest int.
+TEST(ConsoleHostileTables, WorldStartingAtTheLargestIntBoots) {
+    const char* shipped = std::getenv("BARNSTACK_RESOURCES");
+    std::filesystem::path copy = std::filesystem::path(::testing::TempDir()) / "hostile_world";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(shipped ? shipped : "resources", copy, std::filesystem::copy_options::recursive);
+    std::filesystem::path world = copy / "refdata" / "world.txt";
+    std::ifstream in(world);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t row = text.find("100\t1\tSunny Meadow\t1\t3");
+    ASSERT_NE(row, std::string::npos);
+    text.replace(row, std::string("100\t1\tSunny Meadow\t1\t3").size(), "100\t1\tSunny Meadow\t2147483647\t2147483647");
+    std::ofstream(world, std::ios::trunc) << text;
+    AppOptions options;
+    options.memoryStore = true;
+    options.resources = copy.string();
+    GameHost host(options);
+    Console console;
+    RegisterAllCommands(console, host);
+    host.Boot();
+    EXPECT_EQ(console.Execute("advance 3").front(), "ok");
+    EXPECT_EQ(console.Execute("open UpgradeWindow").front(), "ok");
+    std::filesystem::remove_all(copy);
 }
 
 }  // namespace

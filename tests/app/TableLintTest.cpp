@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A range the floor table cannot have is one finding, found at once.
         Breakage{"huge_world_range", "world", Row("103", "103\t4\tLast\t10\t2147483647"), "world 103 EndFactory",
                  "factories 13 to 2147483647 have no floors"},
+        // Ids at the end of int are priced wide, not overflowed.
+        Breakage{"start_factory_at_int_max", "world", Row("102", "102\t3\tFrost Hollow\t2147483647\t2147483647"),
+                 "world 102 StartFactory", "expected 7"},
         Breakage{"nan_skill", "ceoskill", Row("2", "2\tProfits\tFloor profits {0}%\tnan"), "ceoskill 2 -", "nan"},
         Breakage{"infinite_speed", "product", Row("3", "3\tinf"), "product 3 -", "inf"}),
     [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
