@@ -23,7 +23,7 @@ namespace {
 
 // What the game sends to the sound card, heard through SDL's disk driver (signed 16-bit
 // stereo at 44.1 kHz written to a file as it is mixed, in real time): a scripted session
-// with the music, the moments' effects and the settings' mute.
+// with the music, the background, the moments' effects and the settings' mute.
 class AudioOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,13 +85,23 @@ protected:
         return PeakBetween(from, Written());
     }
 
+    // The peak of what follows a command once the sound written before it has drained (the
+    // device and the file buffer hold a few hundredths of a second).
+    float After(const std::string& line, double seconds) {
+        Run(line);
+        Play(0.15);
+        std::uintmax_t from = Written();
+        Play(seconds);
+        return PeakBetween(from, Written());
+    }
+
     StoreTempDir dir;
     std::string out;
     std::unique_ptr<GameHost> host;
     Console console;
 };
 
-TEST_F(AudioOutputTest, MusicAfterLoadingEveryMomentHeardNothingClipsAndMuteIsSilent) {
+TEST_F(AudioOutputTest, MusicAfterLoadingPausedInTheBackgroundEveryMomentHeardNoClippingMuteSilent) {
     if (!host->Window() || !host->Window()->Ok()) GTEST_SKIP() << "SDL gave no offscreen renderer";
     Run("store-set GUIDE_ID int 3");
     Run("store-set FLOOR_LEVEL_1_1 int 2");
@@ -105,10 +115,12 @@ TEST_F(AudioOutputTest, MusicAfterLoadingEveryMomentHeardNothingClipsAndMuteIsSi
     std::uintmax_t music = Written();
     Play(0.6);
     EXPECT_GT(PeakBetween(music, Written()), 0.05f) << "the music plays after loading";
+    EXPECT_LT(After("focus 0", 0.3), 0.002f) << "the music holds while the game is in the background";
+    Run("focus 1");
 
     Run("setting music off");
-    Play(0.5);  // the daily gift's sound dies away
-    EXPECT_LT(Heard("get gold", 0.25), 0.002f) << "music off and no moment: silence";
+    Play(0.4);  // the daily gift's sound dies away
+    EXPECT_LT(After("get gold", 0.25), 0.002f) << "music off and no moment: silence";
     Run("spawn-progress 24");
     Run("advance 8");  // coin on the belts, faster than real time
     Play(0.5);
@@ -119,8 +131,7 @@ TEST_F(AudioOutputTest, MusicAfterLoadingEveryMomentHeardNothingClipsAndMuteIsSi
 
     Run("setting soundvolume 0");
     Run("close ShopWindow");
-    Play(0.3);
-    EXPECT_LT(Heard("upgrade 1", 0.3), 0.002f) << "muted in the settings: silent";
+    EXPECT_LT(After("upgrade 1", 0.3), 0.002f) << "muted in the settings: silent";
 
     float peak = PeakBetween(0, Written());
     EXPECT_LT(peak, 1.0f) << "the mix clipped";
