@@ -50,11 +50,11 @@ void AdBudget::Record(std::string_view placement, std::int64_t now) {
     LocalSave::SetTimeStamp(LastKey(placement), now);
 }
 
-std::string AdBudget::BackInText(std::int64_t seconds) {
+std::string AdBudget::ClockText(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(0, seconds);
-    char text[40];
+    char text[32];
     long long h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-    if (h > 0) std::snprintf(text, sizeof text, "back in %lld:%02lld:%02lld", h, m, s);
-    else std::snprintf(text, sizeof text, "back in %lld:%02lld", m, s);
+    if (h > 0) std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", h, m, s);
+    else std::snprintf(text, sizeof text, "%lld:%02lld", m, s);
     return text;
 }

@@ -22,7 +22,7 @@ void TipGiftWindow::InitCtrl() {
     txtDesc = Util::GetChildControl<engine::Text>(go, "Root/BG/txtDesc");
     txtRewardCount = Util::GetChildControl<engine::Text>(go, "Root/BG/txtCount");
     btnAD = Util::GetChildControl<engine::Button>(go, "Root/BG/btnAD");
-    adRest = std::make_shared<AdRestLabel>("TipGift", btnAD ? btnAD->gameObject() : nullptr, "Text", "layout");
+    adRest = std::make_shared<AdRestLabel>("TipGift", btnAD ? btnAD->gameObject() : nullptr, "txtCount", "layout");
     imgAD = Util::GetChildControl<engine::Image>(go, "Root/BG/btnAD/layout/icon");
     txtAdMul = Util::GetChildControl<engine::Text>(go, "Root/BG/btnAD/layout/txtMul");
     txtADReward = Util::GetChildControl<engine::Text>(go, "Root/BG/btnAD/txtCount");

@@ -1,7 +1,10 @@
 #include "ui/UpgradeView.h"
 
+#include <cstdint>
 #include <string>
 
+#include "ads/AdBudget.h"
+#include "ads/AdManager.h"
 #include "frame/ToolMgr.h"
 #include "frame/PriceButton.h"
 #include "frame/Util.h"
@@ -26,6 +29,13 @@ void OnClick(engine::GameObject& row, const char* path, std::function<void()> f)
     if (!b) return;
     b->RemoveAllListeners();
     b->AddListener(std::move(f));
+}
+
+// While the free levels' advert rests, its narrow button shows how long until it is back.
+void ShowAdRest(engine::GameObject& row) {
+    std::int64_t rest = AdManager::Instance().RestSeconds("FreeUpgrade");
+    if (engine::GameObject* badge = row.Find("BG/Btns/btnAds/imgAD")) badge->SetActive(rest <= 0);
+    if (rest > 0) SetText(row, "BG/Btns/btnAds/Text", AdBudget::ClockText(rest));
 }
 
 }  // namespace
@@ -57,4 +67,5 @@ void UpgradeView::Refresh(engine::GameObject& row, const UpgradeInfo& info) {
     int free = info.refUpgrade.UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;
     Show(row, "BG/Btns/btnAds", free > 0);
     if (free > 0) Util::SetTextFormat(Util::GetChildControl<engine::Text>(&row, "BG/Btns/btnAds/Text"), "level+{0}", {free});
+    if (free > 0) ShowAdRest(row);
 }
