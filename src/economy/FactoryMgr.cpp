@@ -60,27 +60,19 @@ void FactoryMgr::BuildFactories() {
 }
 
 void FactoryMgr::InitMsg() {
-    Send::RegisterMsg(SendType::SaveGame, this, &FactoryMgr::OnSaveGame);
-    Send::RegisterMsg(SendType::OpenBoost, this, &FactoryMgr::OnOpenBoost);
-    Send::RegisterMsg(SendType::CEOUpgrade, this, &FactoryMgr::OnCEOUpgrade);
-    Send::RegisterMsg(SendType::ResearchRefresh, this, &FactoryMgr::OnUpgradeRefresh);
-    Send::RegisterMsg(SendType::OfflineTimeGain, this, &FactoryMgr::OnOfflineTimeGain);
-    Send::RegisterMsg(SendType::OpenAutoCollect, this, &FactoryMgr::OnOpenAutoCollect);
-    Send::RegisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryMgr::OnTrySetTotalSecondIncome);
-    Send::RegisterMsg(SendType::AchievementProfitChange, this, &FactoryMgr::OnAchievementProfitChange);
-    Send::RegisterMsg(SendType::AnimalMerge, this, &FactoryMgr::AnimalMerge);
+    subscriptions_.Add(SendType::SaveGame, this, &FactoryMgr::OnSaveGame);
+    subscriptions_.Add(SendType::OpenBoost, this, &FactoryMgr::OnOpenBoost);
+    subscriptions_.Add(SendType::CEOUpgrade, this, &FactoryMgr::OnCEOUpgrade);
+    subscriptions_.Add(SendType::ResearchRefresh, this, &FactoryMgr::OnUpgradeRefresh);
+    subscriptions_.Add(SendType::OfflineTimeGain, this, &FactoryMgr::OnOfflineTimeGain);
+    subscriptions_.Add(SendType::OpenAutoCollect, this, &FactoryMgr::OnOpenAutoCollect);
+    subscriptions_.Add(SendType::TrySetTotalSecondIncome, this, &FactoryMgr::OnTrySetTotalSecondIncome);
+    subscriptions_.Add(SendType::AchievementProfitChange, this, &FactoryMgr::OnAchievementProfitChange);
+    subscriptions_.Add(SendType::AnimalMerge, this, &FactoryMgr::AnimalMerge);
 }
 
 void FactoryMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::SaveGame, this, &FactoryMgr::OnSaveGame);
-    Send::UnregisterMsg(SendType::OpenBoost, this, &FactoryMgr::OnOpenBoost);
-    Send::UnregisterMsg(SendType::CEOUpgrade, this, &FactoryMgr::OnCEOUpgrade);
-    Send::UnregisterMsg(SendType::ResearchRefresh, this, &FactoryMgr::OnUpgradeRefresh);
-    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &FactoryMgr::OnOfflineTimeGain);
-    Send::UnregisterMsg(SendType::OpenAutoCollect, this, &FactoryMgr::OnOpenAutoCollect);
-    Send::UnregisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryMgr::OnTrySetTotalSecondIncome);
-    Send::UnregisterMsg(SendType::AchievementProfitChange, this, &FactoryMgr::OnAchievementProfitChange);
-    Send::UnregisterMsg(SendType::AnimalMerge, this, &FactoryMgr::AnimalMerge);
+    subscriptions_.Clear();
 }
 
 void FactoryMgr::Update() {

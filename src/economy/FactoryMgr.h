@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "refdata/OrderedMap.h"
 
@@ -120,4 +121,6 @@ private:
     int m_curWorldID = 100;
     const ::RefWorld* refWorld_ = nullptr;
     FactoryMap factoryDic;
+
+    BusSubscriptions subscriptions_;
 };

@@ -19,9 +19,9 @@ void OfflineMgr::Init() {
 
 // The autosave keeps the stamp fresh, so a crash loses at most one save interval of
 // offline time instead of paying for the whole session as time away.
-void OfflineMgr::InitMsg() { Send::RegisterMsg(SendType::SaveGame, this, &OfflineMgr::OnSaveGame); }
+void OfflineMgr::InitMsg() { subscriptions_.Add(SendType::SaveGame, this, &OfflineMgr::OnSaveGame); }
 
-void OfflineMgr::ClearMsg() { Send::UnregisterMsg(SendType::SaveGame, this, &OfflineMgr::OnSaveGame); }
+void OfflineMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void OfflineMgr::SetOfflineDate(std::int64_t value) {
     m_offlineDate = value;

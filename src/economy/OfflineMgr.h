@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 
 class MsgArgs;
@@ -46,4 +47,6 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     std::int64_t m_offlineDate = 0;
     std::int64_t lastOffTime_ = 0;
     bool paused_ = false;
+
+    BusSubscriptions subscriptions_;
 };

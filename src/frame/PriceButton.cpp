@@ -36,8 +36,8 @@ void PriceButton::Bind() {
     std::vector<engine::Text*> texts;
     go->GetComponentsInChildren(texts, true);
     for (engine::Text* t : texts) labels_.push_back({t, t->color, t->outlineWidth});
-    Send::RegisterMsg(SendType::GoldChange, this, &PriceButton::OnBalanceChange);
-    Send::RegisterMsg(SendType::DiamondChange, this, &PriceButton::OnBalanceChange);
+    subscriptions_.Add(SendType::GoldChange, this, &PriceButton::OnBalanceChange);
+    subscriptions_.Add(SendType::DiamondChange, this, &PriceButton::OnBalanceChange);
 }
 
 void PriceButton::Refresh() {
@@ -60,6 +60,5 @@ void PriceButton::OnBalanceChange(const MsgArgs&) { Refresh(); }
 
 void PriceButton::OnDestroy() {
     if (!bound_) return;
-    Send::UnregisterMsg(SendType::GoldChange, this, &PriceButton::OnBalanceChange);
-    Send::UnregisterMsg(SendType::DiamondChange, this, &PriceButton::OnBalanceChange);
+    subscriptions_.Clear();
 }

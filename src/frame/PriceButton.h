@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/MsgArgs.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
@@ -56,4 +57,6 @@ private:
     engine::Image* image_ = nullptr;
     std::shared_ptr<const engine::Sprite> sprite_;
     std::vector<Label> labels_;
+
+    BusSubscriptions subscriptions_;
 };

@@ -25,15 +25,13 @@ void AchievementMgr::Init() {
 }
 
 void AchievementMgr::InitMsg() {
-    Send::RegisterMsg(SendType::SaveGame, this, &AchievementMgr::OnSaveGame);
-    Send::RegisterMsg(SendType::WorldChange, this, &AchievementMgr::OnWorldChange);
-    Send::RegisterMsg(SendType::AddAchievement, this, &AchievementMgr::OnAddAchievement);
+    subscriptions_.Add(SendType::SaveGame, this, &AchievementMgr::OnSaveGame);
+    subscriptions_.Add(SendType::WorldChange, this, &AchievementMgr::OnWorldChange);
+    subscriptions_.Add(SendType::AddAchievement, this, &AchievementMgr::OnAddAchievement);
 }
 
 void AchievementMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::SaveGame, this, &AchievementMgr::OnSaveGame);
-    Send::UnregisterMsg(SendType::WorldChange, this, &AchievementMgr::OnWorldChange);
-    Send::UnregisterMsg(SendType::AddAchievement, this, &AchievementMgr::OnAddAchievement);
+    subscriptions_.Clear();
 }
 
 void AchievementMgr::InitDic() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "refdata/OrderedMap.h"
 
@@ -48,4 +49,6 @@ private:
     AchievementInfo* GetInfo(int world) const;
 
     InfoMap infoDic;
+
+    BusSubscriptions subscriptions_;
 };

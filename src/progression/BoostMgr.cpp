@@ -18,15 +18,13 @@ void BoostMgr::Init() {
 }
 
 void BoostMgr::InitMsg() {
-    Send::RegisterMsg(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
-    Send::RegisterMsg(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
-    Send::RegisterMsg(SendType::OfflineTimeGain, this, &BoostMgr::OnOfflineTimeGain);
+    subscriptions_.Add(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
+    subscriptions_.Add(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
+    subscriptions_.Add(SendType::OfflineTimeGain, this, &BoostMgr::OnOfflineTimeGain);
 }
 
 void BoostMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
-    Send::UnregisterMsg(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
-    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &BoostMgr::OnOfflineTimeGain);
+    subscriptions_.Clear();
 }
 
 void BoostMgr::Update() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/BonusChannels.h"
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "progression/BoostInfo.h"
 #include "progression/BoostTimer.h"
@@ -51,4 +52,6 @@ private:
     void OnHideFlyReward(const MsgArgs& objs);
     void OnSaveGame(const MsgArgs& objs);
     void OnOfflineTimeGain(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

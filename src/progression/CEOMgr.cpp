@@ -17,9 +17,9 @@ void CEOMgr::Init() {
     InitMsg();
 }
 
-void CEOMgr::InitMsg() { Send::RegisterMsg(SendType::CEOUpgrade, this, &CEOMgr::CEOUpgrade); }
+void CEOMgr::InitMsg() { subscriptions_.Add(SendType::CEOUpgrade, this, &CEOMgr::CEOUpgrade); }
 
-void CEOMgr::ClearMsg() { Send::UnregisterMsg(SendType::CEOUpgrade, this, &CEOMgr::CEOUpgrade); }
+void CEOMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void CEOMgr::CEOUpgrade(const MsgArgs&) { RefreshAddition(); }
 

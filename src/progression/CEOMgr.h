@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "progression/CEOInfo.h"
 #include "refdata/EconomyEnums.h"
@@ -51,4 +52,6 @@ private:
     int m_hireCount = 0;
     std::vector<std::unique_ptr<CEOInfo>> infoList;
     std::map<CEOSkillType, float> additionDic;
+
+    BusSubscriptions subscriptions_;
 };

@@ -22,11 +22,11 @@ void MissionMgr::Init() {
 }
 
 void MissionMgr::InitMsg() {
-    Send::RegisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
+    subscriptions_.Add(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
 }
 
 void MissionMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
+    subscriptions_.Clear();
 }
 
 void MissionMgr::InitList() {

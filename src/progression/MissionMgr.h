@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "refdata/ProgressionEnums.h"
 
@@ -57,4 +58,6 @@ private:
     std::vector<std::unique_ptr<MissionInfo>> curMissionList;
     std::vector<std::unique_ptr<MissionData>> missionDataList;
     const std::vector<MissionType> randomTypeList;
+
+    BusSubscriptions subscriptions_;
 };

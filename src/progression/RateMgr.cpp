@@ -4,9 +4,9 @@
 #include "frame/ToolMgr.h"
 #include "frame/UiPort.h"
 
-void RateMgr::InitMsg() { Send::RegisterMsg(SendType::ShowRate, this, &RateMgr::OnShowRate); }
+void RateMgr::InitMsg() { subscriptions_.Add(SendType::ShowRate, this, &RateMgr::OnShowRate); }
 
-void RateMgr::ClearMsg() { Send::UnregisterMsg(SendType::ShowRate, this, &RateMgr::OnShowRate); }
+void RateMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void RateMgr::OnShowRate(const MsgArgs& objs) { ShowRateWindow(objs.Get<int>(0), objs.Get<int>(1)); }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 
 class MsgArgs;
@@ -25,4 +26,6 @@ private:
     RateMgr() = default;
 
     void OnShowRate(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

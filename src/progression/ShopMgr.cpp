@@ -9,13 +9,12 @@
 
 void ShopMgr::Init() {
     InitList();
-    Send::RegisterMsg(SendType::TryUnLockItem, this, &ShopMgr::OnUnLockItem);
-    Send::RegisterMsg(SendType::TaskComplete, this, &ShopMgr::OnTaskComplete);
+    subscriptions_.Add(SendType::TryUnLockItem, this, &ShopMgr::OnUnLockItem);
+    subscriptions_.Add(SendType::TaskComplete, this, &ShopMgr::OnTaskComplete);
 }
 
 void ShopMgr::Clear() {
-    Send::UnregisterMsg(SendType::TryUnLockItem, this, &ShopMgr::OnUnLockItem);
-    Send::UnregisterMsg(SendType::TaskComplete, this, &ShopMgr::OnTaskComplete);
+    subscriptions_.Clear();
 }
 
 void ShopMgr::InitList() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "progression/ShopItemInfo.h"
 #include "refdata/ProgressionEnums.h"
@@ -39,4 +40,6 @@ private:
 
     std::vector<std::unique_ptr<ShopItemInfo>> infos_;
     std::map<ItemType, InfoList> itemInfoDic;
+
+    BusSubscriptions subscriptions_;
 };

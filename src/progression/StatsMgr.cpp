@@ -57,23 +57,17 @@ void StatsMgr::Init() {
 StatsMgr::~StatsMgr() { EconomyEvents::RemoveListeners(this); }
 
 void StatsMgr::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange, this, &StatsMgr::OnGoldChange);
-    Send::RegisterMsg(SendType::DiamondChange, this, &StatsMgr::OnDiamondChange);
-    Send::RegisterMsg(SendType::ProductMoveComplete, this, &StatsMgr::OnProductMoveComplete);
-    Send::RegisterMsg(SendType::UnlockFloorSuccess, this, &StatsMgr::OnUnlockFloorSuccess);
-    Send::RegisterMsg(SendType::FloorPrestigeUpgrade, this, &StatsMgr::OnFloorPrestigeUpgrade);
-    Send::RegisterMsg(SendType::OfflineTimeGain, this, &StatsMgr::OnOfflineTimeGain);
-    Send::RegisterMsg(SendType::SaveGame, this, &StatsMgr::OnSaveGame);
+    subscriptions_.Add(SendType::GoldChange, this, &StatsMgr::OnGoldChange);
+    subscriptions_.Add(SendType::DiamondChange, this, &StatsMgr::OnDiamondChange);
+    subscriptions_.Add(SendType::ProductMoveComplete, this, &StatsMgr::OnProductMoveComplete);
+    subscriptions_.Add(SendType::UnlockFloorSuccess, this, &StatsMgr::OnUnlockFloorSuccess);
+    subscriptions_.Add(SendType::FloorPrestigeUpgrade, this, &StatsMgr::OnFloorPrestigeUpgrade);
+    subscriptions_.Add(SendType::OfflineTimeGain, this, &StatsMgr::OnOfflineTimeGain);
+    subscriptions_.Add(SendType::SaveGame, this, &StatsMgr::OnSaveGame);
 }
 
 void StatsMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::GoldChange, this, &StatsMgr::OnGoldChange);
-    Send::UnregisterMsg(SendType::DiamondChange, this, &StatsMgr::OnDiamondChange);
-    Send::UnregisterMsg(SendType::ProductMoveComplete, this, &StatsMgr::OnProductMoveComplete);
-    Send::UnregisterMsg(SendType::UnlockFloorSuccess, this, &StatsMgr::OnUnlockFloorSuccess);
-    Send::UnregisterMsg(SendType::FloorPrestigeUpgrade, this, &StatsMgr::OnFloorPrestigeUpgrade);
-    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &StatsMgr::OnOfflineTimeGain);
-    Send::UnregisterMsg(SendType::SaveGame, this, &StatsMgr::OnSaveGame);
+    subscriptions_.Clear();
 }
 
 void StatsMgr::Update() {

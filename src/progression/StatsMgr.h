@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/MsgArgs.h"
 #include "frame/Singleton.h"
 #include "progression/StatKind.h"
@@ -64,4 +65,6 @@ private:
     double playSeconds_ = 0;  // the part of a second not stored yet
     std::string key_;   // reused by Write
     std::string text_;  // reused by Write
+
+    BusSubscriptions subscriptions_;
 };

@@ -7,10 +7,10 @@
 
 void TaskMgr::Init() {
     InitList();
-    Send::RegisterMsg(SendType::TaskValueChange, this, &TaskMgr::OnTaskValueChange);
+    subscriptions_.Add(SendType::TaskValueChange, this, &TaskMgr::OnTaskValueChange);
 }
 
-void TaskMgr::Clear() { Send::UnregisterMsg(SendType::TaskValueChange, this, &TaskMgr::OnTaskValueChange); }
+void TaskMgr::Clear() { subscriptions_.Clear(); }
 
 void TaskMgr::InitList() {
     taskInfoList.clear();

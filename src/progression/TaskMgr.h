@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "progression/TaskInfo.h"
 
@@ -26,4 +27,6 @@ private:
     void OnTaskValueChange(const MsgArgs& objs);
 
     std::vector<std::unique_ptr<TaskInfo>> taskInfoList;
+
+    BusSubscriptions subscriptions_;
 };

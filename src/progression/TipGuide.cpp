@@ -6,11 +6,11 @@
 #include "refdata/RefTipGuide.h"
 
 void TipGuide::InitMsg() {
-    Send::RegisterMsg(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
+    subscriptions_.Add(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
 }
 
 void TipGuide::ClearMsg() {
-    Send::UnregisterMsg(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
+    subscriptions_.Clear();
 }
 
 void TipGuide::InitDic() {

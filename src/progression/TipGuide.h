@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/BusSubscriptions.h"
 #include "progression/TipGroup.h"
 
 class MsgArgs;
@@ -28,4 +29,6 @@ private:
     void ShowRandomGuide();
 
     std::vector<TipGuideInfo*> ready_;  // scratch of ShowRandomGuide
+
+    BusSubscriptions subscriptions_;
 };

@@ -18,13 +18,12 @@ void TipMgr::Init() {
 }
 
 void TipMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUpgrade, this, &TipMgr::FloorUpgrade);
-    Send::RegisterMsg(SendType::ResearchRefresh, this, &TipMgr::UpgradeRefresh);
+    subscriptions_.Add(SendType::FloorUpgrade, this, &TipMgr::FloorUpgrade);
+    subscriptions_.Add(SendType::ResearchRefresh, this, &TipMgr::UpgradeRefresh);
 }
 
 void TipMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUpgrade, this, &TipMgr::FloorUpgrade);
-    Send::UnregisterMsg(SendType::ResearchRefresh, this, &TipMgr::UpgradeRefresh);
+    subscriptions_.Clear();
 }
 
 void TipMgr::Clear() {

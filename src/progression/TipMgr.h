@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 
 class MsgArgs;
@@ -34,4 +35,6 @@ public:
 private:
     friend class Singleton<TipMgr>;
     TipMgr();
+
+    BusSubscriptions subscriptions_;
 };

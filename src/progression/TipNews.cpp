@@ -5,9 +5,9 @@
 #include "progression/TipNewsInfo.h"
 #include "refdata/RefTipNews.h"
 
-void TipNews::InitMsg() { Send::RegisterMsg(SendType::TryResetTipNew, this, &TipNews::OnTryResetTipNew); }
+void TipNews::InitMsg() { subscriptions_.Add(SendType::TryResetTipNew, this, &TipNews::OnTryResetTipNew); }
 
-void TipNews::ClearMsg() { Send::UnregisterMsg(SendType::TryResetTipNew, this, &TipNews::OnTryResetTipNew); }
+void TipNews::ClearMsg() { subscriptions_.Clear(); }
 
 void TipNews::InitDic() {
     for (const auto& [index, row] : RefTipNews::cacheMap)

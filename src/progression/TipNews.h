@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/BusSubscriptions.h"
 #include "progression/TipGroup.h"
 
 class MsgArgs;
@@ -23,4 +24,6 @@ public:
 
 private:
     TipNewsInfo* At(std::size_t i) const;
+
+    BusSubscriptions subscriptions_;
 };

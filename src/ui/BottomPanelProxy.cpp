@@ -65,27 +65,20 @@ void BottomPanelProxy::Wire() {
 
 void BottomPanelProxy::OnOpen() {
     Wire();
-    for (SendType t : kAchievementMsgs) Send::RegisterMsg(t, this, &BottomPanelProxy::OnAchievement);
-    Send::RegisterMsg(SendType::MissionTip, this, &BottomPanelProxy::OnMissionTip);
-    Send::RegisterMsg(SendType::FloorUnlock, this, &BottomPanelProxy::OnFloorUnlock);
-    Send::RegisterMsg(SendType::FactoryChange, this, &BottomPanelProxy::OnFactoryChange);
-    Send::RegisterMsg(SendType::UnlockAllView, this, &BottomPanelProxy::OnUnlockAllView);
-    Send::RegisterMsg(SendType::FactoryCoinChange, this, &BottomPanelProxy::OnFactoryCoinChange);
-    Send::RegisterMsg(SendType::LangChange, this, &BottomPanelProxy::OnFactoryCoinChange);
+    for (SendType t : kAchievementMsgs) subscriptions_.Add(t, this, &BottomPanelProxy::OnAchievement);
+    subscriptions_.Add(SendType::MissionTip, this, &BottomPanelProxy::OnMissionTip);
+    subscriptions_.Add(SendType::FloorUnlock, this, &BottomPanelProxy::OnFloorUnlock);
+    subscriptions_.Add(SendType::FactoryChange, this, &BottomPanelProxy::OnFactoryChange);
+    subscriptions_.Add(SendType::UnlockAllView, this, &BottomPanelProxy::OnUnlockAllView);
+    subscriptions_.Add(SendType::FactoryCoinChange, this, &BottomPanelProxy::OnFactoryCoinChange);
+    subscriptions_.Add(SendType::LangChange, this, &BottomPanelProxy::OnFactoryCoinChange);
     Refresh();
 }
 
 void BottomPanelProxy::OnClose() {
     for (engine::Button* b : {btnShop, btnMission, btnCollect, btnNext, btnPre, btnPortal, btnUpgrade, btnAchievement})
         if (b) b->RemoveListeners(this);
-    if (!Send::Exists()) return;
-    for (SendType t : kAchievementMsgs) Send::UnregisterMsg(t, this, &BottomPanelProxy::OnAchievement);
-    Send::UnregisterMsg(SendType::MissionTip, this, &BottomPanelProxy::OnMissionTip);
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &BottomPanelProxy::OnFloorUnlock);
-    Send::UnregisterMsg(SendType::FactoryChange, this, &BottomPanelProxy::OnFactoryChange);
-    Send::UnregisterMsg(SendType::UnlockAllView, this, &BottomPanelProxy::OnUnlockAllView);
-    Send::UnregisterMsg(SendType::FactoryCoinChange, this, &BottomPanelProxy::OnFactoryCoinChange);
-    Send::UnregisterMsg(SendType::LangChange, this, &BottomPanelProxy::OnFactoryCoinChange);
+    subscriptions_.Clear();
 }
 
 void BottomPanelProxy::ShowBtn(bool show) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/BusSubscriptions.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -58,4 +60,6 @@ private:
     void OnFactoryChange(const MsgArgs& objs);
     void OnUnlockAllView(const MsgArgs& objs);
     void OnFactoryCoinChange(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

@@ -51,13 +51,13 @@ void CEOWindow::OnHire() {
 }
 
 void CEOWindow::InitMsg() {
-    Send::RegisterMsg(SendType::CEOUpgrade, this, &CEOWindow::OnCEOUpgrade);
+    subscriptions_.Add(SendType::CEOUpgrade, this, &CEOWindow::OnCEOUpgrade);
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
     if (btnHire) btnHire->AddListener([this] { OnHire(); }, this);
 }
 
 void CEOWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::CEOUpgrade, this, &CEOWindow::OnCEOUpgrade);
+    subscriptions_.Clear();
     for (engine::Button* b : {btnClose, btnHire})
         if (b) b->RemoveListeners(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/RowList.h"
 
@@ -30,4 +31,6 @@ public:
 private:
     void OnHire();
     void OnCEOUpgrade(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

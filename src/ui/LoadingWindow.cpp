@@ -23,10 +23,10 @@ void LoadingWindow::OnPreOpen() {
     outTime = false;
 }
 
-void LoadingWindow::InitMsg() { Send::RegisterMsg(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress); }
+void LoadingWindow::InitMsg() { subscriptions_.Add(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress); }
 
 void LoadingWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress);
+    subscriptions_.Clear();
 }
 
 void LoadingWindow::OnLoadingProgress(const MsgArgs& objs) { (void)objs.Get<float>(0); }

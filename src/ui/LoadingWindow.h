@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/BusSubscriptions.h"
 #include "frame/MsgArgs.h"
 #include "ui/BaseWindowWrapper.h"
 
@@ -26,4 +27,6 @@ private:
     void OnFrame();
 
     int loopId_ = 0;
+
+    BusSubscriptions subscriptions_;
 };

@@ -43,15 +43,14 @@ void MainWindow::OnClose() {
 }
 
 void MainWindow::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
+    subscriptions_.Add(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
     // The first income comes with the first animal on a floor, after the floor's unlock.
-    Send::RegisterMsg(SendType::TrySetTotalSecondIncome, this, &MainWindow::OnFloorUnlock);
+    subscriptions_.Add(SendType::TrySetTotalSecondIncome, this, &MainWindow::OnFloorUnlock);
     ticker_.Start([this](float dt) { Step(dt); });
 }
 
 void MainWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
-    Send::UnregisterMsg(SendType::TrySetTotalSecondIncome, this, &MainWindow::OnFloorUnlock);
+    subscriptions_.Clear();
     ticker_.Stop();
 }
 

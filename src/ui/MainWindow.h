@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/FlyRewardProxy.h"
@@ -36,4 +37,6 @@ private:
     void Step(float deltaTime);
 
     FrameTicker ticker_;
+
+    BusSubscriptions subscriptions_;
 };

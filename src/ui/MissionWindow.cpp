@@ -30,14 +30,13 @@ void MissionWindow::OnSlideOutEnd(MissionView* view) {
 }
 
 void MissionWindow::InitMsg() {
-    Send::RegisterMsg(SendType::MissionValueChange, this, &MissionWindow::OnMissionValueChange);
-    Send::RegisterMsg(SendType::MissionComplete, this, &MissionWindow::OnMissionComplete);
+    subscriptions_.Add(SendType::MissionValueChange, this, &MissionWindow::OnMissionValueChange);
+    subscriptions_.Add(SendType::MissionComplete, this, &MissionWindow::OnMissionComplete);
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
 }
 
 void MissionWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::MissionValueChange, this, &MissionWindow::OnMissionValueChange);
-    Send::UnregisterMsg(SendType::MissionComplete, this, &MissionWindow::OnMissionComplete);
+    subscriptions_.Clear();
     if (btnClose) btnClose->RemoveListeners(this);
 }
 

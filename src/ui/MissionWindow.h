@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/MissionView.h"
 #include "ui/RowList.h"
@@ -29,4 +30,6 @@ public:
 private:
     void OnMissionValueChange(const MsgArgs& objs);
     void OnMissionComplete(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

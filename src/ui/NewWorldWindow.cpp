@@ -33,12 +33,12 @@ void NewWorldWindow::Refresh() {
 }
 
 void NewWorldWindow::InitMsg() {
-    Send::RegisterMsg(SendType::RefreshNewWorld, this, &NewWorldWindow::OnRefreshNewWorld);
+    subscriptions_.Add(SendType::RefreshNewWorld, this, &NewWorldWindow::OnRefreshNewWorld);
     if (btnEnter) btnEnter->AddListener([this] { OnEnter(); }, this);
 }
 
 void NewWorldWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::RefreshNewWorld, this, &NewWorldWindow::OnRefreshNewWorld);
+    subscriptions_.Clear();
     if (btnEnter) btnEnter->RemoveListeners(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/RowList.h"
 
@@ -30,4 +31,6 @@ public:
 
 private:
     void OnRefreshNewWorld(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

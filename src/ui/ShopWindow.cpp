@@ -42,13 +42,12 @@ void ShopWindow::RefreshList() {
 }
 
 void ShopWindow::InitMsg() {
-    Send::RegisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
-    Send::RegisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
+    subscriptions_.Add(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
+    subscriptions_.Add(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
 }
 
 void ShopWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
-    Send::UnregisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
+    subscriptions_.Clear();
     if (TopDataWindow* top = TopDataWindow::Instance()) top->HideClose("ShopWindow");
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ShopGroup.h"
 
@@ -24,4 +25,6 @@ public:
 
 private:
     void OnItemChange(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

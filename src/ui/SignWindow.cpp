@@ -52,12 +52,12 @@ void SignWindow::RefreshList() {
 }
 
 void SignWindow::InitMsg() {
-    Send::RegisterMsg(SendType::SignDayChange, this, &SignWindow::OnSignDayChange);
+    subscriptions_.Add(SendType::SignDayChange, this, &SignWindow::OnSignDayChange);
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
 }
 
 void SignWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::SignDayChange, this, &SignWindow::OnSignDayChange);
+    subscriptions_.Clear();
     if (btnClose) btnClose->RemoveListeners(this);
 }
 

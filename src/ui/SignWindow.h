@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/RowList.h"
 
@@ -23,4 +24,6 @@ public:
 
 private:
     void OnSignDayChange(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

@@ -17,14 +17,12 @@ void TimePanelProxy::SetData() {
     View(FlyRewardType::AutoCollect)->Show(FactoryMgr::Instance().AutoCollect);
     View(FlyRewardType::Boost)->Show(FactoryMgr::Instance().BoostOpen);
     RefreshHeight();
-    Send::RegisterMsg(SendType::AutoCollectOpen, this, &TimePanelProxy::OnAutoCollectOpen);
-    Send::RegisterMsg(SendType::SpeedBoostOpen, this, &TimePanelProxy::OnSpeedBoostOpen);
+    subscriptions_.Add(SendType::AutoCollectOpen, this, &TimePanelProxy::OnAutoCollectOpen);
+    subscriptions_.Add(SendType::SpeedBoostOpen, this, &TimePanelProxy::OnSpeedBoostOpen);
 }
 
 void TimePanelProxy::ClearData() {
-    if (!Send::Exists()) return;
-    Send::UnregisterMsg(SendType::AutoCollectOpen, this, &TimePanelProxy::OnAutoCollectOpen);
-    Send::UnregisterMsg(SendType::SpeedBoostOpen, this, &TimePanelProxy::OnSpeedBoostOpen);
+    subscriptions_.Clear();
 }
 
 TimeProgressView* TimePanelProxy::View(FlyRewardType type) {

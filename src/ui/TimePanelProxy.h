@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/ListHeight.h"
 #include "ui/TimeProgressView.h"
 
@@ -31,4 +32,6 @@ public:
 private:
     void OnAutoCollectOpen(const MsgArgs& objs);
     void OnSpeedBoostOpen(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

@@ -21,14 +21,14 @@ TipPanelProxy::~TipPanelProxy() { ClearData(); }
 
 // The buttons for as many tips as can be out at once are made now, not while the game runs.
 void TipPanelProxy::SetData() {
-    Send::RegisterMsg(SendType::ShowTip, this, &TipPanelProxy::OnShowTip);
+    subscriptions_.Add(SendType::ShowTip, this, &TipPanelProxy::OnShowTip);
     int most = TipMgr::Exists() ? TipMgr::Instance().MaxOnScreen() : 0;
     while (static_cast<int>(viewList.size()) < most && AddView()) {
     }
 }
 
 void TipPanelProxy::ClearData() {
-    if (Send::Exists()) Send::UnregisterMsg(SendType::ShowTip, this, &TipPanelProxy::OnShowTip);
+    subscriptions_.Clear();
 }
 
 void TipPanelProxy::OnShowTip(const MsgArgs& objs) { ShowTip(objs.Get<TipInfo*>(0)); }

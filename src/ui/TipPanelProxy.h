@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/ListHeight.h"
 #include "ui/TipBtnView.h"
 
@@ -37,4 +38,6 @@ private:
     void OnShowTip(const MsgArgs& objs);
     TipBtnView* AddView();
     void ShowCount(int shown);
+
+    BusSubscriptions subscriptions_;
 };

@@ -36,11 +36,11 @@ void TopDataWindow::InitCtrl() {
 void TopDataWindow::OnPreOpen() { RefreshCurrency(); }
 
 void TopDataWindow::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange, this, &TopDataWindow::OnBalanceChange);
-    Send::RegisterMsg(SendType::DiamondChange, this, &TopDataWindow::OnBalanceChange);
-    Send::RegisterMsg(SendType::LangChange, this, &TopDataWindow::OnBalanceChange);
-    Send::RegisterMsg(SendType::ShowTopClose, this, &TopDataWindow::OnShowTopClose);
-    Send::RegisterMsg(SendType::ShowFlyCoin, this, &TopDataWindow::OnShowFlyCoin);
+    subscriptions_.Add(SendType::GoldChange, this, &TopDataWindow::OnBalanceChange);
+    subscriptions_.Add(SendType::DiamondChange, this, &TopDataWindow::OnBalanceChange);
+    subscriptions_.Add(SendType::LangChange, this, &TopDataWindow::OnBalanceChange);
+    subscriptions_.Add(SendType::ShowTopClose, this, &TopDataWindow::OnShowTopClose);
+    subscriptions_.Add(SendType::ShowFlyCoin, this, &TopDataWindow::OnShowFlyCoin);
     auto shop = [] { WindowMgr::Instance().OpenWindow("ShopWindow"); };
     if (btnAddMoney) btnAddMoney->AddListener(shop, this);
     if (btnAddDiamond) btnAddDiamond->AddListener(shop, this);
@@ -48,11 +48,7 @@ void TopDataWindow::InitMsg() {
 }
 
 void TopDataWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::GoldChange, this, &TopDataWindow::OnBalanceChange);
-    Send::UnregisterMsg(SendType::DiamondChange, this, &TopDataWindow::OnBalanceChange);
-    Send::UnregisterMsg(SendType::LangChange, this, &TopDataWindow::OnBalanceChange);
-    Send::UnregisterMsg(SendType::ShowTopClose, this, &TopDataWindow::OnShowTopClose);
-    Send::UnregisterMsg(SendType::ShowFlyCoin, this, &TopDataWindow::OnShowFlyCoin);
+    subscriptions_.Clear();
     for (engine::Button* b : {btnAddMoney, btnAddDiamond, btnClose})
         if (b) b->RemoveListeners(this);
 }

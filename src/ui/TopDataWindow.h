@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/FlyCoinEffect.h"
 
@@ -42,4 +43,6 @@ private:
     void OnShowTopClose(const MsgArgs& objs);
     void OnShowFlyCoin(const MsgArgs& objs);
     void OnCloseClick();
+
+    BusSubscriptions subscriptions_;
 };

@@ -26,10 +26,10 @@ void TopPanelProxy::OnOpen() {
     RefreshBoost();
     if (btnSpin) btnSpin->AddListener([] { WindowMgr::Instance().OpenWindow("SpinWindow"); }, this);
     if (btnMultiple) btnMultiple->AddListener([] { WindowMgr::Instance().OpenWindow("ShopWindow"); }, this);
-    Send::RegisterMsg(SendType::ShowTopPanel, this, &TopPanelProxy::OnShowTopPanel);
-    Send::RegisterMsg(SendType::UnlockAllView, this, &TopPanelProxy::OnShowTopPanel);
-    Send::RegisterMsg(SendType::HideTopPanel, this, &TopPanelProxy::OnHideTopPanel);
-    Send::RegisterMsg(SendType::TotalBoostMulChange, this, &TopPanelProxy::OnTotalBoostMulChange);
+    subscriptions_.Add(SendType::ShowTopPanel, this, &TopPanelProxy::OnShowTopPanel);
+    subscriptions_.Add(SendType::UnlockAllView, this, &TopPanelProxy::OnShowTopPanel);
+    subscriptions_.Add(SendType::HideTopPanel, this, &TopPanelProxy::OnHideTopPanel);
+    subscriptions_.Add(SendType::TotalBoostMulChange, this, &TopPanelProxy::OnTotalBoostMulChange);
 }
 
 void TopPanelProxy::OnClose() {
@@ -38,11 +38,7 @@ void TopPanelProxy::OnClose() {
     timePanelProxy->ClearData();
     if (btnSpin) btnSpin->RemoveListeners(this);
     if (btnMultiple) btnMultiple->RemoveListeners(this);
-    if (!Send::Exists()) return;
-    Send::UnregisterMsg(SendType::ShowTopPanel, this, &TopPanelProxy::OnShowTopPanel);
-    Send::UnregisterMsg(SendType::UnlockAllView, this, &TopPanelProxy::OnShowTopPanel);
-    Send::UnregisterMsg(SendType::HideTopPanel, this, &TopPanelProxy::OnHideTopPanel);
-    Send::UnregisterMsg(SendType::TotalBoostMulChange, this, &TopPanelProxy::OnTotalBoostMulChange);
+    subscriptions_.Clear();
 }
 
 void TopPanelProxy::Step(float deltaTime) { timePanelProxy->Step(deltaTime); }

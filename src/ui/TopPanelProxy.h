@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/CEOPanelProxy.h"
 #include "ui/TimePanelProxy.h"
 #include "ui/TipPanelProxy.h"
@@ -41,4 +42,6 @@ private:
     void OnShowTopPanel(const MsgArgs& objs);
     void OnHideTopPanel(const MsgArgs& objs);
     void OnTotalBoostMulChange(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

@@ -44,9 +44,9 @@ void UpgradeWindow::ChangeUpgradeType(UpgradeType type) {
 }
 
 void UpgradeWindow::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange, this, &UpgradeWindow::OnGoldChange);
-    Send::RegisterMsg(SendType::DiamondChange, this, &UpgradeWindow::OnDiamondChange);
-    Send::RegisterMsg(SendType::ResearchRefresh, this, &UpgradeWindow::OnResearchRefresh);
+    subscriptions_.Add(SendType::GoldChange, this, &UpgradeWindow::OnGoldChange);
+    subscriptions_.Add(SendType::DiamondChange, this, &UpgradeWindow::OnDiamondChange);
+    subscriptions_.Add(SendType::ResearchRefresh, this, &UpgradeWindow::OnResearchRefresh);
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
     for (auto* panel : {common.get(), epic.get()})
         if (panel->btnTitle) {
@@ -56,9 +56,7 @@ void UpgradeWindow::InitMsg() {
 }
 
 void UpgradeWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::GoldChange, this, &UpgradeWindow::OnGoldChange);
-    Send::UnregisterMsg(SendType::DiamondChange, this, &UpgradeWindow::OnDiamondChange);
-    Send::UnregisterMsg(SendType::ResearchRefresh, this, &UpgradeWindow::OnResearchRefresh);
+    subscriptions_.Clear();
     if (btnClose) btnClose->RemoveListeners(this);
     for (auto* panel : {common.get(), epic.get()})
         if (panel->btnTitle) panel->btnTitle->RemoveListeners(this);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BusSubscriptions.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/UpgradePanelProxy.h"
@@ -29,4 +30,6 @@ private:
     void OnGoldChange(const MsgArgs& objs);
     void OnDiamondChange(const MsgArgs& objs);
     void OnResearchRefresh(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

@@ -58,17 +58,14 @@ void CameraViewMgr::Update() {
 }
 
 void CameraViewMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FactoryChange, this, &CameraViewMgr::FactoryChange);
-    Send::RegisterMsg(SendType::FloorUnlock, this, &CameraViewMgr::FloorUnlock);
-    Send::RegisterMsg(SendType::CameraToLastLockFloor, this, &CameraViewMgr::CameraToLastLockFloor);
-    Send::RegisterMsg(SendType::UnlockAllView, this, &CameraViewMgr::OnUnlockAllView);
+    subscriptions_.Add(SendType::FactoryChange, this, &CameraViewMgr::FactoryChange);
+    subscriptions_.Add(SendType::FloorUnlock, this, &CameraViewMgr::FloorUnlock);
+    subscriptions_.Add(SendType::CameraToLastLockFloor, this, &CameraViewMgr::CameraToLastLockFloor);
+    subscriptions_.Add(SendType::UnlockAllView, this, &CameraViewMgr::OnUnlockAllView);
 }
 
 void CameraViewMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FactoryChange, this, &CameraViewMgr::FactoryChange);
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &CameraViewMgr::FloorUnlock);
-    Send::UnregisterMsg(SendType::CameraToLastLockFloor, this, &CameraViewMgr::CameraToLastLockFloor);
-    Send::UnregisterMsg(SendType::UnlockAllView, this, &CameraViewMgr::OnUnlockAllView);
+    subscriptions_.Clear();
 }
 
 bool CameraViewMgr::CanCtrl() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Ref.h"
@@ -80,4 +81,6 @@ private:
     bool isClosest_ = false;
     bool isScrolled_ = false;
     bool scrolling_ = false;
+
+    BusSubscriptions subscriptions_;
 };

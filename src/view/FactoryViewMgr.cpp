@@ -47,55 +47,33 @@ void FactoryViewMgr::PutAwayHidden() {
 }
 
 void FactoryViewMgr::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange, this, &FactoryViewMgr::OnGoldChange);
-    Send::RegisterMsg(SendType::FactoryChange, this, &FactoryViewMgr::OnFactoryChange);
-    Send::RegisterMsg(SendType::FloorEarnCoin, this, &FactoryViewMgr::OnFloorEarnCoin);
-    Send::RegisterMsg(SendType::DiamondChange, this, &FactoryViewMgr::OnGoldChange);
-    Send::RegisterMsg(SendType::FloorUnlock, this, &FactoryViewMgr::OnFloorUnlock);
-    Send::RegisterMsg(SendType::FloorUpgrade, this, &FactoryViewMgr::OnFloorUpgrade);
-    Send::RegisterMsg(SendType::ProductMoveComplete, this, &FactoryViewMgr::OnProductMoveComplete);
-    Send::RegisterMsg(SendType::CheckUnlockTimeChange, this, &FactoryViewMgr::OnCheckUnlockTimeChange);
-    Send::RegisterMsg(SendType::FactoryCoinChange, this, &FactoryViewMgr::OnFactoryCoinChange);
-    Send::RegisterMsg(SendType::ProductInfoChange, this, &FactoryViewMgr::OnProductInfoChange);
-    Send::RegisterMsg(SendType::SpeedBoostOpen, this, &FactoryViewMgr::OnSpeedBoostOpen);
-    Send::RegisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryViewMgr::OnIncomeChange);
-    Send::RegisterMsg(SendType::TotalBoostMulChange, this, &FactoryViewMgr::OnIncomeChange);
-    Send::RegisterMsg(SendType::HidePortal, this, &FactoryViewMgr::OnHidePortal);
-    Send::RegisterMsg(SendType::WorldChange, this, &FactoryViewMgr::OnWorldChange);
-    Send::RegisterMsg(SendType::ShowPortal, this, &FactoryViewMgr::OnShowPortal);
-    Send::RegisterMsg(SendType::NextFactory, this, &FactoryViewMgr::OnNextFactory);
-    Send::RegisterMsg(SendType::PreFactory, this, &FactoryViewMgr::OnPreFactory);
-    Send::RegisterMsg(SendType::ShowNewFloor, this, &FactoryViewMgr::OnShowNewFloor);
-    Send::RegisterMsg(SendType::RefreshFloorView, this, &FactoryViewMgr::OnGoldChange);
-    Send::RegisterMsg(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
-    Send::RegisterMsg(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorPrestigeUpgrade);
-    Send::RegisterMsg(SendType::LangChange, this, &FactoryViewMgr::OnLangChange);
+    subscriptions_.Add(SendType::GoldChange, this, &FactoryViewMgr::OnGoldChange);
+    subscriptions_.Add(SendType::FactoryChange, this, &FactoryViewMgr::OnFactoryChange);
+    subscriptions_.Add(SendType::FloorEarnCoin, this, &FactoryViewMgr::OnFloorEarnCoin);
+    subscriptions_.Add(SendType::DiamondChange, this, &FactoryViewMgr::OnGoldChange);
+    subscriptions_.Add(SendType::FloorUnlock, this, &FactoryViewMgr::OnFloorUnlock);
+    subscriptions_.Add(SendType::FloorUpgrade, this, &FactoryViewMgr::OnFloorUpgrade);
+    subscriptions_.Add(SendType::ProductMoveComplete, this, &FactoryViewMgr::OnProductMoveComplete);
+    subscriptions_.Add(SendType::CheckUnlockTimeChange, this, &FactoryViewMgr::OnCheckUnlockTimeChange);
+    subscriptions_.Add(SendType::FactoryCoinChange, this, &FactoryViewMgr::OnFactoryCoinChange);
+    subscriptions_.Add(SendType::ProductInfoChange, this, &FactoryViewMgr::OnProductInfoChange);
+    subscriptions_.Add(SendType::SpeedBoostOpen, this, &FactoryViewMgr::OnSpeedBoostOpen);
+    subscriptions_.Add(SendType::TrySetTotalSecondIncome, this, &FactoryViewMgr::OnIncomeChange);
+    subscriptions_.Add(SendType::TotalBoostMulChange, this, &FactoryViewMgr::OnIncomeChange);
+    subscriptions_.Add(SendType::HidePortal, this, &FactoryViewMgr::OnHidePortal);
+    subscriptions_.Add(SendType::WorldChange, this, &FactoryViewMgr::OnWorldChange);
+    subscriptions_.Add(SendType::ShowPortal, this, &FactoryViewMgr::OnShowPortal);
+    subscriptions_.Add(SendType::NextFactory, this, &FactoryViewMgr::OnNextFactory);
+    subscriptions_.Add(SendType::PreFactory, this, &FactoryViewMgr::OnPreFactory);
+    subscriptions_.Add(SendType::ShowNewFloor, this, &FactoryViewMgr::OnShowNewFloor);
+    subscriptions_.Add(SendType::RefreshFloorView, this, &FactoryViewMgr::OnGoldChange);
+    subscriptions_.Add(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
+    subscriptions_.Add(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorPrestigeUpgrade);
+    subscriptions_.Add(SendType::LangChange, this, &FactoryViewMgr::OnLangChange);
 }
 
 void FactoryViewMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::GoldChange, this, &FactoryViewMgr::OnGoldChange);
-    Send::UnregisterMsg(SendType::FactoryChange, this, &FactoryViewMgr::OnFactoryChange);
-    Send::UnregisterMsg(SendType::FloorEarnCoin, this, &FactoryViewMgr::OnFloorEarnCoin);
-    Send::UnregisterMsg(SendType::DiamondChange, this, &FactoryViewMgr::OnGoldChange);
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &FactoryViewMgr::OnFloorUnlock);
-    Send::UnregisterMsg(SendType::FloorUpgrade, this, &FactoryViewMgr::OnFloorUpgrade);
-    Send::UnregisterMsg(SendType::ProductMoveComplete, this, &FactoryViewMgr::OnProductMoveComplete);
-    Send::UnregisterMsg(SendType::CheckUnlockTimeChange, this, &FactoryViewMgr::OnCheckUnlockTimeChange);
-    Send::UnregisterMsg(SendType::FactoryCoinChange, this, &FactoryViewMgr::OnFactoryCoinChange);
-    Send::UnregisterMsg(SendType::ProductInfoChange, this, &FactoryViewMgr::OnProductInfoChange);
-    Send::UnregisterMsg(SendType::SpeedBoostOpen, this, &FactoryViewMgr::OnSpeedBoostOpen);
-    Send::UnregisterMsg(SendType::TrySetTotalSecondIncome, this, &FactoryViewMgr::OnIncomeChange);
-    Send::UnregisterMsg(SendType::TotalBoostMulChange, this, &FactoryViewMgr::OnIncomeChange);
-    Send::UnregisterMsg(SendType::HidePortal, this, &FactoryViewMgr::OnHidePortal);
-    Send::UnregisterMsg(SendType::WorldChange, this, &FactoryViewMgr::OnWorldChange);
-    Send::UnregisterMsg(SendType::ShowPortal, this, &FactoryViewMgr::OnShowPortal);
-    Send::UnregisterMsg(SendType::NextFactory, this, &FactoryViewMgr::OnNextFactory);
-    Send::UnregisterMsg(SendType::PreFactory, this, &FactoryViewMgr::OnPreFactory);
-    Send::UnregisterMsg(SendType::ShowNewFloor, this, &FactoryViewMgr::OnShowNewFloor);
-    Send::UnregisterMsg(SendType::RefreshFloorView, this, &FactoryViewMgr::OnGoldChange);
-    Send::UnregisterMsg(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
-    Send::UnregisterMsg(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorPrestigeUpgrade);
-    Send::UnregisterMsg(SendType::LangChange, this, &FactoryViewMgr::OnLangChange);
+    subscriptions_.Clear();
 }
 
 void FactoryViewMgr::InitFactory() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 
 class FactoryInfo;
@@ -83,4 +84,6 @@ private:
     void OnShowNewFloor(const MsgArgs& objs);
     void OnUnlockAllView(const MsgArgs& objs);
     void OnFloorPrestigeUpgrade(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

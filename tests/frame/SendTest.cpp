@@ -1,9 +1,11 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Send.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
@@ -227,6 +229,35 @@ TEST_F(SendTest, CallableThatRemovesItselfSurvivesItsCall) {
     Send::SendMsg(kMsg);
     Send::SendMsg(kMsg);
     EXPECT_EQ(hits, 64);
+}
+
+// A holder's subscriptions go with it: Clear or destruction unregisters each, and a holder
+// outliving the bus (the end of a run) neither crashes nor brings the bus back.
+TEST_F(SendTest, SubscriptionsUnregisterWhenClearedOrDestroyed) {
+    {
+        BusSubscriptions subscriptions;
+        subscriptions.Add(kMsg, &b, &Probe::OnMsg);
+        subscriptions.Add(kMsg, &a, &Probe::OnMsg);
+        subscriptions.Add(kMsg, &a, &Probe::OnMsg);
+        Send::RegisterMsg(kMsg, &c, &Probe::OnMsg);
+        Send::SendMsg(kMsg);
+        EXPECT_EQ(calls, (std::vector<std::string>{"b", "a", "c"}));
+        subscriptions.Clear();
+        EXPECT_TRUE(subscriptions.Empty());
+        calls.clear();
+        Send::SendMsg(kMsg);
+        EXPECT_EQ(calls, (std::vector<std::string>{"c"}));
+        subscriptions.Add(kInner, &a, &Probe::OnOther);
+    }
+    calls.clear();
+    Send::SendMsg(kInner);
+    EXPECT_TRUE(calls.empty());
+
+    auto late = std::make_unique<BusSubscriptions>();
+    late->Add(kMsg, &a, &Probe::OnMsg);
+    SingletonRegistry::ResetAll();
+    late.reset();
+    EXPECT_FALSE(Send::Exists());
 }
 
 }  // namespace

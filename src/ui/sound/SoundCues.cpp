@@ -59,8 +59,7 @@ constexpr double kRainSeconds = 180;
 }  // namespace
 
 SoundCues::~SoundCues() {
-    for (const auto& [type, handler] : kHandlers) Send::UnregisterMsg(type, this);
-    for (const auto& [type, cue] : kPlain) Send::UnregisterMsg(type, this);
+    subscriptions_.Clear();
     EconomyEvents::RemoveListeners(this);
     if (WindowMgr::Exists()) WindowMgr::Instance().onWindowMove.RemoveOwner(this);
     engine::Services& services = engine::Services::Get();
@@ -70,9 +69,9 @@ SoundCues::~SoundCues() {
 
 void SoundCues::Init() {
     for (const auto& [type, handler] : kHandlers)
-        Send::RegisterMsg(type, this, [this, h = handler](const MsgArgs& objs) { (this->*h)(objs); });
+        subscriptions_.Add(type, this, [this, h = handler](const MsgArgs& objs) { (this->*h)(objs); });
     for (const auto& [type, cue] : kPlain)
-        Send::RegisterMsg(type, this, [this, name = std::string(cue)](const MsgArgs&) { Cue(name); });
+        subscriptions_.Add(type, this, [this, name = std::string(cue)](const MsgArgs&) { Cue(name); });
     EconomyEvents::AddHatchListener([this](int) { Cue("hatch"); }, this);
     EconomyEvents::AddMergeListener([this](int) { Cue("merge"); }, this);
     WindowMgr::Instance().onWindowMove.Add([this](const std::string& name, bool open) { OnWindow(name, open); }, this);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "ui/sound/FloorSoundWatch.h"
 #include "ui/sound/SpinSoundWatch.h"
@@ -53,4 +54,6 @@ private:
     int missions_ = 0;
     int loopId_ = 0;
     bool live_ = false;
+
+    BusSubscriptions subscriptions_;
 };
