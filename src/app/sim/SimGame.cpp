@@ -31,6 +31,8 @@ std::size_t CountObjects(const engine::GameObject& o) {
     return n;
 }
 
+constexpr std::int64_t kDayMillis = 24LL * 3600 * 1000;
+
 // An advert's reward has come this long after it stopped showing.
 constexpr double kRewardWaitSeconds = 2;
 
@@ -43,6 +45,11 @@ SimGame::SimGame(const SimOptions& options)
     : host_(std::make_unique<GameHost>(HostOptions(options))), fps_(options.fps) {
     RegisterAllCommands(console_, *host_);
     host_->Platform().adNetwork.SetRewardedSeconds(kAdvertSeconds);
+    // A run starts at midnight, so its first day is one day of the advert budget whatever
+    // the hour it is run at.
+    std::int64_t now = host_->Platform().wallClock.NowMillis();
+    host_->Platform().wallClock.Move(kDayMillis - now % kDayMillis);
+    startMillis_ = host_->Platform().wallClock.NowMillis();
     host_->Boot();
     Send::RegisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
 }
@@ -58,12 +65,12 @@ bool SimGame::Showing() const { return host_->Platform().adNetwork.Showing().has
 std::string SimGame::Do(const std::string& line) {
     auto out = console_.Execute(line);
     std::string answer = out.empty() ? std::string() : out.front();
-    if (trace_.is_open()) trace_ << now_ << "\t" << line << "\t" << answer << "\n";
+    if (trace_.is_open()) trace_ << Now() << "\t" << line << "\t" << answer << "\n";
     return answer;
 }
 
 std::string SimGame::Watch(const std::string& line) {
-    Pending start{now_, Wealth(), produced_, Num("ads.rewardcount")};
+    Pending start{Now(), Wealth(), produced_, Num("ads.rewardcount")};
     std::string answer = Do(line);
     if (answer == "ok") pending_ = start;
     return answer;
@@ -77,15 +84,14 @@ double SimGame::Num(const std::string& query) const {
 
 void SimGame::Play(double seconds) {
     host_->Advance(seconds, fps_);
-    now_ += seconds;
     if (pending_ && !Showing()) BookAdvert();
 }
 
 // The reward comes a moment after the advert ends; an advert that never showed or closed
 // early pays nothing.
 void SimGame::BookAdvert() {
-    if (pending_->ended < 0) pending_->ended = now_;
-    if (now_ - pending_->ended < kRewardWaitSeconds) return;
+    if (pending_->ended < 0) pending_->ended = Now();
+    if (Now() - pending_->ended < kRewardWaitSeconds) return;
     if (Num("ads.rewardcount") > pending_->rewards)
         advertCash_ += std::max(0.0, Wealth() - pending_->wealth - (produced_ - pending_->produced));
     pending_.reset();
@@ -95,7 +101,6 @@ void SimGame::Away(double seconds) {
     host_->Platform().lifecycle.NotifyFocus(false);
     host_->Platform().wallClock.Move(static_cast<std::int64_t>(seconds * 1000));
     host_->Platform().lifecycle.NotifyFocus(true);
-    now_ += seconds;
 }
 
 double SimGame::Wealth() const {
@@ -118,6 +123,10 @@ std::size_t SimGame::SceneObjects() const {
     if (const engine::Scene* scene = engine::Services::Get().scene)
         for (const auto& root : scene->Roots()) n += CountObjects(*root);
     return n;
+}
+
+double SimGame::Now() const {
+    return static_cast<double>(host_->Platform().wallClock.NowMillis() - startMillis_) / 1000;
 }
 
 void SimGame::TraceTo(const std::string& path) { trace_.open(path); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -37,7 +38,8 @@ public:
     // The app goes to the background for `seconds` and comes back: no frames run, the wall
     // clock moves, and the return is paid as on a phone.
     void Away(double seconds);
-    double Now() const { return now_; }
+    // Seconds since the run started, by the game's own clock: a drag or a tap plays frames too.
+    double Now() const;
     // A rewarded advert covers the screen: the player can only watch it to its end and wait
     // for its reward.
     bool Watching() const;
@@ -65,7 +67,7 @@ private:
     std::unique_ptr<GameHost> host_;
     Console console_;
     double fps_;
-    double now_ = 0;
+    std::int64_t startMillis_ = 0;
     double produced_ = 0;
     double advertCash_ = 0;
     // An advert watched and not yet paid: wealth, production and rewards when it started.
