@@ -24,22 +24,23 @@ MAX_LEVEL = 25
 
 # Cost rate of every floor, by factory (rows) and position 1..10 (columns). It sets the floor's
 # upgrade prices and the unlock price of the floor above it, and so how long a floor takes.
-# Tuned with `barnstack simulate --bot greedy --sweep 8` (docs/balance/): floor 1 stays at 1 so
-# the first upgrade comes within half a minute; floors 2-10 set when factory 2 opens (1-2 h);
-# factories 2 and 3 set when world 2 opens (8-20 h); later worlds keep the same steps.
+# Tuned on the no-advert curve with `barnstack simulate --bot greedy --ads both --sweep 8`
+# (docs/balance/): floor 1 stays at 1 so the first upgrade comes within half a minute; floors
+# 2-10 set when factory 2 opens (1-3 h without adverts); factories 2 and 3 set when world 2
+# opens (12-48 h); later worlds keep the same steps, scaled with factories 2 and 3.
 GRIND = [
-    [1, 3, 3, 3, 6, 6, 9, 12, 15, 18],
-    [102, 102, 119, 136, 153, 153, 170, 187, 204, 221],
-    [238, 238, 255, 272, 289, 306, 340, 357, 374, 425],
-    [170, 170, 187, 187, 204, 204, 221, 221, 238, 272],
-    [272, 272, 289, 289, 306, 306, 323, 340, 357, 408],
-    [408, 408, 425, 442, 459, 476, 493, 510, 527, 578],
-    [340, 340, 357, 374, 391, 408, 425, 442, 459, 510],
-    [510, 510, 544, 561, 578, 612, 629, 646, 680, 748],
-    [748, 748, 782, 816, 850, 884, 918, 952, 986, 1088],
-    [680, 680, 714, 748, 782, 816, 850, 884, 918, 1020],
-    [1020, 1020, 1071, 1122, 1173, 1224, 1275, 1326, 1377, 1530],
-    [1530, 1530, 1598, 1666, 1734, 1802, 1870, 1938, 2006, 2210],
+    [1, 2, 2, 3, 4, 4, 6, 8, 10, 12],
+    [56, 56, 65, 75, 84, 84, 94, 103, 112, 122],
+    [131, 131, 140, 150, 159, 168, 187, 196, 206, 234],
+    [94, 94, 103, 103, 112, 112, 122, 122, 131, 150],
+    [150, 150, 159, 159, 168, 168, 178, 187, 196, 224],
+    [224, 224, 234, 243, 252, 262, 271, 280, 290, 318],
+    [187, 187, 196, 206, 215, 224, 234, 243, 252, 280],
+    [280, 280, 299, 309, 318, 337, 346, 355, 374, 411],
+    [411, 411, 430, 449, 468, 486, 505, 524, 542, 598],
+    [374, 374, 393, 411, 430, 449, 468, 486, 505, 561],
+    [561, 561, 589, 617, 645, 673, 701, 729, 757, 842],
+    [842, 842, 879, 916, 954, 991, 1028, 1066, 1103, 1216],
 ]
 
 # Unlock countdown in whole minutes, same layout. The first floor of a world's first factory is
