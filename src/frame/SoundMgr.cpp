@@ -103,7 +103,9 @@ void SoundMgr::PlayCue(const std::string& name, const SoundCue& cue) {
     engine::AudioSource* source = soundSource.get();
     if (!clip || !source) return;
     budget_.SetMusicLevel(MusicPeak());
-    float scale = budget_.Admit(RealTime(), clip->peak * soundLevel_ * cue.gain, clip->length, cue.reward);
+    std::vector<float> levels = clip->blockPeaks.empty() ? std::vector<float>{clip->peak} : clip->blockPeaks;
+    for (float& l : levels) l *= soundLevel_ * cue.gain;
+    float scale = budget_.Admit(RealTime(), levels, clip->length, cue.reward);
     if (scale <= 0) return;
     source->PlayOneShot(clip, cue.gain * scale);
     Started(name);

@@ -23,7 +23,7 @@ TEST_P(MixBudgetCases, EachEffectGetsWhatIsLeftBelowFullScale) {
     MixBudget budget;
     budget.SetMusicLevel(GetParam().music);
     for (const Start& s : GetParam().starts)
-        EXPECT_NEAR(budget.Admit(0, s.level, 1, s.reward), s.scale, 1e-5) << GetParam().what;
+        EXPECT_NEAR(budget.Admit(0, {s.level}, 1, s.reward), s.scale, 1e-5) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,10 +42,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MixBudget, AnEndedEffectGivesItsRoomBack) {
     MixBudget budget;
     budget.SetMusicLevel(0.4f);
-    EXPECT_FLOAT_EQ(budget.Admit(0, 0.35f, 0.5f, false), 1);
-    EXPECT_FLOAT_EQ(budget.Admit(0.2, 0.35f, 0.5f, false), 0);
+    EXPECT_FLOAT_EQ(budget.Admit(0, {0.35f}, 0.5f, false), 1);
+    EXPECT_FLOAT_EQ(budget.Admit(0.2, {0.35f}, 0.5f, false), 0);
     EXPECT_EQ(budget.Sounding(0.49), 1);
-    EXPECT_FLOAT_EQ(budget.Admit(0.5, 0.35f, 0.5f, false), 1);
+    EXPECT_FLOAT_EQ(budget.Admit(0.5, {0.35f}, 0.5f, false), 1);
+}
+
+// A coin rings out: its loud start takes the room, its tail little.
+TEST(MixBudget, AFadingEffectMakesRoomBlockByBlock) {
+    const std::vector<float> coin{0.3f, 0.3f, 0.1f, 0.05f, 0.05f, 0.02f};  // 0.3 s
+    MixBudget budget;
+    budget.SetMusicLevel(0.4f);
+    EXPECT_FLOAT_EQ(budget.Admit(0, coin, 0.3f, false), 1);
+    // 0.05 s later the first is still loud: 0.4 - 0.3 left for a 0.3 start, then its tail.
+    EXPECT_NEAR(budget.Admit(0.05, coin, 0.3f, false), 1.0f / 3, 1e-5);
+    // 0.2 s after that both have faded enough for a third at full.
+    EXPECT_FLOAT_EQ(budget.Admit(0.25, coin, 0.3f, false), 1);
 }
 
 }  // namespace

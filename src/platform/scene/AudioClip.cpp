@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,16 +19,22 @@ std::uint64_t Little(std::string_view b, std::size_t at, int bytes) {
 struct WavFacts {
     float length = -1;
     float peak = 1;
+    std::vector<float> blockPeaks;
 };
 
-// The largest sample of 16-bit PCM data, as a fraction of full scale.
-float PcmPeak(std::string_view data) {
-    int most = 0;
-    for (std::size_t at = 0; at + 2 <= data.size(); at += 2) {
-        auto v = static_cast<std::int16_t>(Little(data, at, 2));
-        most = std::max(most, std::abs(static_cast<int>(v)));
+// The largest sample of each block of 16-bit PCM data, as fractions of full scale.
+std::vector<float> PcmBlockPeaks(std::string_view data, std::uint64_t byteRate) {
+    auto blockBytes = static_cast<std::size_t>(static_cast<double>(byteRate) * AudioClip::kBlockSeconds) & ~std::size_t{1};
+    std::vector<float> peaks;
+    for (std::size_t start = 0; start < data.size() && blockBytes > 0; start += blockBytes) {
+        int most = 0;
+        for (std::size_t at = start; at + 2 <= std::min(data.size(), start + blockBytes); at += 2) {
+            auto v = static_cast<std::int16_t>(Little(data, at, 2));
+            most = std::max(most, std::abs(static_cast<int>(v)));
+        }
+        peaks.push_back(std::min(1.0f, static_cast<float>(most) / 32767.0f));
     }
-    return std::min(1.0f, static_cast<float>(most) / 32767.0f);
+    return peaks;
 }
 
 // RIFF chunks: "fmt " gives the bytes per second and the sample width, "data" the samples.
@@ -45,7 +52,12 @@ WavFacts ReadWav(std::string_view b) {
             std::string_view data = b.substr(at + 8, std::min<std::uint64_t>(size, b.size() - at - 8));
             WavFacts facts;
             facts.length = static_cast<float>(data.size()) / static_cast<float>(byteRate);
-            if (bits == 16) facts.peak = PcmPeak(data);
+            if (bits == 16) {
+                facts.blockPeaks = PcmBlockPeaks(data, byteRate);
+                facts.peak = facts.blockPeaks.empty()
+                                 ? 0
+                                 : *std::max_element(facts.blockPeaks.begin(), facts.blockPeaks.end());
+            }
             return facts;
         }
         at += 8 + size + (size & 1);
@@ -95,6 +107,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromFile(const std::string& name, st
     clip->name = name;
     clip->length = facts.length;
     clip->peak = facts.peak;
+    clip->blockPeaks = std::move(facts.blockPeaks);
     clip->path = path;
     return clip;
 }

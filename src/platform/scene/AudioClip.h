@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,9 @@ public:
     // The loudest sample as a fraction of full scale: measured in a 16-bit WAV, read from an
     // Ogg stream's REPLAYGAIN_TRACK_PEAK comment; 1 when unknown.
     float peak = 1;
+    // The loudest sample of each kBlockSeconds, for a 16-bit WAV; empty otherwise.
+    std::vector<float> blockPeaks;
+    static constexpr float kBlockSeconds = 0.05f;
     std::filesystem::path path;
 
     // Null (with `error` set) when `bytes` are neither a PCM WAV nor an Ogg Vorbis stream.
