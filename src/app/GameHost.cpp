@@ -107,6 +107,9 @@ void GameHost::Boot() {
     ViewWindows::SetGuideHandler([](engine::Vec3 start, engine::Vec3 target, bool canClose) {
         if (GuideWindow* w = GuideWindow::Instance()) w->OpenWindow(start, target, canClose);
     });
+    ViewWindows::SetGuideTapHandler([](std::optional<engine::Vec3> target) {
+        if (GuideWindow* w = GuideWindow::Instance()) w->OpenTap(target);
+    });
     // The yard's buttons step away while the world is scrolled up.
     ViewWindows::SetYardHandler([](bool inView) {
         if (MainWindow* w = MainWindow::Instance(); w && w->bottomPanelProxy) w->bottomPanelProxy->ShowYard(inView);

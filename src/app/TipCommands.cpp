@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/Console.h"
+#include "platform/core/ShownText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/uikit/Text.h"
 #include "progression/GuideMgr.h"
 #include "progression/TipGift.h"
 #include "progression/TipGiftInfo.h"
@@ -12,8 +15,17 @@
 #include "progression/TipMgr.h"
 #include "refdata/RefTipGift.h"
 #include "refdata/RefTipGuide.h"
+#include "ui/UiControlPath.h"
 
 namespace {
+
+// What the guide window's caption reads on screen; "(none)" while it is not shown.
+std::string GuideCaption() {
+    engine::GameObject* caption = UiControlPath::Resolve("GuideWindow/Root/Caption/Text");
+    const auto* text = caption ? caption->GetComponent<engine::Text>() : nullptr;
+    if (!text || !caption->ActiveInHierarchy() || text->text.empty()) return "(none)";
+    return engine::ShownText::Of(text->text);
+}
 
 // "Gift:1:Cash", "Guide:3:Research": kind, row index and what the tip offers.
 std::string TipText(const TipInfo& tip) {
@@ -37,8 +49,9 @@ std::string Tips() {
 }  // namespace
 
 void TipCommands::Register(Console& console, GameHost&) {
-    console.AddQuery("guide", "", "the tutorial's current step",
+    console.AddQuery("guide", "[.caption]", "the tutorial's current step, or the caption the player reads",
                      [](const std::string& rest) -> std::optional<std::string> {
+                         if (rest == "caption") return GuideCaption();
                          if (!rest.empty()) return std::nullopt;
                          return EnumKey(static_cast<GuideType>(GuideMgr::Instance().GuideID()));
                      });

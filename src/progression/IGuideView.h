@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "progression/GuideType.h"
+
 // What the tutorial reads of the factory scene and how it points. The world view implements
 // it; tests plug a fake. Cards are those of the models the views are bound to.
 class IGuideView {
@@ -25,4 +27,7 @@ public:
     virtual std::vector<Floor> GetFloorViews() const = 0;
     // Opens the guide window with the hand moving from the nest to the floor.
     virtual void OpenGuideWindow(int nestIndex, int floorID, bool canClose) = 0;
+    // Opens the guide window with the hand tapping what the step asks for: the collect
+    // button, the floor's upgrade button or the factory's unlock button.
+    virtual void OpenGuideTap(GuideType step, int floorID) = 0;
 };

@@ -85,7 +85,7 @@ void SignMgr::Update() {
     if (!offerDue_) return;
     IUiPort* ui = UiPort::Get();
     // Never over the offline reward, another window or a tutorial step.
-    if (!ui || ui->HasOtherWindow() || GuideMgr::Instance().GuideID() < GuideMgr::FINISHED) return;
+    if (!ui || ui->HasOtherWindow() || GuideMgr::Instance().GuideID() < GuideMgr::GESTURES_DONE) return;
     offerDue_ = false;
     LocalSave::SetString(OFFERED_DATE, SignDate::Text(SignDate::Today()));
     ui->OpenWindow("SignWindow");

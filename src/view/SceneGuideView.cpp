@@ -7,12 +7,16 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "view/CameraViewMgr.h"
+#include "platform/uikit/Button.h"
+#include "view/FactoryUI.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
+#include "view/FloorUI.h"
 #include "view/FloorView.h"
 #include "view/SpawnCenterView.h"
 #include "view/SpawnNestView.h"
 #include "view/ViewWindows.h"
+#include "view/WorldPoint.h"
 
 namespace {
 
@@ -75,4 +79,28 @@ void SceneGuideView::OpenGuideWindow(int nestIndex, int floorID, bool canClose) 
     auto start = NestPoint(nestIndex);
     auto target = FloorPoint(floorID);
     if (start && target) ViewWindows::ShowGuide(*start, *target, canClose);
+}
+
+// The world's buttons are found through the camera like a finger finds them; the collect
+// button belongs to the main screen, which the guide window finds itself.
+void SceneGuideView::OpenGuideTap(GuideType step, int floorID) {
+    if (step == GuideType::Collect) {
+        ViewWindows::ShowGuideTap(std::nullopt);
+        return;
+    }
+    FactoryView* view = Current();
+    if (!view) return;
+    const engine::GameObject* button = nullptr;
+    if (step == GuideType::Upgrade) {
+        const FloorView* floor = view->GetFloorViewWithID(floorID);
+        button = floor && floor->floorUI && floor->floorUI->btnUpgrade ? floor->floorUI->btnUpgrade->gameObject() : nullptr;
+    } else if (step == GuideType::UnlockFloor && view->FactoryUI) {
+        const FactoryUI& ui = *view->FactoryUI;
+        const engine::Button* unlock = ui.Lock && ui.Lock->ActiveInHierarchy() ? ui.btnUnlock : ui.btnBuilding;
+        button = unlock ? unlock->gameObject() : nullptr;
+    }
+    auto at = WorldPoint::ScreenPointOf(button);
+    if (!at) return;
+    engine::Vec2 size = engine::Camera::ScreenSize();
+    ViewWindows::ShowGuideTap(engine::Vec3{at->x - size.x * 0.5f, at->y - size.y * 0.5f, 0});
 }

@@ -17,6 +17,7 @@ public:
     std::optional<Nest> GetCanUseNest() const override;
     std::vector<Floor> GetFloorViews() const override;
     void OpenGuideWindow(int nestIndex, int floorID, bool canClose) override;
+    void OpenGuideTap(GuideType step, int floorID) override;
 
     // Pixels from the screen's centre of the nest's and the floor's drop points, when both
     // are shown in the current factory view.

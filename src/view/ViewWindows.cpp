@@ -23,6 +23,10 @@ void ViewWindows::ShowGuide(engine::Vec3 start, engine::Vec3 target, bool canClo
     if (guide_) guide_(start, target, canClose);
 }
 
+void ViewWindows::ShowGuideTap(std::optional<engine::Vec3> target) {
+    if (guideTap_) guideTap_(target);
+}
+
 void ViewWindows::ShowYard(bool inView) {
     if (yard_) yard_(inView);
 }

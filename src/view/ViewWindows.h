@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/Vec3.h"
 
@@ -15,6 +16,8 @@ public:
     using FloorHandler = std::function<void(FloorInfo*)>;
     // Start and target in pixels from the screen's centre.
     using GuideHandler = std::function<void(engine::Vec3 start, engine::Vec3 target, bool canClose)>;
+    // A target in pixels from the screen's centre; none for the main screen's collect button.
+    using GuideTapHandler = std::function<void(std::optional<engine::Vec3> target)>;
     using YardHandler = std::function<void(bool inView)>;
 
     static void ShowNewFloor(FloorInfo* floor);
@@ -23,16 +26,20 @@ public:
     static void CloseNewWorld();
     // The tutorial's hand from start to target; nothing without a guide window.
     static void ShowGuide(engine::Vec3 start, engine::Vec3 target, bool canClose);
+    // The tutorial's hand tapping a button; nothing without a guide window.
+    static void ShowGuideTap(std::optional<engine::Vec3> target);
     static void ShowYard(bool inView);
 
     static void SetNewFloorHandler(FloorHandler handler) { newFloor_ = std::move(handler); }
     static void SetResetFloorHandler(FloorHandler handler) { resetFloor_ = std::move(handler); }
     static void SetGuideHandler(GuideHandler handler) { guide_ = std::move(handler); }
+    static void SetGuideTapHandler(GuideTapHandler handler) { guideTap_ = std::move(handler); }
     static void SetYardHandler(YardHandler handler) { yard_ = std::move(handler); }
 
 private:
     static inline FloorHandler newFloor_;
     static inline FloorHandler resetFloor_;
     static inline GuideHandler guide_;
+    static inline GuideTapHandler guideTap_;
     static inline YardHandler yard_;
 };

@@ -24,11 +24,13 @@ public:
         EXPECT_FALSE(canClose);
         hands.push_back({nestIndex, floorID});
     }
+    void OpenGuideTap(GuideType step, int floorID) override { taps.push_back({step, floorID}); }
 
     int factoryID = 1;
     std::optional<Nest> nest = Nest{2, 1};
     std::vector<Floor> floors;
     std::vector<std::pair<int, int>> hands;  // (nest, floor)
+    std::vector<std::pair<GuideType, int>> taps;
 };
 
 class GuideMgrTest : public ::testing::Test, protected TestServices {
@@ -125,12 +127,32 @@ TEST_F(GuideMgrTest, EachMergeAdvancesUntilFinishedAndTheStepSurvivesARestart) {
     EXPECT_EQ(Step(), 2);
     Post(SendType::AnimalMerge);
     Post(SendType::AnimalMerge);
-    EXPECT_EQ(Step(), GuideMgr::FINISHED);
-    EXPECT_EQ(guideChanges, 3);  // the merge after the end changes nothing
+    EXPECT_EQ(Step(), GuideMgr::GESTURES_DONE);
+    EXPECT_EQ(guideChanges, 3);  // the merge after the gestures changes nothing
 
+    // The steps after the gestures point at buttons, never from a nest; without a farm, nowhere.
     view.nest = IGuideView::Nest{0, 1};
     view.floors = {{1, 0}};
     Post(SendType::NewAnimal);
+    EXPECT_TRUE(view.hands.empty());
+    EXPECT_TRUE(view.taps.empty());
+}
+
+// Every step has its one-line caption; before the start and once skipped there is none, and a
+// skipped tutorial stays over across a restart.
+TEST_F(GuideMgrTest, EachStepHasACaptionAndASkipEndsTheTutorial) {
+    EXPECT_EQ(GuideMgr::Instance().Caption(), "");
+    for (int step = 1; step < GuideMgr::FINISHED; ++step) {
+        GuideMgr::Instance().SetGuideID(step);
+        EXPECT_NE(GuideMgr::Instance().Caption(), "") << step;
+    }
+    GuideMgr::Instance().SetGuideID(1);
+    GuideMgr::Instance().Skip();
+    EXPECT_EQ(Step(), GuideMgr::FINISHED);
+    EXPECT_EQ(GuideMgr::Instance().Caption(), "");
+    Boot();
+    Post(SendType::ShowNewFloorView);
+    EXPECT_EQ(Step(), GuideMgr::FINISHED);
     EXPECT_TRUE(view.hands.empty());
 }
 
