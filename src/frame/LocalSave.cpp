@@ -82,6 +82,16 @@ LocalSave::SaveResult LocalSave::RestoreBackup() {
     return {result.ok, result.message};
 }
 
+int LocalSave::AddCommitWriter(std::function<void()> writer) {
+    auto* store = Store("AddCommitWriter", "");
+    return store ? store->AddWriter(std::move(writer)) : 0;
+}
+
+void LocalSave::RemoveCommitWriter(int id) {
+    // Quietly: the store may be gone first when the game ends.
+    if (engine::ISettingsStore* store = engine::Services::Get().store; store && id) store->RemoveWriter(id);
+}
+
 bool LocalSave::HasKey(std::string_view key) {
     auto* store = Store("HasKey", key);
     return store && store->HasKey(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     static std::string ExportText();
     static SaveResult ImportText(std::string_view text);
     static SaveResult RestoreBackup();
+
+    // For values kept in memory between commits: `writer` stores them at the start of every
+    // commit point (frame, console command, focus loss, quit). 0 without a store.
+    static int AddCommitWriter(std::function<void()> writer);
+    static void RemoveCommitWriter(int id);
 
     static bool HasKey(std::string_view key);
     static void DeleteAll();

@@ -51,10 +51,15 @@ void StatsMgr::Init() {
         Add(StatKind::animalsMerged, 1);
         Raise(StatKind::highestCard, card);
     }, this);
+    LocalSave::RemoveCommitWriter(writerId_);
+    writerId_ = LocalSave::AddCommitWriter([this] { WriteChanged(); });
     InitMsg();
 }
 
-StatsMgr::~StatsMgr() { EconomyEvents::RemoveListeners(this); }
+StatsMgr::~StatsMgr() {
+    EconomyEvents::RemoveListeners(this);
+    LocalSave::RemoveCommitWriter(writerId_);
+}
 
 void StatsMgr::InitMsg() {
     subscriptions_.Add(SendType::GoldChange, this, &StatsMgr::OnGoldChange);
@@ -194,6 +199,11 @@ void StatsMgr::OnSaveGame(const MsgArgs&) {
     if (adverts > lastAdverts_) Add(StatKind::adverts, static_cast<double>(adverts - lastAdverts_));
     lastAdverts_ = adverts;
     Raise(StatKind::bestIncome, CurrentIncome());
+}
+
+// At every commit point, with the cash they count: a quit or a kill right after a collect
+// keeps both.
+void StatsMgr::WriteChanged() {
     Write(total_, 0);
     total_.dirty = {};
     for (auto& [world, counters] : worlds_) {

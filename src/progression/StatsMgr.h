@@ -12,7 +12,7 @@
 
 // How far the player has come: totals over the whole game and per world, counted from what
 // the model reports and kept in store keys of their own ("Stats_cashEarned",
-// "Stats_cashEarned_101"), written with the autosave. Nothing else reads these keys.
+// "Stats_cashEarned_101"), written at every commit point. Nothing else reads these keys.
 class StatsMgr : public Singleton<StatsMgr> {
 public:
     static constexpr const char* KEY_PREFIX = "Stats_";
@@ -57,6 +57,7 @@ private:
     void OnFloorPrestigeUpgrade(const MsgArgs& objs);
     void OnOfflineTimeGain(const MsgArgs& objs);
     void OnSaveGame(const MsgArgs& objs);
+    void WriteChanged();
 
     Counters total_;
     std::map<int, Counters> worlds_;
@@ -65,6 +66,7 @@ private:
     double playSeconds_ = 0;  // the part of a second not stored yet
     std::string key_;   // reused by Write
     std::string text_;  // reused by Write
+    int writerId_ = 0;
 
     BusSubscriptions subscriptions_;
 };

@@ -155,4 +155,16 @@ TEST_F(SaveFile, BackupsAreListedWithTheirProgressAndChosenByNumber) {
     EXPECT_EQ(Run("restore-backup 0"), "error: usage: restore-backup [N]");
 }
 
+// The cash of a collect and the figure that counts it reach the file together.
+TEST_F(SaveFile, StatisticsAreOnDiskWithTheCashTheyCount) {
+    Start(path_);
+    Run("unlock 1\nmerge nest:0 floor:1\nadvance 30");
+    ASSERT_EQ(Run("collect"), "ok");
+    std::string earned = Run("get stats.cashEarned");
+    ASSERT_NE(earned, "0");
+    EXPECT_EQ(std::stod(OnDisk(path_, "Stats_cashEarned")), std::stod(earned));
+    Run("restart\nadvance 3");
+    EXPECT_EQ(Run("get stats.cashEarned"), earned);
+}
+
 }  // namespace

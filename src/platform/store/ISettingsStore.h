@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,16 @@ public:
     // Called by the frame loop at the end of every frame.
     virtual void CommitFrame() = 0;
 
+    // `writer` runs at the start of every commit (a frame's, a console command's, Save()), so
+    // values an owner keeps in memory between commits reach the file with everything else.
+    int AddWriter(std::function<void()> writer) {
+        writers_.emplace_back(++lastWriter_, std::move(writer));
+        return lastWriter_;
+    }
+    void RemoveWriter(int id) {
+        std::erase_if(writers_, [id](const auto& w) { return w.first == id; });
+    }
+
     // What the player must be told about the save file, each sentence once.
     virtual std::vector<std::string> TakeNotices() { return {}; }
     // The player has seen the notices taken: one kept in the file is not told again.
@@ -51,6 +63,15 @@ public:
         (void)notice;
         return false;
     }
+
+protected:
+    void RunWriters() {
+        for (auto& [id, writer] : writers_) writer();
+    }
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> writers_;
+    int lastWriter_ = 0;
 };
 
 }  // namespace engine

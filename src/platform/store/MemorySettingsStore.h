@@ -24,8 +24,8 @@ public:
     std::vector<StoreEntry> Entries() const override;
     // The stored value of `key`, or null.
     const StoreValue* Find(std::string_view key) const;
-    void Save() override {}
-    void CommitFrame() override {}
+    void Save() override { RunWriters(); }
+    void CommitFrame() override { RunWriters(); }
 
 private:
     using Value = StoreValue;

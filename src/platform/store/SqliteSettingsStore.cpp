@@ -230,12 +230,14 @@ void SqliteSettingsStore::MarkDirty(std::string_view key) {
 }
 
 void SqliteSettingsStore::CommitFrame() {
+    RunWriters();
     if (mode_ != Mode::Writable) return;
     if (HasPending() && (!failing_ || std::chrono::steady_clock::now() >= retryAt_)) Flush();
     StepBackup();
 }
 
 void SqliteSettingsStore::Save() {
+    RunWriters();
     if (mode_ != Mode::Writable) return;
     job_.reset();
     if (HasPending()) Flush();
