@@ -75,7 +75,7 @@ void FloorUI::RefreshIncome(const ToolMgr& tool) {
     if (!txtIncome) return;
     bool empty = floorInfo->CardID() == 0;
     txtIncome->text = empty ? std::string(EMPTY_FLOOR_TEXT) : tool.ACNum(floorInfo->GetPerSecondIncome(), false, 3) + "/s";
-    txtIncome->fontSize = empty ? incomeFontSize * 3 / 4 : incomeFontSize;
+    txtIncome->fontSize = empty ? incomeFontSize * 2 / 3 : incomeFontSize;
 }
 
 void FloorUI::SetStar() {
