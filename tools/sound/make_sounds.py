@@ -258,7 +258,8 @@ def write_ogg(name, stereo):
     with tempfile.TemporaryDirectory() as tmp:
         raw = os.path.join(tmp, "in.wav")
         write_wav(raw, stereo)
-        subprocess.run(["oggenc", "-Q", "-q", "2", "-o", path, raw], check=True)
+        # A fixed stream serial: the same file on every run.
+        subprocess.run(["oggenc", "-Q", "-q", "2", "-s", "29", "-o", path, raw], check=True)
         back = os.path.join(tmp, "back.wav")
         subprocess.run(["oggdec", "-Q", "-o", back, path], check=True)
         decoded = read_wav(back)
