@@ -38,10 +38,12 @@ struct Memory {
     double rss = 0;
     double peak = 0;
     std::size_t objects = 0;
+    double cpu = 0;  // process CPU seconds when read
 };
 
 Memory ReadMemory(const SimGame& game) {
     Memory m;
+    m.cpu = CpuSeconds();
     m.objects = game.SceneObjects();
     std::ifstream status("/proc/self/status");
     std::string key;
@@ -97,9 +99,16 @@ void BM_SimulateGreedy(benchmark::State& state) {
         cpu = CpuSeconds() - cpuStart;
         benchmark::DoNotOptimize(milestones);
     }
-    std::printf("simulated hour, resident MB, peak resident MB, scene objects\n");
+    std::printf("simulated hour, resident MB, peak resident MB, scene objects, CPU s of the hour\n");
     for (std::size_t h = 0; h < curve.size(); ++h)
-        std::printf("%zu, %.1f, %.1f, %zu\n", h, curve[h].rss, curve[h].peak, curve[h].objects);
+        std::printf("%zu, %.1f, %.1f, %zu, %.2f\n", h, curve[h].rss, curve[h].peak, curve[h].objects,
+                    h ? curve[h].cpu - curve[h - 1].cpu : 0.0);
+    // With two days played: whether the second costs what the first did and the scene stayed flat.
+    if (curve.size() > 48) {
+        state.counters["day2_over_day1_cpu"] = (curve[48].cpu - curve[24].cpu) / (curve[24].cpu - curve[0].cpu);
+        state.counters["objects_48h_over_24h"] =
+            static_cast<double>(curve[48].objects) / static_cast<double>(curve[24].objects);
+    }
     double firstHour = curve.size() > 1 ? curve[1].peak : curve.back().peak;
     state.counters["hours"] = hours;
     state.counters["wall_s"] = wall;
