@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,20 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Where the window's memory goes: resident and peak resident MB of the process, and the MB
+// of texture the sprites' atlas and the texts hold (the renderer keeps a copy of each).
+void MemoryCounters(benchmark::State& state, const engine::SdlPlatform& window) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kb = 0;
+    while (status >> key) {
+        if (key == "VmRSS:" && status >> kb) state.counters["rss_MB"] = kb / 1024;
+        if (key == "VmHWM:" && status >> kb) state.counters["peak_MB"] = kb / 1024;
+    }
+    state.counters["atlas_MB"] = static_cast<double>(window.AtlasBytes()) / (1 << 20);
+    state.counters["text_MB"] = static_cast<double>(window.TextBytes()) / (1 << 20);
+}
+
 // CPU seconds per wall second while `run` runs.
 template <typename F>
 double CoreShare(F run) {
@@ -184,6 +199,7 @@ void LoopCpu(benchmark::State& state, bool busy) {
         state.counters["x_floor"] = game / std::max(floor, 1e-9);
         state.counters["presented/5s"] = static_cast<double>(presented);
         state.counters["coverage"] = window.Coverage();
+        MemoryCounters(state, window);
     }
 }
 

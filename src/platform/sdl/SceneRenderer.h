@@ -39,6 +39,8 @@ public:
     void Replay();
     const DrawList& Shown() const { return lists_[0]; }
     int TexturesCreated() const { return atlas_.TexturesCreated() + texts_.TexturesCreated(); }
+    std::size_t AtlasBytes() const { return atlas_.TextureBytes(); }
+    std::size_t TextBytes() const { return texts_.TextureBytes(); }
 
 private:
     void DrawBackground(int outputWidth, int outputHeight);

@@ -121,6 +121,9 @@ void SdlPlatform::Resize() {
 
 const DrawList& SdlPlatform::LastFrame() const { return scene_->Shown(); }
 
+std::size_t SdlPlatform::AtlasBytes() const { return scene_ ? scene_->AtlasBytes() : 0; }
+std::size_t SdlPlatform::TextBytes() const { return scene_ ? scene_->TextBytes() : 0; }
+
 int SdlPlatform::TexturesCreated() const { return scene_ ? scene_->TexturesCreated() : 0; }
 
 void SdlPlatform::Run(double seconds) {

@@ -58,6 +58,9 @@ public:
     void OnBack(std::function<void()> handler) { onBack_ = std::move(handler); }
 
     int TexturesCreated() const;
+    // Bytes of texture the sprites' atlas and the texts' cache hold.
+    std::size_t AtlasBytes() const;
+    std::size_t TextBytes() const;
     const Viewport& View() const { return view_; }
     // Draws the scene and presents it when it changed since the last present (the frame
     // loop's Draw phase calls this every frame).

@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+// A page is a quarter of what one screen of art needs at the usual window sizes: the pages
+// made follow what is shown, with at most part of one page unused.
+constexpr int kPageSize = 1024;
 constexpr int kMaxRaster = 2048;
 constexpr int kPadding = 1;
 
@@ -74,6 +76,7 @@ SDL_Texture* SpriteAtlas::NewTexture(int w, int h) {
         return nullptr;
     }
     ++texturesCreated_;
+    textureBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }

@@ -30,6 +30,8 @@ public:
     Region Get(const Sprite& sprite, float width, float height);
     // Textures made since the start (atlas pages and large sprites on their own).
     int TexturesCreated() const { return texturesCreated_; }
+    // Bytes of the pages and single sprites held (four a pixel).
+    std::size_t TextureBytes() const { return textureBytes_; }
 
 private:
     struct Page {
@@ -49,6 +51,7 @@ private:
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> singles_;
     int texturesCreated_ = 0;
+    std::size_t textureBytes_ = 0;
 };
 
 }  // namespace engine

@@ -69,6 +69,17 @@ const TextCache::Entry* TextCache::Get(const Key& key) {
     return stored.fill ? &stored : nullptr;
 }
 
+std::size_t TextCache::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, e] : entries_) {
+        auto pixels = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height);
+        int pad = e.outline ? 2 * key.outline : 0;
+        if (e.outline) pixels += static_cast<std::size_t>(e.width + pad) * static_cast<std::size_t>(e.height + pad);
+        bytes += pixels * 4;
+    }
+    return bytes;
+}
+
 void TextCache::EvictOldest() {
     auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                    [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });

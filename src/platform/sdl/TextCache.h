@@ -46,6 +46,8 @@ public:
     void NextFrame() { ++frame_; }
     int TexturesCreated() const { return texturesCreated_; }
     std::size_t Size() const { return entries_.size(); }
+    // Bytes of the strings' textures held (four a pixel, outlines included).
+    std::size_t TextureBytes() const;
 
 private:
     TTF_Font* Font(int pixels, bool bold, int outline);
