@@ -10,10 +10,47 @@ OBJ=build/web-obj
 OUT=build/web
 
 scripts/web-deps.sh
+mkdir -p "$OBJ"
+
+# What barnstack.data packs, staged in $OBJ/stage: the resources, with each WAV sound as Ogg
+# Vorbis (a seventh of its download; the game finds a sound by name, .ogg before .wav), and the
+# two fonts cut to the characters the game's texts and code use, with Latin, punctuation,
+# currency and arrows. Only changed files are written again; the stamp changes with the staged
+# files, so the data is packed again exactly then.
+DEJAVU=/usr/share/fonts/truetype/dejavu
+stage_font() {  # name texts
+    pyftsubset "$DEJAVU/$1" --text-file="$2" --unicodes="U+0020-007E,U+00A0-017F,U+2010-206F,U+20A0-20CF,U+2190-21FF,U+2212" \
+        --layout-features='*' --drop-tables+=FFTM --output-file="$STAGE.new/fonts/$1"
+}
+stage_data() {
+    local wav name
+    rm -rf "$STAGE.new" && mkdir -p "$STAGE.new/fonts" "$OBJ/sounds"
+    cp -al resources "$STAGE.new/resources" 2>/dev/null || cp -a resources "$STAGE.new/resources"
+    for wav in resources/Sound/*.wav; do
+        [ -e "$wav" ] || continue
+        name=$(basename "$wav" .wav)
+        [ "$OBJ/sounds/$name.ogg" -nt "$wav" ] || oggenc -Q -q 3 -o "$OBJ/sounds/$name.ogg" "$wav"
+        rm "$STAGE.new/resources/Sound/$name.wav"
+        cp -p "$OBJ/sounds/$name.ogg" "$STAGE.new/resources/Sound/"
+    done
+    find resources src -type f \( -name '*.txt' -o -name '*.json' -o -name '*.cpp' -o -name '*.h' \) -exec cat {} + >"$OBJ/texts.txt"
+    stage_font DejaVuSans.ttf "$OBJ/texts.txt" && stage_font DejaVuSans-Bold.ttf "$OBJ/texts.txt"
+    # Unchanged files keep their times, so the stamp below sees only real changes.
+    for f in "$STAGE.new"/fonts/*.ttf; do
+        if cmp -s "$f" "$STAGE/fonts/${f##*/}"; then touch -r "$STAGE/fonts/${f##*/}" "$f"; fi
+    done
+    rm -rf "$STAGE" && mv "$STAGE.new" "$STAGE"
+    local digest
+    digest=$(cd "$STAGE" && find . -type f -printf '%P %s %T@\n' | sort | sha256sum)
+    [ "$(cat "$STAGE.stamp" 2>/dev/null)" = "$digest" ] || echo "$digest" >"$STAGE.stamp"
+}
+STAGE="$OBJ/stage"
+stage_data
 export NODE_PATH=/usr/share/nodejs EM_CACHE="$CACHE/emcache"
 export PKG_CONFIG_LIBDIR="$CACHE/prefix/lib/pkgconfig"
 emcmake cmake -S . -B "$OBJ" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_PREFIX_PATH="$CACHE/prefix" -DCMAKE_FIND_ROOT_PATH="$CACHE/prefix" >"$OBJ.configure.log" 2>&1 \
+    -DCMAKE_PREFIX_PATH="$CACHE/prefix" -DCMAKE_FIND_ROOT_PATH="$CACHE/prefix" \
+    -DBARNSTACK_WEB_STAGE="$PWD/$STAGE" >"$OBJ.configure.log" 2>&1 \
     || { tail -30 "$OBJ.configure.log" >&2; echo "web: configuring failed; see $OBJ.configure.log" >&2; exit 1; }
 cmake --build "$OBJ" -j "$JOBS" --target barnstack web_charconv_check
 mkdir -p "$OUT/icons"

@@ -266,6 +266,9 @@ def play(server, profile, out):
         report.update(busy_factory(page))
         page.screenshot(os.path.join(out, "web-busy.png"))
         phone.landscape(page, WIDTH, HEIGHT, lambda size: page.screenshot(os.path.join(out, "web-landscape.png"), size))
+        errors = phone.console_errors(page.d.get_log("browser"))
+        if errors:
+            raise Failure("errors in the console while playing: %s" % errors)
     except Exception:
         page.d.save_screenshot(os.path.join(out, "web-failed.png"))
         for e in page.d.get_log("browser")[-20:]:

@@ -5,6 +5,12 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine "SHELL:-
 add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
 set(BARNSTACK_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+# What barnstack.data packs (resources/ and fonts/), staged by scripts/web-build.sh beside a
+# stamp that changes with it.
+set(BARNSTACK_WEB_STAGE "" CACHE PATH "the folder barnstack.data is packed from (scripts/web-build.sh)")
+if(NOT IS_DIRECTORY "${BARNSTACK_WEB_STAGE}/resources")
+  message(FATAL_ERROR "configure the browser build through scripts/web-build.sh (make web)")
+endif()
 
 function(barnstack_web_page)
   set(web ${BARNSTACK_WEB_DIR})
@@ -12,6 +18,7 @@ function(barnstack_web_page)
   target_include_directories(barnstack PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(barnstack PRIVATE barnstack_app)
   set_target_properties(barnstack PROPERTIES SUFFIX ".js")
+  set(stage ${BARNSTACK_WEB_STAGE})
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(barnstack PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -19,10 +26,10 @@ function(barnstack_web_page)
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,UTF8ToString
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[barnstack_sdl_helpers] "SHELL:--js-library ${web}/library.js"
     "SHELL:--pre-js ${web}/pre.js"
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/resources@/resources"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-  set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js)
+    "SHELL:--preload-file ${stage}/resources@/resources"
+    "SHELL:--preload-file ${stage}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${stage}/fonts/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+  set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js ${stage}.stamp)
 
   # The charconv shim's check, run under node by make web-test.
   add_executable(web_charconv_check ${PROJECT_SOURCE_DIR}/tests/web/charconv_check.cpp)
