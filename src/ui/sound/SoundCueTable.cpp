@@ -36,6 +36,12 @@ constexpr std::array<std::pair<std::string_view, SoundCue>, 25> kCues{{
 
 }  // namespace
 
+std::vector<std::string_view> SoundCueTable::Names() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, cue] : kCues) names.push_back(name);
+    return names;
+}
+
 SoundCue SoundCueTable::Of(std::string_view name) {
     for (const auto& [cueName, cue] : kCues)
         if (cueName == name) return cue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "frame/SoundCue.h"
 
@@ -9,4 +10,6 @@
 class SoundCueTable {
 public:
     static SoundCue Of(std::string_view name);
+    // Every listed name, so the shipped files can be checked against them.
+    static std::vector<std::string_view> Names();
 };
