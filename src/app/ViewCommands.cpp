@@ -70,6 +70,15 @@ std::string UnlockText(const FactoryUI& ui) {
     return TextOf(ui.txtBuildingCost);
 }
 
+engine::GameObject* Control(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+// The advert skip's label: empty while it offers its advert, the time it is back while it rests.
+std::string SkipText(const FactoryUI& ui) {
+    const engine::GameObject* button = Control(ui.btnAD);
+    const engine::GameObject* label = button ? button->Find("Text") : nullptr;
+    return TextOf(label ? label->GetComponent<engine::Text>() : nullptr);
+}
+
 Answer ViewQuery(const std::string& rest) {
     if (rest.starts_with("floor.")) return FloorReading(rest.substr(6));
     FactoryView* view = Current();
@@ -79,6 +88,7 @@ Answer ViewQuery(const std::string& rest) {
         if (Shown(ui.BuildingPermitPending)) return CanPayOf(ui.btnSkip);
         return CanPayOf(Shown(ui.Lock) ? ui.btnUnlock : ui.btnBuilding);
     }
+    if (rest == "factory.skiptext") return view ? std::optional(SkipText(*view->FactoryUI)) : std::nullopt;
     if (rest == "factory.income") return view ? std::optional(TextOf(view->FactoryCollectUI->txtEarn)) : std::nullopt;
     if (rest == "goods") return std::to_string(view ? view->finishList.size() : 0);
     if (rest == "refused") {
@@ -94,7 +104,6 @@ Answer ViewQuery(const std::string& rest) {
 }
 
 
-engine::GameObject* Control(const engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
 // The in-world button a tap argument names, or an error line.
 std::variant<engine::GameObject*, std::string> ResolveTap(const std::string& arg) {

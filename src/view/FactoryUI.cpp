@@ -40,6 +40,7 @@ FactoryUI::FactoryUI(GameObject* root) : ItemGO(root) {
     txtSkipCost = ViewFind::Get<engine::Text>(BuildingPermitPending, "btnDiamond/Text");
     btnAD = ViewFind::Get<engine::Button>(BuildingPermitPending, "btnSkip");
     btnSkip = ViewFind::Get<engine::Button>(BuildingPermitPending, "btnDiamond");
+    adRest = std::make_unique<AdRestLabel>("skip_unlock_time", btnAD ? btnAD->gameObject() : nullptr, "Text", "icon");
     Listen(btnUnlock, &FactoryUI::OnUnlock);
     Listen(btnBuilding, &FactoryUI::OnUnlock);
     Listen(btnAD, &FactoryUI::OnSkipAD);
@@ -57,7 +58,10 @@ void FactoryUI::SetData(FactoryView* view) {
     RefreshUI();
 }
 
-void FactoryUI::ClearData() { ViewFind::SetActive(ItemGO, false); }
+void FactoryUI::ClearData() {
+    adRest->Stop();
+    ViewFind::SetActive(ItemGO, false);
+}
 
 bool FactoryUI::CanRefresh() {
     if (!FactoryInfo) {
@@ -75,6 +79,7 @@ void FactoryUI::RefreshUI() {
         return;
     }
     ViewFind::SetActive(ItemGO, true);
+    adRest->Start();
     PlaceAtFloor();
     bool waiting = FloorInfo->State == FloorState::WaitCutDown;
     ShowPrices();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "ads/AdRestLabel.h"
+
 class FactoryInfo;
 class FactoryView;
 class FloorInfo;
@@ -42,6 +46,7 @@ public:
     engine::Text* txtTime = nullptr;
     engine::Text* txtSkipCost = nullptr;
     engine::Button* btnAD = nullptr;
+    std::unique_ptr<AdRestLabel> adRest;  // the advert skip while its placement rests
     engine::Button* btnSkip = nullptr;
 
 private:

@@ -225,8 +225,9 @@ def unlock_panel():
         plate((380, 210)),
         picture("clock", (48, 48), (-120, 58), "UI/icon_clock"),
         text("TextTime", (220, 56), (30, 58), "0:00:00", 40),
+        # Its label stays empty until the advert rests: then it tells when the advert is back.
         button("btnSkip", (170, 100), (-92, -38), "btn_blue",
-               [picture("icon", (68, 68), (0, 0), "UI/icon_ad")]),
+               [picture("icon", (68, 68), (0, 0), "UI/icon_ad"), text("Text", (160, 60), (0, 0), "", 30)]),
         button("btnDiamond", (170, 100), (92, -38), "btn_green", [
             picture("icon", (44, 44), (-48, 0), "UI/diamond_11"),
             text("Text", (110, 60), (20, 0), "5", 36)]),
