@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/store/ISettingsStore.h"
+#include "platform/store/SaveFileReader.h"
 #include "platform/store/SaveTransfer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -75,11 +76,23 @@ LocalSave::SaveResult LocalSave::ImportText(std::string_view text) {
     return {result.ok, result.message};
 }
 
-LocalSave::SaveResult LocalSave::RestoreBackup() {
+LocalSave::SaveResult LocalSave::RestoreBackup(std::size_t number) {
     auto* store = Store("RestoreBackup", "");
     if (!store) return {false, "No save to restore"};
-    auto result = engine::SaveTransfer::RestoreBackup(*store);
+    auto result = engine::SaveTransfer::RestoreBackup(*store, number);
     return {result.ok, result.message};
+}
+
+std::vector<LocalSave::BackupView> LocalSave::Backups() {
+    std::vector<BackupView> out;
+    auto* store = Store("Backups", "");
+    if (!store) return out;
+    for (const engine::SaveBackups::Backup& b : store->Backups()) {
+        engine::SaveFileReader::Result read = engine::SaveFileReader::Read(b.path);
+        bool usable = read.status == engine::SaveFileReader::Status::Ok;
+        out.push_back({b.stamp, usable ? std::move(read.entries) : std::vector<engine::StoreEntry>{}});
+    }
+    return out;
 }
 
 int LocalSave::AddCommitWriter(std::function<void()> writer) {

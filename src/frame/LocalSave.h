@@ -10,6 +10,7 @@
 
 #include "frame/EnumNames.h"
 #include "frame/Serialization.h"
+#include "platform/store/StoreEntry.h"
 
 namespace engine {
 class ISettingsStore;
@@ -25,6 +26,11 @@ public:
     struct SaveResult {
         bool ok = false;
         std::string message;
+    };
+    // One backup as the player chooses among them: when it was taken and what it holds.
+    struct BackupView {
+        std::int64_t stamp = 0;  // seconds since 1970
+        std::vector<engine::StoreEntry> values;  // empty when it cannot be used
     };
 
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -53,7 +59,10 @@ public:
     // and change nothing when they fail.
     static std::string ExportText();
     static SaveResult ImportText(std::string_view text);
-    static SaveResult RestoreBackup();
+    // Backup `number` of Backups() (1 the newest), or with 0 the newest that can be used.
+    static SaveResult RestoreBackup(std::size_t number = 0);
+    // The backups, newest first.
+    static std::vector<BackupView> Backups();
 
     // For values kept in memory between commits: `writer` stores them at the start of every
     // commit point (frame, console command, focus loss, quit). 0 without a store.

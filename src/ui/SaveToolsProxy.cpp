@@ -8,10 +8,12 @@
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/core/IClipboard.h"
+#include "platform/store/SaveBackups.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
+#include "refdata/RefWorld.h"
 #include "ui/SettingWindow.h"
 
 namespace {
@@ -25,6 +27,26 @@ std::string Trimmed(std::string text) {
     auto first = text.find_first_not_of(space);
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+std::string Stored(const std::vector<engine::StoreEntry>& values, const std::string& key, std::string unset) {
+    for (const engine::StoreEntry& e : values) {
+        if (e.key != key) continue;
+        if (auto* s = std::get_if<std::string>(&e.value)) return *s;
+        if (auto* i = std::get_if<int>(&e.value)) return std::to_string(*i);
+    }
+    return unset;
+}
+
+// What a backup holds, as the player knows their farm: cash, diamonds and the world.
+std::string Progress(const std::vector<engine::StoreEntry>& values) {
+    double gold = 0, diamond = 0, world = 100;
+    Util::TryDoubleParse(Stored(values, "Gold", "0"), gold);
+    Util::TryDoubleParse(Stored(values, "Diamond", "0"), diamond);
+    Util::TryDoubleParse(Stored(values, "CUR_WORLD_ID_KEY", "100"), world);
+    const auto* row = RefWorld::cacheMap.Find(static_cast<int>(world));
+    std::string place = row ? (*row)->WorldName : "world " + Stored(values, "CUR_WORLD_ID_KEY", "100");
+    return ToolMgr::Instance().ACNum(gold) + " cash, " + ToolMgr::Instance().ACNum(diamond) + " diamonds, " + place;
 }
 
 // The window may be gone by the time a refusal comes back.
@@ -45,6 +67,8 @@ SaveToolsProxy::SaveToolsProxy(engine::GameObject* root) {
     btnNo = Util::GetChildControl<engine::Button>(confirm, "BG/btnNo");
     txtYes = Util::GetChildControl<engine::Text>(confirm, "BG/btnYes/Text");
     txtBody = Util::GetChildControl<engine::Text>(confirm, "BG/txtBody");
+    btnOlder = Util::GetChildControl<engine::Button>(confirm, "BG/btnOlder");
+    btnNewer = Util::GetChildControl<engine::Button>(confirm, "BG/btnNewer");
 }
 
 void SaveToolsProxy::OnOpen() {
@@ -53,12 +77,14 @@ void SaveToolsProxy::OnOpen() {
     if (btnRestore) btnRestore->AddListener([this] { AskRestore(); }, this);
     if (btnYes) btnYes->AddListener([this] { Confirm(); }, this);
     if (btnNo) btnNo->AddListener([this] { Cancel(); }, this);
+    if (btnOlder) btnOlder->AddListener([this] { Older(); }, this);
+    if (btnNewer) btnNewer->AddListener([this] { Newer(); }, this);
     ShowResult(kHint, false);
     Cancel();
 }
 
 void SaveToolsProxy::OnClose() {
-    for (engine::Button* b : {btnExport, btnImport, btnRestore, btnYes, btnNo})
+    for (engine::Button* b : {btnExport, btnImport, btnRestore, btnYes, btnNo, btnOlder, btnNewer})
         if (b) b->RemoveListeners(this);
     Cancel();
 }
@@ -89,14 +115,50 @@ void SaveToolsProxy::AskImport() {
 }
 
 void SaveToolsProxy::AskRestore() {
-    Ask("Go back to your newest backup? What you did since then is lost. The current farm is kept as a backup.",
-        "RESTORE", [] { SaveReplacement::Request([] { return LocalSave::RestoreBackup(); }, Refused); });
+    backups_ = LocalSave::Backups();
+    if (backups_.empty()) return ShowRefusal("No good backup to restore");
+    chosen_ = 0;
+    Ask("", "RESTORE", [this] {
+        std::size_t number = chosen_ + 1;
+        SaveReplacement::Request([number] { return LocalSave::RestoreBackup(number); }, Refused);
+    });
+    ShowBackup();
+}
+
+void SaveToolsProxy::Older() {
+    if (chosen_ + 1 >= backups_.size()) return;
+    ++chosen_;
+    ShowBackup();
+}
+
+void SaveToolsProxy::Newer() {
+    if (chosen_ == 0) return;
+    --chosen_;
+    ShowBackup();
+}
+
+// "Go back to 2027-01-03 12:04 (backup 1 of 12): 1.2K cash, 5 diamonds, Sunny Meadow. …"
+void SaveToolsProxy::ShowBackup() {
+    const LocalSave::BackupView& b = backups_[chosen_];
+    std::string when = "Go back to " + engine::SaveBackups::LocalTime(b.stamp) + " (backup " +
+                       std::to_string(chosen_ + 1) + " of " + std::to_string(backups_.size()) + ")";
+    if (txtBody) txtBody->text = b.values.empty() ? when + "? This backup is damaged; try an older one."
+                                                  : when + ": " + Progress(b.values) +
+                                                        ". What you did since is lost; the current farm is kept as a backup.";
+    if (btnOlder) btnOlder->gameObject()->SetActive(chosen_ + 1 < backups_.size());
+    if (btnNewer) btnNewer->gameObject()->SetActive(chosen_ > 0);
+}
+
+void SaveToolsProxy::ShowSteps(bool shown) {
+    for (engine::Button* b : {btnOlder, btnNewer})
+        if (b) b->gameObject()->SetActive(shown);
 }
 
 void SaveToolsProxy::Ask(const std::string& body, const std::string& yes, std::function<void()> action) {
     pending_ = std::move(action);
     if (txtBody) txtBody->text = body;
     if (txtYes) txtYes->text = yes;
+    ShowSteps(false);
     if (confirm) confirm->SetActive(true);
 }
 

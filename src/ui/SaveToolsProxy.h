@@ -1,7 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <string>
+#include <vector>
+
+#include "frame/LocalSave.h"
 
 namespace engine {
 class Button;
@@ -10,8 +14,9 @@ class Text;
 }  // namespace engine
 
 // The save tools of the settings window: export to the clipboard, import from it and go back
-// to the newest backup. The last two replace the player's progress, so they wait for a yes
-// on the confirmation panel; a refusal is shown with what to try next.
+// to a backup, chosen on the confirmation panel with its date, time and progress (newest
+// first, older and newer a tap away). The last two replace the player's progress, so they
+// wait for a yes; a refusal is shown with what to try next.
 class SaveToolsProxy {
 public:
     // root: the window's "Root".
@@ -23,6 +28,9 @@ public:
     void Export();
     void AskImport();
     void AskRestore();
+    // The backup before or after the one shown.
+    void Older();
+    void Newer();
     void Confirm();
     void Cancel();
     // A line under the buttons; a failure reads in red with its tip.
@@ -36,6 +44,8 @@ public:
     engine::Button* btnRestore = nullptr;
     engine::Button* btnYes = nullptr;
     engine::Button* btnNo = nullptr;
+    engine::Button* btnOlder = nullptr;
+    engine::Button* btnNewer = nullptr;
     engine::Text* txtSave = nullptr;
     engine::Text* txtBody = nullptr;
     engine::Text* txtYes = nullptr;
@@ -43,6 +53,10 @@ public:
 
 private:
     void Ask(const std::string& body, const std::string& yes, std::function<void()> action);
+    void ShowBackup();
+    void ShowSteps(bool shown);
 
     std::function<void()> pending_;
+    std::vector<LocalSave::BackupView> backups_;
+    std::size_t chosen_ = 0;  // index into backups_
 };

@@ -167,4 +167,27 @@ TEST_F(SaveFile, StatisticsAreOnDiskWithTheCashTheyCount) {
     EXPECT_EQ(Run("get stats.cashEarned"), earned);
 }
 
+// The settings window lists the backups newest first with their date, time and progress; the
+// player steps to an older one and restores it.
+TEST_F(SaveFile, SettingsWindowRestoresTheBackupThePlayerPicks) {
+    Start(path_);
+    Run("store-set GUIDE_ID int 7\nstore-set FLOOR_LEVEL_1_1 int 1\nstore-set FLOOR_CARD_ID_1_1 int 1");
+    Run("store-set Gold string 1500\nbackup\nstore-set Gold string 2500\nbackup\nstore-set Gold string 3500\n"
+        "restart\nadvance 3\ntap SignWindow/Root/btnClose\nadvance 1\ntap MainWindow/Root/Top/btnSetting\n"
+        "tap SettingWindow/Root/BG/Save/btnRestore");
+    std::vector<engine::SaveBackups::Backup> list = host_->Platform().store->Backups();
+    ASSERT_GE(list.size(), 3u);
+    const std::string count = std::to_string(list.size());
+    const std::string body = "text.SettingWindow/Root/Confirm/BG/txtBody";
+    EXPECT_EQ(Run("get " + body), "Go back to " + engine::SaveBackups::LocalTime(list[0].stamp) + " (backup 1 of " +
+                                      count + "): 2.5K cash, 0 diamonds, Sunny Meadow. What you did since is lost; the "
+                                      "current farm is kept as a backup.");
+    EXPECT_EQ(Run("get shown.SettingWindow/Root/Confirm/BG/btnNewer"), "false");
+    Run("tap SettingWindow/Root/Confirm/BG/btnOlder");
+    EXPECT_NE(Run("get " + body).find("(backup 2 of " + count + "): 1.5K cash"), std::string::npos) << Run("get " + body);
+    EXPECT_EQ(Run("get shown.SettingWindow/Root/Confirm/BG/btnNewer"), "true");
+    Run("tap SettingWindow/Root/Confirm/BG/btnYes\nadvance 1");
+    EXPECT_EQ(Run("get gold"), "1500");
+}
+
 }  // namespace
