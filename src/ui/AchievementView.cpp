@@ -5,6 +5,7 @@
 
 #include "frame/EnumNames.h"
 #include "frame/NumberFormat.h"
+#include "frame/PriceButton.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
@@ -37,7 +38,10 @@ void AchievementView::Bind(engine::GameObject& row, AchievementData& data, Achie
     bool done = data.State() == AchievementState::Complete;
     Util::SetExpandActive(row.Find("BG/imgComplete"), done);
     Util::SetExpandActive(row.Find("BG/btnGet"), !done);
-    Util::SetExpandActive(row.Find("BG/btnGet/unActive"), !data.CanComplete());
+    // Grey with dark labels until the goal is met, readable either way (the old cover faded them).
+    Util::SetExpandActive(row.Find("BG/btnGet/unActive"), false);
+    const AchievementData* goal = &data;
+    PriceButton::Set(row.Find("BG/btnGet"), [goal] { return goal->CanComplete(); });
     auto* button = Util::GetChildControl<engine::Button>(&row, "BG/btnGet");
     if (!button) return;
     button->RemoveAllListeners();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/PriceButton.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -57,7 +58,10 @@ void MissionView::Refresh() {
     // In the notation of the description's target: "1/2", "1.5K/10K".
     if (txtProgress) txtProgress->text = tool.ACNum(std::min(missionInfo->CurValue(), target)) + "/" + tool.ACNum(target);
     if (imgFill) imgFill->fillAmount = target > 0 ? static_cast<float>(missionInfo->CurValue() / target) : 0;
-    Util::SetExpandActive(imgBtnLock, !missionInfo->CanComplete());
+    // Grey with dark labels until the goal is met, readable either way (the old cover faded them).
+    Util::SetExpandActive(imgBtnLock, false);
+    const MissionInfo* mission = missionInfo;
+    PriceButton::Set(btnComplete ? btnComplete->gameObject() : nullptr, [mission] { return mission->CanComplete(); });
 }
 
 void MissionView::OnComplete() {

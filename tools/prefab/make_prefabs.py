@@ -93,9 +93,9 @@ def ui(name, size, pos=(0, 0), components=(), children=(), active=True):
     return n
 
 
-def text(name, size, pos, value, font=36, color="#FFFFFF"):
+def text(name, size, pos, value, font=36, color="#FFFFFF", outline="#00000099"):
     return ui(name, size, pos, [{"type": "text", "text": value, "fontSize": font, "color": color,
-                                 "outline": {"color": "#00000099", "width": 2}, "bold": True}])
+                                 "outline": {"color": outline, "width": 2}, "bold": True}])
 
 
 def button(name, size, pos, art, children=()):
@@ -269,7 +269,8 @@ def factory(name):
                   children=[sprite("model", "World/collector", pos=[0, 0.4, -0.6], scale=[0.85, 0.85, 1], order=4)])
     collect = node("collectUI", pos=[-2.4, 0.5, 0.2], children=[world_canvas((320, 140), [
         text("txtCurCoin", (300, 64), (0, 26), "0", 48),
-        text("txtEarn", (300, 48), (0, -34), "0/s", 32, "#FFF4C2")])])
+        # Dark on the pale sky, edged in white where it crosses the chute.
+        text("txtEarn", (300, 48), (0, -34), "0/s", 32, "#3B2412", "#FFFFFFB3")])])
     spawn = node("SpawnCenter", pos=[0, 0, -3.2], children=[nest(i) for i in range(4)])
     decor = [chute_stretch([0, CHUTE_TOP, FLOOR_BASE - CHUTE_STRETCH]),
              sprite("ground", "World/ground", pos=[0, -1.2, -1.8], scale=[1.1, 1, 1]),
