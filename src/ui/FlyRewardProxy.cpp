@@ -1,10 +1,12 @@
 #include "ui/FlyRewardProxy.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "economy/FactoryMgr.h"
 #include "frame/GameRandom.h"
+#include "frame/LocalSave.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "platform/core/FrameClock.h"
@@ -12,12 +14,20 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/uikit/Button.h"
+#include "platform/uikit/Text.h"
+#include "refdata/RefLanguage.h"
 #include "ui/DelayedCall.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/FlyRoute.h"
 
 namespace {
 
 constexpr float kRepeatTime = FlyRewardProxy::ANIM_TIME + FlyRewardProxy::WAIT_TIME;
+// Where the bonus may stop, in its plane's pixels from the screen's middle: it is 200 wide.
+constexpr std::array<float, 13> kStopX{-420, -350, -280, -210, -140, -70, 0, 70, 140, 210, 280, 350, 420};
+constexpr float kStopTop = 660;
+constexpr float kStopStep = 55;
+constexpr int kStopRows = 25;
 
 double Now() {
     const engine::FrameClock* clock = engine::Services::Get().clock;
@@ -43,6 +53,8 @@ FlyRewardProxy::FlyRewardProxy(engine::GameObject* itemGO) : ItemGO(itemGO), Tra
     btnReward = itemGO->Find("Button") ? itemGO->Find("Button")->GetComponent<engine::Button>() : nullptr;
     if (engine::GameObject* fly = itemGO->Find("Button/fly"))
         for (engine::GameObject* child : fly->Children()) rewardModelList.push_back(child);
+    caption = itemGO->Find("caption");
+    route_ = std::make_unique<FlyRoute>(itemGO, std::vector<engine::GameObject*>{itemGO, caption});
     itemGO->SetActive(false);
 }
 
@@ -75,6 +87,13 @@ void FlyRewardProxy::Show() {
         Hide();
         return;
     }
+    // The first bonus a player meets says what it is. Shown before its way in is planned, so
+    // the plan keeps what it shows clear.
+    if (caption) {
+        caption->SetActive(!LocalSave::GetBool(CAPTION_SHOWN_KEY, false));
+        if (auto* text = caption->GetComponent<engine::Text>()) text->text = RefLanguage::GetValue("Tap for a bonus!");
+    }
+    if (ItemGO) ItemGO->SetActive(true);
     Reset();
     std::array<FlyRewardType, 3> candidates{};
     int count = 0;
@@ -86,7 +105,6 @@ void FlyRewardProxy::Show() {
     if (curRewardType == FlyRewardType::AutoCollect) reward = 0;
     std::string_view model = ModelOf(curRewardType);
     for (engine::GameObject* m : rewardModelList) m->SetActive(m->Name() == model);
-    if (ItemGO) ItemGO->SetActive(true);
 }
 
 void FlyRewardProxy::PickRepePos() {
@@ -105,25 +123,64 @@ void FlyRewardProxy::Reset() {
     startTime = Now();
     engine::TweenRunner* tweens = engine::Services::Get().tweens;
     if (!tweens || !ItemGO) return;
-    moveTW = tweens->DoLocalMove(ItemGO, ToLocal(repePos), 2);
+    engine::Vec3 entry = ToLocal(repePos);
+    if (PlanClearPath(dir, true)) {
+        ItemGO->SetLocalPosition(local_.front());
+        entry = local_.back();
+    }
+    moveTW = tweens->DoLocalMove(ItemGO, entry, 2);
     moveTW.SetEase(engine::Ease::InOutQuad).OnComplete([this] { RepeMove(); });
 }
 
 void FlyRewardProxy::RepeMove() {
     PickRepePos();
     dir = -dir;
-    FollowPath({repePos.x * static_cast<float>(dir), repePos.y, repePos.z}, ANIM_TIME, repeTW);
+    if (PlanClearPath(dir, false)) FollowLocalPath(ANIM_TIME, repeTW);
     coDelay.Kill();
     coDelay = DelayedCall::After(kRepeatTime, [this] { RepeMove(); });
 }
 
-void FlyRewardProxy::FollowPath(engine::Vec3 end, float time, engine::TweenHandle& slot) {
+bool FlyRewardProxy::PlanClearPath(int side, bool straight) {
+    if (!ItemGO || !route_) return false;
+    route_->Survey();
+    engine::Vec3 from = ItemGO->LocalPosition();
+    engine::Vec3 bestFrom = from;
+    engine::Vec3 bestStop = from;
+    int bestScore = -1;
+    // Every stop is weighed, from a different one each time, so equal stops take turns.
+    int count = static_cast<int>(kStopX.size()) * kStopRows;
+    int first = (plans_++ * 37) % count;
+    for (int n = 0; n < count && bestScore != 0; ++n) {
+        int i = (first + n) % count;
+        engine::Vec3 stop{kStopX[static_cast<std::size_t>(i % static_cast<int>(kStopX.size()))],
+                          kStopTop - kStopStep * static_cast<float>(i / static_cast<int>(kStopX.size())), 0};
+        if (!route_->OnScreen(stop)) continue;
+        // The way in comes level from the screen's edge nearer the stop, at the stop's height.
+        engine::Vec3 here = straight ? engine::Vec3{stop.x < 0 ? -std::fabs(from.x) : std::fabs(from.x), stop.y, 0} : from;
+        // Clear first; then the side it swings to. The curve rocks within the route's margin.
+        int score = 2 * route_->Hits({here, stop}) + (stop.x * static_cast<float>(side) < 0 ? 1 : 0);
+        if (bestScore < 0 || score < bestScore) {
+            bestScore = score;
+            bestFrom = here;
+            bestStop = stop;
+        }
+    }
+    if (bestScore < 0) return false;
+    local_.assign({bestFrom, bestStop});
+    if (straight) return true;
+    GetPath(FromLocal(bestFrom), FromLocal(bestStop), 5, path_);
+    local_.clear();
+    for (const engine::Vec3& p : path_) local_.push_back(ToLocal(p));
+    return true;
+}
+
+void FlyRewardProxy::FollowLocalPath(float time, engine::TweenHandle& slot) {
     engine::TweenRunner* tweens = engine::Services::Get().tweens;
     if (!tweens || !ItemGO) return;
     slot.Kill();
     engine::Vec3 origin = ItemGO->Parent() ? ItemGO->Parent()->Position() : engine::Vec3{};
-    GetPath(FromLocal(ItemGO->LocalPosition()), end, 5, path_);
-    for (engine::Vec3& p : path_) p = origin + ToLocal(p);
+    path_.clear();
+    for (const engine::Vec3& p : local_) path_.push_back(origin + p);
     slot = tweens->DoPath(ItemGO, path_, time, 10);
     slot.SetEase(engine::Ease::InOutQuad);
 }
@@ -131,11 +188,13 @@ void FlyRewardProxy::FollowPath(engine::Vec3 end, float time, engine::TweenHandl
 void FlyRewardProxy::GetPath(engine::Vec3 s, engine::Vec3 e, int n, std::vector<engine::Vec3>& points) {
     points.clear();
     if (n < 1) return;
-    points.push_back({s.x, 1.2f * s.y, s.z});
+    // It rocks gently about the straight line from s to e, so a clear line means a clear flight.
+    points.push_back(s);
     GameRandom& random = GameRandom::Instance();
     for (int i = 1; i < n; ++i) {
         float r = i % 2 == 1 ? random.Range(0.05f, 0.15f) : random.Range(-0.15f, -0.05f);
-        points.push_back({points.back().x + (e.x - s.x) / static_cast<float>(n), 1.2f * s.y + r, Z_POS});
+        float along = static_cast<float>(i) / static_cast<float>(n);
+        points.push_back({s.x + (e.x - s.x) * along, s.y + (e.y - s.y) * along + r, Z_POS});
     }
     points.back() = e;
 }
@@ -144,7 +203,16 @@ void FlyRewardProxy::Step() {
     if (!IsShown() || isRecycle || Now() - startTime < REWARD_DISAPPEAR_TIME) return;
     isRecycle = true;
     StopAll();
-    FollowPath({spawnPos.x * static_cast<float>(dir), spawnPos.y, spawnPos.z}, 2, moveTW);
+    // Out level to whichever edge it reaches over fewer buttons.
+    engine::Vec3 here = ItemGO->LocalPosition();
+    float edge = ToLocal(spawnPos).x;
+    std::vector<engine::Vec3> right{here, {edge, here.y, 0}};
+    std::vector<engine::Vec3> left{here, {-edge, here.y, 0}};
+    route_->Survey();
+    GetPath(FromLocal(here), FromLocal(route_->Hits(left) < route_->Hits(right) ? left.back() : right.back()), 5, path_);
+    local_.clear();
+    for (const engine::Vec3& p : path_) local_.push_back(ToLocal(p));
+    FollowLocalPath(2, moveTW);
     moveTW.OnComplete([this] { Hide(); });
     // Without tweens (no runner) it leaves at once.
     if (!moveTW.IsActive()) Hide();
@@ -153,6 +221,10 @@ void FlyRewardProxy::Step() {
 void FlyRewardProxy::Hide() {
     Send::SendMsg(SendType::HideFlyReward);
     StopAll();
+    if (caption && caption->ActiveSelf() && IsShown()) {
+        LocalSave::SetBool(CAPTION_SHOWN_KEY, true);
+        caption->SetActive(false);
+    }
     if (ItemGO) ItemGO->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Vec3.h"
@@ -10,6 +11,7 @@ namespace engine {
 class Button;
 class GameObject;
 }  // namespace engine
+class FlyRoute;
 class MsgArgs;
 
 // The flying bonus: it flies in, swings from side to side every 7 s and leaves after 30 s
@@ -22,6 +24,8 @@ public:
     static constexpr float Z_POS = 99;
     static constexpr float REWARD_DISAPPEAR_TIME = 30;
     static constexpr float kUnit = 150;
+    // Stored once the first bonus, with its caption, has come and gone.
+    static constexpr const char* CAPTION_SHOWN_KEY = "FlyBonusExplained";
 
     explicit FlyRewardProxy(engine::GameObject* itemGO);
     ~FlyRewardProxy();
@@ -37,7 +41,7 @@ public:
     void OnClick();
     void Step();
     bool IsShown() const;
-    // The n points from s to e, rocking up and down, into `points`.
+    // The n points from s to e, rocking up and down about the line between them, into `points`.
     static void GetPath(engine::Vec3 s, engine::Vec3 e, int n, std::vector<engine::Vec3>& points);
 
     engine::GameObject* ItemGO = nullptr;
@@ -55,15 +59,23 @@ public:
     double reward = 0;
     FlyRewardType curRewardType = FlyRewardType::Coin;
     std::vector<engine::GameObject*> rewardModelList;
+    engine::GameObject* caption = nullptr;
     std::vector<engine::Vec3> posList{{2, 3, Z_POS}, {0, 0, 100}, {2, -3, Z_POS}};
 
 private:
     void OnShowFlyReward(const MsgArgs& objs);
     void StopAll();
     void PickRepePos();
-    void FollowPath(engine::Vec3 end, float time, engine::TweenHandle& slot);
+    void FollowLocalPath(float time, engine::TweenHandle& slot);
+    // Into local_: a path from where the bonus is (the rocking curve; or, `straight`, a level
+    // line in from the screen's edge, its start first) to the stop that keeps it off the most
+    // buttons, on the side `side` when it can.
+    bool PlanClearPath(int side, bool straight);
     engine::Vec3 ToLocal(engine::Vec3 p) const;
     engine::Vec3 FromLocal(engine::Vec3 p) const;
 
     std::vector<engine::Vec3> path_;  // reused by every flight
+    std::vector<engine::Vec3> local_;
+    std::unique_ptr<FlyRoute> route_;
+    int plans_ = 0;
 };
