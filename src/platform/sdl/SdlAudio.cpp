@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/sdl/StderrCapture.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,10 @@ constexpr int kChannels = 16;
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    StderrCapture probing;
+    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (std::string said = probing.Take(); !said.empty()) Log::Info("SdlAudio: the audio back end said: " + said);
+    if (!opened) {
         Log::Warning(std::string("SdlAudio: no audio output, the game stays silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
