@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench build lint layers package package-check clean fuzz web web-test
+.PHONY: run test bench build lint layers package package-check clean fuzz web web-test first-session
 
 # The player's build: no tests, no benchmarks.
 build:
@@ -49,6 +49,10 @@ layers:
 # The designer's check of the design tables.
 lint: build
 	@$(RELEASE_DIR)/barnstack lint
+
+# docs/screenshots/first-session.png: the first ten minutes of a new farm, played and shot.
+first-session: build
+	@tools/screenshots/first_session.sh $(RELEASE_DIR)/barnstack
 
 # A .deb of the player's build in build/release, with its manual page and changelog.
 package:
