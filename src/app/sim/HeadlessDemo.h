@@ -3,5 +3,5 @@
 #include "app/AppOptions.h"
 
 // `barnstack play` without a display: the greedy bot plays the first 30 minutes of a game
-// headless and the pacing summary is printed.
+// headless without adverts and the pacing summary is printed.
 int RunHeadlessDemo(const AppOptions& options);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/sim/CsvRows.h"
 #include "app/sim/SimGame.h"
 
 void Milestones::Check(const SimGame& game) {
@@ -58,12 +59,7 @@ void Milestones::WriteCsv(const std::string& path) const {
 
 Milestones Milestones::ReadCsv(const std::string& path) {
     Milestones milestones;
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        auto comma = line.find(',');
-        if (comma != std::string::npos) milestones.Note(std::strtod(line.c_str(), nullptr), line.substr(comma + 1));
-    }
+    for (const auto& cells : CsvRows::Read(path))
+        if (cells.size() >= 2) milestones.Note(std::strtod(cells[0].c_str(), nullptr), cells[1]);
     return milestones;
 }

@@ -35,7 +35,6 @@ std::vector<PacingReport::Target> PacingReport::Targets() const {
     if (options_.bot == "greedy" && none)
         return {{"first upgrade", 0, 30},        {"floor 2", 0, 300}, {"first merge", 0, 600},
                 {"factory 2", 3600, 3 * 3600}, {"world 2", 12 * 3600, 48 * 3600}};
-    if (options_.bot == "greedy") return {{"first upgrade", 0, 30}, {"floor 2", 0, 300}, {"first merge", 0, 600}};
     if (options_.bot == "casual" && none) return {{"factory 2", 0, 24 * 3600}};
     if (options_.bot == "idle" && none) return {{"floor 4", 0, 72 * 3600}};
     return {};
@@ -95,11 +94,15 @@ std::string PacingReport::Markdown() const {
        << " frames a second, ";
     if (sweep) md << runs_.size() << " seeds from " << options_.seed << ".\n\n";
     else md << "seed " << options_.seed << ".\n\n";
-    md << "## Targets\n\n| milestone | target | " << (sweep ? "median" : "reached") << " | verdict |\n|---|---|---|---|\n";
-    for (const Target& t : Targets())
-        md << "| " << t.milestone << " | " << Clock(t.from) << " – " << Clock(t.to) << " | "
-           << Clock(SpreadOf(t.milestone).median) << " | " << Verdict(t) << " |\n";
-    md << "\n## Summary\n\n" << summary_.Markdown();
+    if (!Targets().empty()) {
+        md << "## Targets\n\n| milestone | target | " << (sweep ? "median" : "reached") << " | verdict |\n"
+           << "|---|---|---|---|\n";
+        for (const Target& t : Targets())
+            md << "| " << t.milestone << " | " << Clock(t.from) << " – " << Clock(t.to) << " | "
+               << Clock(SpreadOf(t.milestone).median) << " | " << Verdict(t) << " |\n";
+        md << "\n";
+    }
+    md << "## Summary\n\n" << summary_.Markdown();
     md << "\n## Milestones\n\n";
     if (sweep) {
         md << "| milestone | runs | median | 10th percentile | 90th percentile |\n|---|---|---|---|---|\n";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/sim/CsvRows.h"
 #include "app/sim/Percentile.h"
 #include "app/sim/SimGame.h"
 
@@ -78,13 +79,7 @@ bool RunSummary::WriteCsv(const std::string& path) const {
 
 RunSummary::Measures RunSummary::ReadCsv(const std::string& path) {
     Measures measures;
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        auto comma = line.find(',');
-        if (comma != std::string::npos)
-            measures.emplace_back(line.substr(0, comma), std::strtod(line.c_str() + comma + 1, nullptr));
-    }
+    for (const auto& cells : CsvRows::Read(path))
+        if (cells.size() >= 2) measures.emplace_back(cells[0], std::strtod(cells[1].c_str(), nullptr));
     return measures;
 }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 
+#include "app/sim/CsvRows.h"
 #include "app/sim/SimGame.h"
 
 namespace {
@@ -57,13 +57,7 @@ void Timeline::WriteCsv(const std::string& path) const {
 
 Timeline Timeline::ReadCsv(const std::string& path) {
     Timeline timeline;
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    for (const auto& cells : CsvRows::Read(path)) {
         if (cells.size() < 11) continue;
         auto num = [&](std::size_t i) { return std::strtod(cells[i].c_str(), nullptr); };
         auto whole = [&](std::size_t i) { return static_cast<int>(num(i)); };
