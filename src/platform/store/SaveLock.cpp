@@ -14,7 +14,6 @@ namespace engine {
 #ifdef __EMSCRIPTEN__
 // A browser page owns its storage alone.
 SaveLock::SaveLock(const std::string&) : held_(true) {}
-SaveLock::~SaveLock() = default;
 #else
 SaveLock::SaveLock(const std::string& savePath) {
     std::string path = savePath + ".lock";
@@ -31,10 +30,10 @@ SaveLock::SaveLock(const std::string& savePath) {
         held_ = true;
     }
 }
+#endif
 
 SaveLock::~SaveLock() {
     if (fd_ >= 0) close(fd_);
 }
-#endif
 
 }  // namespace engine

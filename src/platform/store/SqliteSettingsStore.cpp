@@ -34,6 +34,8 @@ constexpr std::int64_t kBackupCheckEvery = 5;
 // Room the save keeps for its own writes (its journal grows to 1 MB before a checkpoint
 // copies it into the file): backups never take it.
 constexpr std::uint64_t kHeadroom = 2u << 20;
+// Pages of 4 KB the journal may hold before it is copied into the file.
+constexpr int kJournalPages = 256;
 
 std::string AbsolutePath(const std::string& path) {
     // Also keeps names like ":memory:" or "file:…" from meaning anything special to SQLite.
@@ -148,10 +150,14 @@ bool SqliteSettingsStore::Configure() {
     if (journal.ColumnText(0) != "wal") Log::Warning("Save file " + path_ + " cannot use a WAL journal here");
     journal = SqliteStatement();
     // In WAL mode NORMAL keeps every commit through a crash of the game; Save() covers power loss.
-    // The journal is checkpointed at 1 MB and cut back to 256 KB after, so it stays small.
-    if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 256;"
-                         " PRAGMA journal_size_limit = 262144; BEGIN IMMEDIATE",
-                     nullptr, nullptr, nullptr) != SQLITE_OK)
+    // The journal is checkpointed by 1 MB at the latest (the browser's build does it sooner)
+    // and cut back to 256 KB after, so it stays small.
+    SqliteStatement checkpoint(db, "PRAGMA wal_autocheckpoint");
+    if (checkpoint.Step() == SQLITE_ROW && checkpoint.ColumnInt64(0) > kJournalPages)
+        sqlite3_wal_autocheckpoint(db, kJournalPages);
+    checkpoint = SqliteStatement();
+    if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 262144; BEGIN IMMEDIATE", nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
         return false;
     // Taking the write lock proves the file and its folder take writes; old files are brought up to date.
     int version = SaveFormat::VersionOf(db);
