@@ -124,14 +124,18 @@ double CpuSeconds() {
 
 // Where the window's memory goes: resident and peak resident MB of the process, and the MB
 // of texture the sprites' atlas and the texts hold (the renderer keeps a copy of each).
-void MemoryCounters(benchmark::State& state, const engine::SdlPlatform& window) {
+double ResidentMB(const char* field = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     std::string key;
     double kb = 0;
-    while (status >> key) {
-        if (key == "VmRSS:" && status >> kb) state.counters["rss_MB"] = kb / 1024;
-        if (key == "VmHWM:" && status >> kb) state.counters["peak_MB"] = kb / 1024;
-    }
+    while (status >> key)
+        if (key == field && status >> kb) return kb / 1024;
+    return 0;
+}
+
+void MemoryCounters(benchmark::State& state, const engine::SdlPlatform& window) {
+    state.counters["rss_MB"] = ResidentMB();
+    state.counters["peak_MB"] = ResidentMB("VmHWM:");
     state.counters["atlas_MB"] = static_cast<double>(window.AtlasBytes()) / (1 << 20);
     state.counters["text_MB"] = static_cast<double>(window.TextBytes()) / (1 << 20);
 }
@@ -187,6 +191,8 @@ void LoopCpu(benchmark::State& state, bool busy) {
     engine::SdlPlatform& window = *host.Window();
     for (auto _ : state) {
         double floor = CoreShare([&] { ClearAndPresent(window.Renderer(), kPlaySeconds / 2); });
+        // The window, its renderer and the libraries under them, before the game has loaded.
+        state.counters["rss_window_MB"] = ResidentMB();
         host.Boot();
         window.Run(4);  // the loading window, then the main screen settles
         long long presented = window.Presented();
