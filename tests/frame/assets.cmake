@@ -2,4 +2,5 @@ barnstack_test(frame_assets_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LocalAssetMgrTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolTest.cpp
-  LIBS bs_frame_assets)
+    ${CMAKE_CURRENT_LIST_DIR}/PriceButtonTest.cpp
+  LIBS bs_frame_assets bs_frame_util)
