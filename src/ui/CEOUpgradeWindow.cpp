@@ -32,7 +32,10 @@ void CEOUpgradeWindow::Refresh() {
     if (!ceoInfo->GetCEOIcon().empty()) Util::SetSprite(imgIcon, ceoInfo->GetCEOIcon());
     Util::SetTextFormat(txtLevel, "Lv {0}", {ceoInfo->Lv()});
     if (txtSkills) txtSkills->text = CEOSkillText::Lines(*ceoInfo);
-    if (txtCost) txtCost->text = ceoInfo->IsMax() ? "Max" : ToolMgr::Instance().ACNum(ceoInfo->GetCost(), false, 3);
+    if (txtCost) txtCost->text = ToolMgr::Instance().ACNum(ceoInfo->GetCost(), false, 3);
+    // At the top level the buy button gives way to a MAX mark.
+    Util::SetExpandActive(btnUpgrade ? btnUpgrade->gameObject() : nullptr, !ceoInfo->IsMax());
+    Util::SetExpandActive(gameObject()->Find("Root/BG/txtMax"), ceoInfo->IsMax());
     const CEOInfo* ceo = ceoInfo;
     PriceButton::Set(btnUpgrade ? btnUpgrade->gameObject() : nullptr, [ceo] { return ceo->CanUpgrade(); });
 }
@@ -40,7 +43,8 @@ void CEOUpgradeWindow::Refresh() {
 void CEOUpgradeWindow::InitMsg() {
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
     if (btnUpgrade) btnUpgrade->AddListener([this] {
-        if (!ceoInfo || !ceoInfo->CanUpgrade()) {
+        if (!ceoInfo || ceoInfo->IsMax()) return;
+        if (!ceoInfo->CanUpgrade()) {
             MessageTip::Show("Not much diamonds");
             return;
         }

@@ -9,6 +9,7 @@
 #include "platform/uikit/Text.h"
 #include "progression/CEOInfo.h"
 #include "progression/CEOMgr.h"
+#include "refdata/RefLanguage.h"
 #include "ui/CEOView.h"
 
 void CEOWindow::InitCtrl() {
@@ -18,11 +19,12 @@ void CEOWindow::InitCtrl() {
     btnHire = Util::GetChildControl<engine::Button>(hire, "btnHire");
     txtHireCost = Util::GetChildControl<engine::Text>(hire, "btnHire/txtCount");
     viewList.SetTemplate(go->Find("Root/BG/CEOBG/CEOS/CEO"));
+    txtEmpty = Util::GetChildControl<engine::Text>(go, "Root/BG/CEOBG/txtEmpty");
 }
 
 std::string CEOWindow::HirePriceText(int hireCount) {
     double price = static_cast<double>(hireCount) * 20;
-    return price < 1 ? "Free" : ToolMgr::Instance().ACNum(price, false, 3);
+    return price < 1 ? RefLanguage::GetValue("Free") : ToolMgr::Instance().ACNum(price, false, 3);
 }
 
 void CEOWindow::OnPreOpen() { Refresh(); }
@@ -36,7 +38,14 @@ void CEOWindow::Refresh() {
     for (std::size_t i = 0; i < hired.size(); ++i)
         if (engine::GameObject* row = viewList.Row(static_cast<int>(i))) CEOView::Bind(*row, *hired[i]);
     Util::SetExpandActive(hire, ceos.HasCEOLock());
+    // Before the first hire the page says what a CEO is for.
+    if (txtEmpty) {
+        txtEmpty->gameObject()->SetActive(hired.empty());
+        txtEmpty->text = RefLanguage::GetValue(kEmptyText);
+    }
     if (txtHireCost) txtHireCost->text = HirePriceText(ceos.HireCount());
+    // A free hire shows no diamond.
+    Util::SetExpandActive(hire ? hire->Find("btnHire/icon") : nullptr, ceos.GetHireCost(0) >= 1);
     PriceButton::Set(btnHire ? btnHire->gameObject() : nullptr, [] { return CEOMgr::Instance().CanHire(0); });
 }
 

@@ -14,6 +14,10 @@ class MsgArgs;
 // The CEOs: hire a random one (the first is free, then 20 diamonds a hire) and level them up.
 class CEOWindow : public BaseWindowWrapper<CEOWindow> {
 public:
+    static constexpr const char* kEmptyText =
+        "A CEO runs your farms for you: each one raises profits, speeds up building or pays more for time "
+        "away. Your first hire is free!";
+
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
@@ -26,6 +30,7 @@ public:
     engine::GameObject* hire = nullptr;
     engine::Text* txtHireCost = nullptr;
     engine::Button* btnHire = nullptr;
+    engine::Text* txtEmpty = nullptr;  // what a CEO does, while none is hired
     RowList viewList;
 
 private:

@@ -12,6 +12,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 #include "refdata/RefFloor.h"
+#include "refdata/RefLanguage.h"
 #include "ui/UiEffects.h"
 
 void NewFloorWindow::InitCtrl() {
@@ -19,6 +20,8 @@ void NewFloorWindow::InitCtrl() {
     animalModelParent = go->Find("Root/Model");
     btnOK = Util::GetChildControl<engine::Button>(go, "Root/btnOK");
     txtReward = Util::GetChildControl<engine::Text>(go, "Root/txtReward");
+    txtName = Util::GetChildControl<engine::Text>(go, "Root/txtName");
+    txtDesc = Util::GetChildControl<engine::Text>(go, "Root/txtDesc");
 }
 
 void NewFloorWindow::SetData(FloorInfo* floor) {
@@ -28,6 +31,7 @@ void NewFloorWindow::SetData(FloorInfo* floor) {
         return;
     }
     floorInfo = floor;
+    curAnimalID = 0;
     FloorID = floor->GetFloorID();
     const RefFloor* row = floor->RefFloor;
     if (row) ShowModel(std::string(EnumName(row->FactoryType)) + "_" + std::to_string(floor->GetProductID()), row->TipModel);
@@ -36,6 +40,7 @@ void NewFloorWindow::SetData(FloorInfo* floor) {
 
 void NewFloorWindow::SetAnimalID(FactoryType type, int animalID, int rewardCount) {
     factoryType = type;
+    floorInfo = nullptr;
     curAnimalID = animalID;
     reward = rewardCount;
     ShowModel(std::string(EnumName(type)) + "_" + std::to_string(animalID), static_cast<int>(type));
@@ -76,9 +81,31 @@ void NewFloorWindow::SetLayerDeep(engine::GameObject* go, int layer) {
 }
 
 void NewFloorWindow::OnPreOpen() {
+    // A new card says which it is and what it makes; a new floor shows its model alone.
+    bool animal = !floorInfo && curAnimalID > 0;
+    for (engine::Text* t : {txtName, txtDesc})
+        if (t) t->gameObject()->SetActive(animal);
+    if (animal && txtName) txtName->text = RefLanguage::GetValueParam(NameKey(factoryType), {curAnimalID});
+    if (animal && txtDesc) txtDesc->text = RefLanguage::GetValueParam(MakesKey(factoryType), {curAnimalID});
     if (!txtReward) return;
     txtReward->gameObject()->SetActive(reward > 0);
     if (reward > 0) txtReward->text = std::to_string(reward);
+}
+
+const char* NewFloorWindow::NameKey(FactoryType type) {
+    switch (type) {
+        case FactoryType::Cow: return "Level {0} cow";
+        case FactoryType::Sheep: return "Level {0} sheep";
+        default: return "Level {0} hen";
+    }
+}
+
+const char* NewFloorWindow::MakesKey(FactoryType type) {
+    switch (type) {
+        case FactoryType::Cow: return "Gives level {0} milk";
+        case FactoryType::Sheep: return "Grows level {0} wool";
+        default: return "Lays level {0} eggs";
+    }
 }
 
 void NewFloorWindow::OnOpen() {

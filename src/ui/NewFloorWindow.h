@@ -36,6 +36,8 @@ public:
     FloorInfo* floorInfo = nullptr;
     int FloorID = 0;
     engine::Text* txtReward = nullptr;
+    engine::Text* txtName = nullptr;  // a new card's name with its level, and what it makes
+    engine::Text* txtDesc = nullptr;
     FactoryType factoryType = FactoryType::Chicken;
     int curAnimalID = 0;
     int reward = 0;
@@ -43,6 +45,8 @@ public:
     std::string modelName;
 
 private:
+    static const char* NameKey(FactoryType type);
+    static const char* MakesKey(FactoryType type);
     engine::GameObject* MakeModel(const std::string& name, int anchor);
     static void SetLayerDeep(engine::GameObject* go, int layer);
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Vec3.h"
+
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -10,9 +12,14 @@
 #include "platform/uikit/Text.h"
 #include "progression/SignInfo.h"
 #include "progression/SignMgr.h"
+#include "refdata/EconomyEnums.h"
 #include "refdata/RefSign.h"
+#include "ui/UiEffects.h"
+#include "ui/WindowMgr.h"
 
 namespace {
+
+constexpr int kGiftCoins = 10;
 
 void BindDay(engine::GameObject& row, SignInfo& info) {
     if (!info.refSign) return;
@@ -28,8 +35,15 @@ void BindDay(engine::GameObject& row, SignInfo& info) {
     SignInfo* day = &info;
     engine::GameObject* self = &row;
     claim->AddListener([day, self] {
-        SignMgr::Instance().TrySign(day->refSign->Day);
+        SignMgr& sign = SignMgr::Instance();
+        int before = sign.SignDay();
+        sign.TrySign(day->refSign->Day);
         BindDay(*self, *day);
+        if (sign.SignDay() == before) return;
+        // The gift flies into the balance and the window is done.
+        engine::Vec2 at = UiEffects::CenterOf(self->Find("txtReward") ? self->Find("txtReward") : self);
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, engine::Vec3{at.x, at.y, 0}, kGiftCoins);
+        WindowMgr::Instance().CloseWindow<SignWindow>();
     });
 }
 

@@ -9,7 +9,8 @@ class Button;
 }
 class MsgArgs;
 
-// The daily sign-in: one row per day with its reward and state. Nothing opens it yet.
+// The daily gift: one row per day with its reward and state; a claim flies the coins into the
+// balance and closes the window.
 class SignWindow : public BaseWindowWrapper<SignWindow> {
 public:
     void InitCtrl() override;
