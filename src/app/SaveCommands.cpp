@@ -3,8 +3,8 @@
 #include "app/Console.h"
 #include "app/ConsoleFormat.h"
 #include "app/GameHost.h"
+#include "frame/LocalSave.h"
 #include "platform/store/SaveBackups.h"
-#include "platform/store/SaveFileReader.h"
 #include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteSettingsStore.h"
 
@@ -31,26 +31,16 @@ std::string Replaced(GameHost& host, const engine::SaveTransfer::Result& result)
     return "ok " + result.message;
 }
 
-std::string ValueOf(const engine::SaveFileReader::Result& save, const std::string& key, const char* unset) {
-    for (const auto& e : save.entries) {
-        if (e.key != key) continue;
-        if (auto* s = std::get_if<std::string>(&e.value)) return *s;
-        if (auto* i = std::get_if<int>(&e.value)) return std::to_string(*i);
-    }
-    return unset;
-}
-
 // "2 2027-01-03 12:04 hour: gold 1200, diamonds 5, world 100": what a player needs to choose.
-std::string Describe(std::size_t number, const engine::SaveBackups::Backup& backup) {
+std::string Describe(std::size_t number, const LocalSave::BackupView& backup) {
     std::string line = std::to_string(number) + " " + engine::SaveBackups::LocalTime(backup.stamp) + " " + backup.tier;
-    engine::SaveFileReader::Result save = engine::SaveFileReader::Read(backup.path);
-    if (save.status != engine::SaveFileReader::Status::Ok) return line + ": cannot be used (" + save.error + ")";
-    return line + ": gold " + ValueOf(save, "Gold", "0") + ", diamonds " + ValueOf(save, "Diamond", "0") + ", world " +
-           ValueOf(save, "CUR_WORLD_ID_KEY", "100");
+    if (!backup.error.empty()) return line + ": cannot be used (" + backup.error + ")";
+    return line + ": gold " + backup.Value("Gold", "0") + ", diamonds " + backup.Value("Diamond", "0") + ", world " +
+           backup.Value("CUR_WORLD_ID_KEY", "100");
 }
 
-std::string ListBackups(Console& console, engine::ISettingsStore& store) {
-    std::vector<engine::SaveBackups::Backup> list = store.Backups();
+std::string ListBackups(Console& console) {
+    std::vector<LocalSave::BackupView> list = LocalSave::Backups();
     if (list.empty()) return "(no backups)";
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < list.size(); ++i) lines.push_back(Describe(i + 1, list[i]));
@@ -84,7 +74,7 @@ void SaveCommands::Register(Console& console, GameHost& host) {
                            return Replaced(host, engine::SaveTransfer::Import(store, a[0]));
                        });
     console.AddCommand("backups", "", "list the backups, newest first: number, date and time, tier, progress",
-                       [&console, &store](const Args&) { return ListBackups(console, store); });
+                       [&console](const Args&) { return ListBackups(console); });
     console.AddCommand("restore-backup", "[N]",
                        "put backup N of `backups` (the newest good one without N) in place of the save, then restart",
                        [&host, &store](const Args& a) { return Restore(host, store, a); });

@@ -90,9 +90,19 @@ std::vector<LocalSave::BackupView> LocalSave::Backups() {
     for (const engine::SaveBackups::Backup& b : store->Backups()) {
         engine::SaveFileReader::Result read = engine::SaveFileReader::Read(b.path);
         bool usable = read.status == engine::SaveFileReader::Status::Ok;
-        out.push_back({b.stamp, usable ? std::move(read.entries) : std::vector<engine::StoreEntry>{}});
+        std::string error = usable ? "" : read.error.empty() ? "it is gone" : read.error;
+        out.push_back({b.stamp, b.tier, usable ? std::move(read.entries) : std::vector<engine::StoreEntry>{}, error});
     }
     return out;
+}
+
+std::string LocalSave::BackupView::Value(std::string_view key, std::string_view unset) const {
+    for (const engine::StoreEntry& e : values) {
+        if (e.key != key) continue;
+        if (auto* s = std::get_if<std::string>(&e.value)) return *s;
+        if (auto* i = std::get_if<int>(&e.value)) return std::to_string(*i);
+    }
+    return std::string(unset);
 }
 
 int LocalSave::AddCommitWriter(std::function<void()> writer) {

@@ -30,7 +30,12 @@ public:
     // One backup as the player chooses among them: when it was taken and what it holds.
     struct BackupView {
         std::int64_t stamp = 0;  // seconds since 1970
-        std::vector<engine::StoreEntry> values;  // empty when it cannot be used
+        std::string tier;
+        std::vector<engine::StoreEntry> values;
+        std::string error;  // why it cannot be used; empty when it can
+
+        // The value under `key` as text (ints in decimal), or `unset`.
+        std::string Value(std::string_view key, std::string_view unset) const;
     };
 
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -29,23 +29,14 @@ std::string Trimmed(std::string text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-std::string Stored(const std::vector<engine::StoreEntry>& values, const std::string& key, std::string unset) {
-    for (const engine::StoreEntry& e : values) {
-        if (e.key != key) continue;
-        if (auto* s = std::get_if<std::string>(&e.value)) return *s;
-        if (auto* i = std::get_if<int>(&e.value)) return std::to_string(*i);
-    }
-    return unset;
-}
-
 // What a backup holds, as the player knows their farm: cash, diamonds and the world.
-std::string Progress(const std::vector<engine::StoreEntry>& values) {
+std::string Progress(const LocalSave::BackupView& backup) {
     double gold = 0, diamond = 0, world = 100;
-    Util::TryDoubleParse(Stored(values, "Gold", "0"), gold);
-    Util::TryDoubleParse(Stored(values, "Diamond", "0"), diamond);
-    Util::TryDoubleParse(Stored(values, "CUR_WORLD_ID_KEY", "100"), world);
+    Util::TryDoubleParse(backup.Value("Gold", "0"), gold);
+    Util::TryDoubleParse(backup.Value("Diamond", "0"), diamond);
+    Util::TryDoubleParse(backup.Value("CUR_WORLD_ID_KEY", "100"), world);
     const auto* row = RefWorld::cacheMap.Find(static_cast<int>(world));
-    std::string place = row ? (*row)->WorldName : "world " + Stored(values, "CUR_WORLD_ID_KEY", "100");
+    std::string place = row ? (*row)->WorldName : "world " + backup.Value("CUR_WORLD_ID_KEY", "100");
     return ToolMgr::Instance().ACNum(gold) + " cash, " + ToolMgr::Instance().ACNum(diamond) + " diamonds, " + place;
 }
 
@@ -142,8 +133,8 @@ void SaveToolsProxy::ShowBackup() {
     const LocalSave::BackupView& b = backups_[chosen_];
     std::string when = "Go back to " + engine::SaveBackups::LocalTime(b.stamp) + " (backup " +
                        std::to_string(chosen_ + 1) + " of " + std::to_string(backups_.size()) + ")";
-    if (txtBody) txtBody->text = b.values.empty() ? when + "? This backup is damaged; try an older one."
-                                                  : when + ": " + Progress(b.values) +
+    if (txtBody) txtBody->text = !b.error.empty() ? when + "? This backup is damaged; try an older one."
+                                                  : when + ": " + Progress(b) +
                                                         ". What you did since is lost; the current farm is kept as a backup.";
     if (btnOlder) btnOlder->gameObject()->SetActive(chosen_ + 1 < backups_.size());
     if (btnNewer) btnNewer->gameObject()->SetActive(chosen_ > 0);
