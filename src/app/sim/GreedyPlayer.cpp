@@ -16,10 +16,10 @@ std::string Floor(int id, const char* field) { return SimFloors::Floor(id, field
 int FirstFloor(int factory) { return SimFloors::FirstFloor(factory); }
 
 // A drag of a finger; where the world view cannot take drags, the button-free model move.
-bool Drag(SimGame& game, const std::string& from, const std::string& to) {
+std::string Drag(SimGame& game, const std::string& from, const std::string& to) {
     std::string answer = game.Do("drag " + from + " " + to);
     if (answer.rfind("error: unknown command", 0) == 0) answer = game.Do("merge " + from + " " + to);
-    return answer == "ok";
+    return answer;
 }
 
 std::array<int, kNests> NestCards(const SimGame& game, int factory) {
@@ -75,10 +75,12 @@ void GreedyPlayer::Return(SimGame& game) {
     windows_.Answer(game);
 }
 
-// Builds the next floor when it can pay.
+// Builds the next floor when it can pay; while one counts down, the next has no button yet.
 void GreedyPlayer::Floors(SimGame& game, int factory) {
     for (int id = FirstFloor(factory); id < FirstFloor(factory) + kFloors; ++id) {
-        if (game.Text(Floor(id, "state")) != "Lock") continue;
+        std::string state = game.Text(Floor(id, "state"));
+        if (state == "WaitCutDown") return;
+        if (state != "Lock") continue;
         double cost = game.Num(Floor(id, "unlockcost"));
         if (cost > game.Num("gold") || game.Do("unlock " + std::to_string(id)) != "ok") Want(cost);
         return;  // floors are built in order
@@ -153,18 +155,21 @@ void GreedyPlayer::Staff(SimGame& game, int factory) {
             }
         for (std::size_t i = 0; i < order.size() && target == 0; ++i)
             if (game.Num(Floor(floors[order[i]], "card")) < *best) target = floors[order[i]];
-        if (target == 0 || !Drag(game, Nest(static_cast<std::size_t>(best - cards.begin())), "floor:" + std::to_string(target)))
+        if (target == 0 ||
+            Drag(game, Nest(static_cast<std::size_t>(best - cards.begin())), "floor:" + std::to_string(target)) != "ok")
             return;
     }
 }
 
-// Equal animals left in the nests merge into the next card.
+// Equal animals left in the nests merge into the next card. Where a merge is refused with the
+// animal sent home (cows and sheep do not merge), the bot stops trying in that factory.
 void GreedyPlayer::Merge(SimGame& game, int factory) {
+    if (noMerge_.count(factory)) return;
     std::array<int, kNests> cards = NestCards(game, factory);
     for (std::size_t i = 0; i < cards.size(); ++i)
         for (std::size_t j = i + 1; j < cards.size(); ++j)
             if (cards[i] > 0 && cards[i] == cards[j]) {
-                Drag(game, Nest(i), Nest(j));
+                if (Drag(game, Nest(i), Nest(j)).find("went back") != std::string::npos) noMerge_.insert(factory);
                 return;  // the nests changed; look again next second
             }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/sim/AdvertPolicy.h"
 #include "app/sim/SideLoops.h"
 #include "app/sim/WindowAnswers.h"
@@ -35,4 +37,5 @@ private:
     int tick_ = 0;
     int home_ = 1;  // the newest factory being built
     double wanted_ = 0;  // cheapest purchase this second that it could not pay; 0: none
+    std::set<int> noMerge_;  // factories whose animals do not merge
 };

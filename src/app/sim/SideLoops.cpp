@@ -41,7 +41,7 @@ void SideLoops::Act(SimGame& game, int tick, int factory, double wanted) {
         case 3: Shop(game, wanted); break;
         case 4: Tips(game); break;
         default:
-            game.Do("enter-world");
+            game.Do("enter-world");  // refused until every factory of the world is built
             Prestige(game, factory, wanted);
             break;
     }
