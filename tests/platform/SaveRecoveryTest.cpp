@@ -209,6 +209,22 @@ TEST_F(SaveRecovery, RestoreOnRequestKeepsTheCurrentValuesAsABackup) {
     EXPECT_EQ(Stored(manual->path, "Gold"), "800");
 }
 
+TEST_F(SaveRecovery, ARestoreOnRequestIsToldAtTheNextStartUntilSeen) {
+    std::string told;
+    {
+        SqliteSettingsStore store(path_, &clock_);
+        Write(store, 300);
+        PlayUntilBackedUp(store);
+        Write(store, 800);
+        SaveTransfer::Result restored = SaveTransfer::RestoreBackup(store);
+        ASSERT_TRUE(restored.ok);
+        told = restored.message;
+    }
+    SqliteSettingsStore store(path_, &clock_);
+    EXPECT_EQ(store.GetString("Gold"), "300");
+    EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{told});
+}
+
 int VersionOf(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
