@@ -70,6 +70,7 @@ std::string CannotKeep(const std::string& why) { return "Progress cannot be save
 
 void SqliteSettingsStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
+// The folder is made first: the lock file lives in it.
 SqliteSettingsStore::SqliteSettingsStore(const std::string& path, const IWallClock* backupClock)
     : path_(AbsolutePath(path)), clock_(backupClock), lock_((CreateFolderOf(path_), path_)), backups_(path_) {
     Open();
