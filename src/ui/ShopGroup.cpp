@@ -68,7 +68,7 @@ Price PriceOf(const ShopItemInfo& info) {
         case UnLockType::None:
             return {RefLanguage::GetValue("Free"), ""};
         default:
-            return {std::to_string(row.Param), "diamond_11"};
+            return {ToolMgr::Instance().ACNum(row.Param), "diamond_11"};
     }
 }
 
