@@ -22,6 +22,7 @@
 #include "progression/TaskMgr.h"
 #include "progression/TipMgr.h"
 #include "progression/UpgradeMgr.h"
+#include "refdata/LanguageMgr.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
@@ -37,6 +38,7 @@ LaunchSteps GameSetup::Steps() {
         // The bundle root: analytics, the advert facade and the play-time counter.
         {"OrvSDKBundle", [] { OrvSDKBundleBehaviour::Create(*engine::Services::Get().scene); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
+        {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},

@@ -16,6 +16,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Text.h"
 #include "progression/StatsMgr.h"
+#include "refdata/LanguageMgr.h"
+#include "refdata/RefLanguage.h"
 #include "ui/UiControlPath.h"
 
 namespace {
@@ -48,8 +50,16 @@ std::string SetVolume(const std::string& value, void (SettingsMgr::*setter)(floa
     return "ok";
 }
 
+// The shipped language codes, English first, on one line.
+std::string Languages() {
+    std::string line;
+    for (const std::string& code : RefLanguage::ShippedCodes()) line += (line.empty() ? "" : " ") + code;
+    return line;
+}
+
 std::string Setting(const Args& args) {
-    if (args.size() != 2) return "error: usage: setting music|sound|musicvolume|soundvolume|vibration|notation|analytics VALUE";
+    if (args.size() != 2)
+        return "error: usage: setting music|sound|musicvolume|soundvolume|vibration|notation|analytics|language VALUE";
     const std::string& name = args[0];
     const std::string& value = args[1];
     if (name == "music") return SetSwitch(value, &SettingsMgr::SetOpenMusic);
@@ -61,6 +71,11 @@ std::string Setting(const Args& args) {
         auto notation = NotationText::Parse(value);
         if (!notation) return "error: expected suffix, scientific, engineering or letters, got " + value;
         SettingsMgr::Instance().SetNotation(*notation);
+        return "ok";
+    }
+    if (name == "language") {
+        if (value == LanguageMgr::Instance().Code()) return "already " + value;
+        if (!LanguageMgr::Instance().Choose(value)) return "error: expected one of " + Languages() + ", got " + value;
         return "ok";
     }
     return "error: unknown setting " + name;
@@ -75,6 +90,7 @@ std::optional<std::string> GetSetting(const std::string& name) {
     if (name == "musicvolume") return ConsoleFormat::Number(s.MusicVolume());
     if (name == "soundvolume") return ConsoleFormat::Number(s.SoundVolume());
     if (name == "notation") return std::string(NotationText::Name(s.Notation()));
+    if (name == "language") return LanguageMgr::Instance().Code();
     return std::nullopt;
 }
 
@@ -147,11 +163,15 @@ std::optional<std::string> GetShown(const std::string& path) {
 }  // namespace
 
 void PlayerCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("setting", "music|vibration|analytics on|off, musicvolume|soundvolume 0..1, notation NAME",
+    console.AddCommand("setting",
+                       "music|vibration|analytics on|off, musicvolume|soundvolume 0..1, notation NAME, language CODE",
                        "changes one of the player's settings at once",
                        [](const Args& a) { return Setting(a); });
-    console.AddQuery("setting", ".NAME", "a setting: music, vibration, analytics, musicvolume, soundvolume, notation",
+    console.AddQuery("setting", ".NAME",
+                     "a setting: music, vibration, analytics, musicvolume, soundvolume, notation, language",
                      [](const std::string& rest) { return GetSetting(rest); });
+    console.AddCommand("languages", "", "the codes of the languages the game ships, on one line",
+                       [](const Args& a) { return a.empty() ? Languages() : "error: usage: languages"; });
     console.AddQuery("stats", ".NAME[.WORLD]",
                      "a statistic (playTime, cashEarned, goodsMade, animalsHatched, income, bestIncome, ...), "
                      "over the game or for one world",

@@ -3,6 +3,8 @@
 #include "frame/Send.h"
 #include "platform/core/Device.h"
 #include "platform/core/Services.h"
+#include "platform/core/ShownText.h"
+#include "refdata/GameLanguages.h"
 
 using engine::Log;
 
@@ -30,9 +32,27 @@ void RefLanguage::LoadByLine(const RowMap& value, int _line) {
 
 void RefLanguage::SetCurLang(std::string language) {
     curLang = std::move(language);
-    langCode = curLang == "Chinese" || curLang == "ChineseSimplified" ? "CN" : "EN";
+    const GameLanguages::Language* known = GameLanguages::ByPlatformName(curLang);
+    langCode = known && Ships(known->code) ? known->code : "EN";
+    engine::ShownText::SetLanguageCode(langCode);
     Log::Info("Set Language :" + curLang);
     Send::SendMsg(SendType::LangChange);
+}
+
+bool RefLanguage::Ships(std::string_view code) {
+    if (code == "EN") return true;  // the keys are English texts themselves
+    for (const auto& [key, row] : cacheMap) {
+        auto text = row->texts.find(code);
+        if (text != row->texts.end() && !text->second.empty()) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> RefLanguage::ShippedCodes() {
+    std::vector<std::string> codes;
+    for (const GameLanguages::Language& l : GameLanguages::All())
+        if (Ships(l.code)) codes.emplace_back(l.code);
+    return codes;
 }
 
 const std::string& RefLanguage::Text() const {

@@ -26,8 +26,12 @@ public:
     static const std::string& CurLang() { return curLang; }
     // Stores the language, logs it and posts LangChange.
     static void SetCurLang(std::string language);
-    // The column the current language reads: "CN" for Chinese, "EN" for every other.
+    // The column the current language reads: its own when the table has texts in it, else "EN".
     static const std::string& LangCode() { return langCode; }
+    // Whether the table has texts in the column `code`.
+    static bool Ships(std::string_view code);
+    // The codes of the languages with texts in the table, English first.
+    static std::vector<std::string> ShippedCodes();
 
     // The text of `_key` in the current language (English when that column is empty), with
     // "\n" written in the table turned into line breaks; the key itself when there is no text.

@@ -21,6 +21,8 @@ add_library(bs_refdata STATIC
   ${CMAKE_CURRENT_LIST_DIR}/RefSign.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefTask.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefLanguage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameLanguages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefDataMgr.cpp
 )
 target_link_libraries(bs_refdata PUBLIC bs_frame_core bs_frame_timers bs_frame_bus bs_frame_assets bs_frame_util)

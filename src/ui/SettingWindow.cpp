@@ -14,6 +14,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
+#include "refdata/LanguageMgr.h"
 #include "ui/WindowMgr.h"
 
 namespace {
@@ -26,6 +27,9 @@ constexpr const char* kCredits =
     "Text in DejaVu Sans.\n\n"
     "Art and sounds are drawn and synthesised by the game's own tools.\n\n"
     "Thank you for playing!";
+
+// Not a key of the language table, so it reads the same in every language.
+constexpr const char* kLanguageInEnglish = "(Language)";
 
 // A sample that reads differently in every notation.
 constexpr double kSample = 1.234e16;
@@ -78,6 +82,9 @@ void SettingWindow::InitCtrl() {
     btnNotation = Util::GetChildControl<engine::Button>(bg, "Notation/btnNotation");
     txtNotation = Util::GetChildControl<engine::Text>(bg, "Notation/btnNotation/Text");
     txtSample = Util::GetChildControl<engine::Text>(bg, "Notation/txtSample");
+    btnLanguage = Util::GetChildControl<engine::Button>(bg, "Language/btnLanguage");
+    txtLanguage = Util::GetChildControl<engine::Text>(bg, "Language/btnLanguage/Text");
+    txtLanguageHint = Util::GetChildControl<engine::Text>(bg, "Language/txtHint");
     btnStats = Util::GetChildControl<engine::Button>(bg, "btnStats");
     btnCredits = Util::GetChildControl<engine::Button>(bg, "btnCredits");
     Util::SetTextFormat(Util::GetChildControl<engine::Text>(bg, "txtVersion"), "Version {0}", {BARNSTACK_VERSION});
@@ -106,6 +113,7 @@ void SettingWindow::InitMsg() {
     on(vibration.button, [this] { ToggleVibration(); });
     on(analytics.button, [this] { ToggleAnalytics(); });
     on(btnNotation, [this] { NextNotation(); });
+    on(btnLanguage, [this] { NextLanguage(); });
     on(btnStats, [] { WindowMgr::Instance().OpenWindow("StatsWindow"); });
     on(btnCredits, [this] { ShowCredits(true); });
     on(btnCreditsOk, [this] { ShowCredits(false); });
@@ -114,7 +122,7 @@ void SettingWindow::InitMsg() {
 
 void SettingWindow::ClearMsg() {
     for (engine::Button* b : {btnClose, music.down, music.up, sound.down, sound.up, vibration.button, analytics.button,
-                              btnNotation, btnStats, btnCredits, btnCreditsOk})
+                              btnNotation, btnLanguage, btnStats, btnCredits, btnCreditsOk})
         if (b) b->RemoveListeners(this);
     if (saveTools) saveTools->OnClose();
 }
@@ -127,6 +135,10 @@ void SettingWindow::Refresh() {
     ShowToggle(analytics, settings.AnalyticsOn());
     if (txtNotation) txtNotation->text = Upper(NotationText::Name(settings.Notation()));
     if (txtSample) txtSample->text = ToolMgr::Instance().ACNum(kSample, false, 3);
+    const std::string& code = LanguageMgr::Instance().Code();
+    if (txtLanguage) txtLanguage->text = LanguageMgr::OwnName(code);
+    // In English too, so a player lost in a language they cannot read finds the way back.
+    if (txtLanguageHint) txtLanguageHint->text = code == "EN" ? "" : kLanguageInEnglish;
 }
 
 void SettingWindow::StepMusic(int steps) {
@@ -155,6 +167,12 @@ void SettingWindow::NextNotation() {
     SettingsMgr& settings = SettingsMgr::Instance();
     int next = (static_cast<int>(settings.Notation()) + 1) % kNotations;
     settings.SetNotation(static_cast<NumberNotation>(next));
+    Refresh();
+}
+
+void SettingWindow::NextLanguage() {
+    LanguageMgr& languages = LanguageMgr::Instance();
+    languages.Choose(languages.NextCode());
     Refresh();
 }
 

@@ -11,7 +11,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The player's settings: music and sound volume, vibration, how numbers read, analytics, the
+// The player's settings: music and sound volume, vibration, how numbers read, the language, analytics, the
 // save tools, the statistics, the credits and the version. Every choice is stored and takes
 // effect as it is tapped.
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
@@ -29,6 +29,7 @@ public:
     void StepSound(int steps);
     void ToggleVibration();
     void NextNotation();
+    void NextLanguage();
     void ToggleAnalytics();
     void ShowCredits(bool show);
 
@@ -52,6 +53,9 @@ public:
     engine::Button* btnNotation = nullptr;
     engine::Text* txtNotation = nullptr;
     engine::Text* txtSample = nullptr;
+    engine::Button* btnLanguage = nullptr;
+    engine::Text* txtLanguage = nullptr;
+    engine::Text* txtLanguageHint = nullptr;
     engine::Button* btnStats = nullptr;
     engine::Button* btnCredits = nullptr;
     engine::Button* btnCreditsOk = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "frame/ToolMgr.h"
+#include "refdata/RefLanguage.h"
 
 std::string StatText::Name(StatKind kind) {
     switch (kind) {
@@ -37,10 +38,14 @@ std::string StatText::Duration(double seconds) {
     double s = std::isfinite(seconds) ? std::clamp(seconds, 0.0, 3.2e11) : 0;
     auto total = static_cast<long long>(s);
     long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, secs = total % 60;
-    char buf[48];
-    if (days > 0) std::snprintf(buf, sizeof buf, "%lldd %02lldh", days, hours);
-    else if (hours > 0) std::snprintf(buf, sizeof buf, "%lldh %02lldm", hours, minutes);
-    else if (minutes > 0) std::snprintf(buf, sizeof buf, "%lldm %02llds", minutes, secs);
-    else std::snprintf(buf, sizeof buf, "%llds", secs);
-    return buf;
+    // The words come from the language table; the figures keep their two digits.
+    auto two = [](long long v) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%02lld", v);
+        return std::string(buf);
+    };
+    if (days > 0) return RefLanguage::GetValueParam("{0}d {1}h", {std::to_string(days), two(hours)});
+    if (hours > 0) return RefLanguage::GetValueParam("{0}h {1}m", {std::to_string(hours), two(minutes)});
+    if (minutes > 0) return RefLanguage::GetValueParam("{0}m {1}s", {std::to_string(minutes), two(secs)});
+    return RefLanguage::GetValueParam("{0}s", {std::to_string(secs)});
 }

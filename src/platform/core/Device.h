@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,8 +16,14 @@ public:
     void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
     const std::string& Culture() const { return culture_; }
     void SetCulture(std::string culture) { culture_ = std::move(culture); }
-    const std::string& Language() const { return language_; }
-    void SetLanguage(std::string language) { language_ = std::move(language); }
+    // The device's language, the first of the languages its user prefers.
+    const std::string& Language() const { return languages_.front(); }
+    void SetLanguage(std::string language) { languages_ = {std::move(language)}; }
+    // Every language the user prefers, most preferred first; never empty.
+    const std::vector<std::string>& Languages() const { return languages_; }
+    void SetLanguages(std::vector<std::string> languages) {
+        if (!languages.empty()) languages_ = std::move(languages);
+    }
     // "Headless", or the window backend's operating system ("Linux", "Android", ...).
     const std::string& Platform() const { return platform_; }
     void SetPlatform(std::string platform) { platform_ = std::move(platform); }
@@ -26,7 +33,7 @@ private:
     int height_ = 1920;
     int sleepTimeout_ = -2;  // the platform's "system setting"
     std::string culture_ = "en-US";
-    std::string language_ = "English";
+    std::vector<std::string> languages_{"English"};
     std::string platform_ = "Headless";
 };
 

@@ -13,9 +13,14 @@ public:
 
     static void SetTranslator(Translator translator) { translator_ = translator; }
     static const std::string& Of(const std::string& text) { return translator_ ? translator_(text) : text; }
+    // The language table's code of the language on screen ("EN", "CN", "JA", …): the drawing
+    // picks the regional forms of the CJK glyphs by it.
+    static const std::string& LanguageCode() { return languageCode_; }
+    static void SetLanguageCode(std::string code) { languageCode_ = std::move(code); }
 
 private:
     static inline Translator translator_ = nullptr;
+    static inline std::string languageCode_ = "EN";
 };
 
 }  // namespace engine
