@@ -55,8 +55,11 @@ TEST_F(LanguageTest, TheSettingsButtonGoesThroughEveryLanguage) {
         ASSERT_EQ(One("tap SettingWindow/Root/BG/Language/btnLanguage"), "ok");
         codes.push_back(One("get setting.language"));
         if (codes.back() == "EN") break;
+        // Each label reads the language's own text ("SHOP" may stay "SHOP"), and the screen changed.
         const std::map<std::string, std::string> now = Labels();
-        for (const std::string& l : kLabels) EXPECT_NE(now.at(l), english.at(l)) << codes.back() << " " << l;
+        EXPECT_NE(now, english) << codes.back();
+        for (const std::string& l : kLabels)
+            EXPECT_EQ(now.at(l), RefLanguage::GetValue(english.at(l))) << codes.back() << " " << l;
     }
     std::vector<std::string> shipped = RefLanguage::ShippedCodes();
     shipped.push_back(shipped.front());
