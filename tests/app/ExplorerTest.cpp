@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
 #include "app/ScreenExplorer.h"
 #include "refdata/RefAchievement.h"
 #include "refdata/RefFloor.h"
 #include "refdata/RefWorld.h"
+#include "support/ViewGame.h"
 
 namespace {
 
@@ -74,17 +71,10 @@ const State kStates[] = {
     {"LateGame", LateLines},
 };
 
-class ExplorerTest : public ::testing::TestWithParam<State> {};
+class ExplorerTest : public ViewGame, public ::testing::WithParamInterface<State> {};
 
 TEST_P(ExplorerTest, EveryControlLeadsBackToTheMainScreenWithoutErrors) {
-    AppOptions options;
-    options.memoryStore = true;
-    options.seed = 1;
-    GameHost host(options);
-    Console console;
-    RegisterAllCommands(console, host);
-    host.Boot();
-    console.Execute("advance 3");
+    Boot();
     for (const std::string& line : GetParam().lines()) console.Execute(line);
     ScreenExplorer explorer(host, console);
     explorer.Explore(kMaxTaps);
