@@ -5,6 +5,7 @@
 
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
+#include "refdata/RefLanguage.h"
 
 int AdBudget::Today(const std::string& key, std::int64_t now) const {
     std::int64_t day = StoredValue::Stamp(DAY_KEY);
@@ -48,6 +49,10 @@ void AdBudget::Record(std::string_view placement, std::int64_t now) {
     LocalSave::SetInt(TOTAL_KEY, StoredValue::Increment(total));
     LocalSave::SetInt(CountKey(placement), StoredValue::Increment(count));
     LocalSave::SetTimeStamp(LastKey(placement), now);
+}
+
+std::string AdBudget::BackInText(std::int64_t seconds) {
+    return RefLanguage::GetValueParam("back in {0}", {ClockText(seconds)});
 }
 
 std::string AdBudget::ClockText(std::int64_t seconds) {

@@ -31,7 +31,7 @@ public:
     void Record(std::string_view placement, std::int64_t now);
 
     // "back in 4:59", "back in 2:05:00".
-    static std::string BackInText(std::int64_t seconds) { return "back in " + ClockText(seconds); }
+    static std::string BackInText(std::int64_t seconds);
     // "4:59", "2:05:00", for buttons too narrow for more.
     static std::string ClockText(std::int64_t seconds);
 

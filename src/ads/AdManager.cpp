@@ -8,6 +8,7 @@
 #include "frame/StoredValue.h"
 #include "frame/TimeMgr.h"
 #include "frame/WaitSeconds.h"
+#include "refdata/RefLanguage.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 
@@ -110,7 +111,7 @@ std::int64_t AdManager::RestSeconds(const std::string& placement) const {
 }
 
 std::string AdManager::RewardRefusal(const std::string& placement) const {
-    if (std::int64_t rest = RestSeconds(placement); rest > 0) return RESTING_TIP + AdBudget::BackInText(rest);
+    if (std::int64_t rest = RestSeconds(placement); rest > 0) return RefLanguage::GetValueParam("Resting, back in {0}", {AdBudget::ClockText(rest)});
     if (!IsRewardADReady()) return AD_NOT_READY_TIP;
     return {};
 }

@@ -91,7 +91,7 @@ void ShopItemInfo::UnLock() {
 
 void ShopItemInfo::GrantBoost() const {
     BoostMgr::Instance().AddBoost(refShop.Value, true, true);
-    MessageTip::Show(Format("Get {0} Boost!", {refShop.Desc}));
+    MessageTip::Show(Format("Get {0} Boost!", {engine::ShownText::Of(refShop.Desc)}));
 }
 
 void ShopItemInfo::GrantTimeWarp() const {

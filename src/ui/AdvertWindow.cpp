@@ -7,6 +7,7 @@
 #include "platform/ads/IAdScreen.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
+#include "refdata/RefLanguage.h"
 
 void AdvertWindow::InitCtrl() {
     engine::GameObject* go = gameObject();
@@ -58,8 +59,6 @@ void AdvertWindow::Refresh() {
     shownSeconds_ = seconds;
     if (txtTitle) txtTitle->text = rewarded ? "Rewarded advert" : "Advert";
     if (!txtTime) return;
-    std::string& text = txtTime->text;
-    text = rewarded ? "Reward in " : "Closes in ";
-    text += std::to_string(seconds);
-    text += rewarded ? " s\nClose now and get nothing" : " s";
+    txtTime->text = RefLanguage::GetValueParam(rewarded ? "Reward in {0} s\nClose now and get nothing" : "Closes in {0} s",
+                                               {seconds});
 }

@@ -11,6 +11,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
+#include "refdata/RefLanguage.h"
 #include "ui/RewardAd.h"
 
 void ResetFloorWindow::InitCtrl() {
@@ -33,7 +34,7 @@ void ResetFloorWindow::Refresh() {
     if (!floorInfo) return;
     int p = floorInfo->PrestigeLv();
     Util::SetSprite(imgIcon, "ranking" + std::to_string(p + 1));
-    Util::SetTextFormat(txtCurStage, "Stage {0} - {1}", {p, "MAX"});
+    Util::SetTextFormat(txtCurStage, "Stage {0} - {1}", {p, RefLanguage::GetValue("MAX")});
     Util::SetTextFormat(txtNextStage, "Stage {0}", {p + 1});
     double profit = floorInfo->GetPrestigeProfit(p + 1) - 1;
     Util::SetTextFormat(txtProfit, "Profit + {0}", {std::to_string(std::lround(profit * 100)) + "%"});

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefWorld.h"
 #include "ui/SettingWindow.h"
 
@@ -30,14 +31,19 @@ std::string Trimmed(std::string text) {
 }
 
 // What a backup holds, as the player knows their farm: cash, diamonds and the world.
-std::string Progress(const LocalSave::BackupView& backup) {
+struct Progress {
+    std::string gold, diamonds, place;
+};
+
+Progress ProgressOf(const LocalSave::BackupView& backup) {
     double gold = 0, diamond = 0, world = 100;
     Util::TryDoubleParse(backup.Value("Gold", "0"), gold);
     Util::TryDoubleParse(backup.Value("Diamond", "0"), diamond);
     Util::TryDoubleParse(backup.Value("CUR_WORLD_ID_KEY", "100"), world);
     const auto* row = RefWorld::cacheMap.Find(static_cast<int>(world));
-    std::string place = row ? (*row)->WorldName : "world " + backup.Value("CUR_WORLD_ID_KEY", "100");
-    return ToolMgr::Instance().ACNum(gold) + " cash, " + ToolMgr::Instance().ACNum(diamond) + " diamonds, " + place;
+    std::string place = row ? RefLanguage::GetValue((*row)->WorldName)
+                            : RefLanguage::GetValueParam("World {0}", {backup.Value("CUR_WORLD_ID_KEY", "100")});
+    return {ToolMgr::Instance().ACNum(gold), ToolMgr::Instance().ACNum(diamond), place};
 }
 
 // The window may be gone by the time a refusal comes back.
@@ -88,8 +94,9 @@ void SaveToolsProxy::Export() {
         return;
     }
     // The text is far too long to read; its start shows what was copied.
-    ShowResult("Copied to the clipboard: " + text.substr(0, 28) + "… (" + std::to_string(text.size()) +
-                   " letters). Paste it into Import on the other device.",
+    ShowResult(RefLanguage::GetValueParam(
+                   "Copied to the clipboard: {0}… ({1} letters). Paste it into Import on the other device.",
+                   {text.substr(0, 28), std::to_string(text.size())}),
                false);
     MessageTip::Show("Save copied");
 }
@@ -131,11 +138,18 @@ void SaveToolsProxy::Newer() {
 // "Go back to 2027-01-03 12:04 (backup 1 of 12): 1.2K cash, 5 diamonds, Sunny Meadow. …"
 void SaveToolsProxy::ShowBackup() {
     const LocalSave::BackupView& b = backups_[chosen_];
-    std::string when = "Go back to " + engine::SaveBackups::LocalTime(b.stamp) + " (backup " +
-                       std::to_string(chosen_ + 1) + " of " + std::to_string(backups_.size()) + ")";
-    if (txtBody) txtBody->text = !b.error.empty() ? when + "? This backup is damaged; try an older one."
-                                                  : when + ": " + Progress(b) +
-                                                        ". What you did since is lost; the current farm is kept as a backup.";
+    std::string when = engine::SaveBackups::LocalTime(b.stamp);
+    if (txtBody && !b.error.empty()) {
+        txtBody->text = RefLanguage::GetValueParam(
+            "Go back to {0} (backup {1} of {2})? This backup is damaged; try an older one.",
+            {when, std::to_string(chosen_ + 1), std::to_string(backups_.size())});
+    } else if (txtBody) {
+        Progress p = ProgressOf(b);
+        txtBody->text = RefLanguage::GetValueParam(
+            "Go back to {0} (backup {1} of {2}): {3} cash, {4} diamonds, {5}. What you did since is lost; the current "
+            "farm is kept as a backup.",
+            {when, std::to_string(chosen_ + 1), std::to_string(backups_.size()), p.gold, p.diamonds, p.place});
+    }
     if (btnOlder) btnOlder->gameObject()->SetActive(chosen_ + 1 < backups_.size());
     if (btnNewer) btnNewer->gameObject()->SetActive(chosen_ > 0);
 }
@@ -172,7 +186,9 @@ void SaveToolsProxy::ShowResult(const std::string& text, bool failed) {
 
 void SaveToolsProxy::ShowRefusal(const std::string& message) {
     MessageTip::Show(message);
-    ShowResult(message + ". " + TipFor(message), true);
+    // The store's own refusals read in English where the table has no row for them.
+    ShowResult(RefLanguage::GetValueParam("{0}. {1}", {RefLanguage::Shown(message), RefLanguage::GetValue(TipFor(message))}),
+               true);
 }
 
 std::string SaveToolsProxy::TipFor(const std::string& message) {
