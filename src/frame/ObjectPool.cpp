@@ -92,6 +92,16 @@ void ObjectPool::Recycle(GameObject* o, bool isResetParent) {
     o->SetActive(false);
 }
 
+void ObjectPool::DestroyIdle() {
+    engine::Scene* scene = engine::Services::Get().scene;
+    if (!scene) return;
+    for (auto& [name, list] : poolDic) {
+        for (auto& ref : list)
+            if (GameObject* o = ref.get(); o && !o->IsDestroyPending()) scene->Destroy(o);
+        list.clear();
+    }
+}
+
 int ObjectPool::IdleCount(const std::string& name) const {
     auto it = poolDic.find(name);
     if (it == poolDic.end()) return 0;

@@ -36,6 +36,8 @@ public:
     engine::GameObject* GetGO(const std::string& path, const std::string& name, engine::GameObject* parentTrans,
                               bool isResetPos);
     void Recycle(engine::GameObject* o, bool isResetParent = false);
+    // Frees every idle object (templates stay): what a factory left behind is not kept.
+    void DestroyIdle();
 
     engine::GameObject* GetTrans() const { return poolTrans.get(); }
     engine::GameObject* PoolTrans() const { return poolTrans.get(); }

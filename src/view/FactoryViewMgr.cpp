@@ -38,12 +38,14 @@ void FactoryViewMgr::Update() {
 void FactoryViewMgr::PutAwayHidden() {
     const AnimalMergeInput* drag = CameraViewMgr::Instance().MergeInput();
     if (drag && drag->IsCarrying()) return;
-    std::erase_if(factoryViewDic, [this](auto& entry) {
+    auto gone = std::erase_if(factoryViewDic, [this](auto& entry) {
         FactoryView* view = entry.second.get();
         if (view == currentFactoryView || !view->Hidden()) return false;
         view->PutAway();
         return true;
     });
+    // The goods, labels and animals it left idle in the pool go too: the next factory makes its own.
+    if (gone) ObjectPool::Instance().DestroyIdle();
 }
 
 void FactoryViewMgr::InitMsg() {

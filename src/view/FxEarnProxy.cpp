@@ -4,6 +4,7 @@
 #include "frame/TimeDelayCtrl.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/WorldText.h"
 #include "progression/BoostMgr.h"
 #include "view/FloorView.h"
@@ -26,8 +27,9 @@ void FxEarnProxy::SetData(double gain, ::FloorView* floor) {
     if (txtEarn) txtEarn->text = ViewRules::EarnText(gain, BoostMgr::Instance().TotalMul);
     gameObject()->SetActive(true);
     unsigned serial = ++serial_;
-    TimeDelayCtrl::Instance().AddDelay(kShowTime, [this, serial] {
-        if (serial == serial_ && State == ItemState::InUse) ClearData();
+    // Held weakly: a label left idle when its factory is put away is freed with the pool's idle.
+    TimeDelayCtrl::Instance().AddDelay(kShowTime, [self = engine::Ref<FxEarnProxy>(this), serial] {
+        if (self && serial == self->serial_ && self->State == ItemState::InUse) self->ClearData();
     });
 }
 
