@@ -50,14 +50,23 @@ std::string Hex(engine::Color c) {
     return text;
 }
 
-// The one colour a sprite shows where text sits on it: the fill of its largest opaque
-// rectangle, when the drawing has no gradient. Shadows and highlights are translucent.
-std::optional<engine::Color> FlatColourOf(const fs::path& svg) {
+// The colour a sprite shows where text sits on it: the fill of its largest opaque rectangle
+// (shadows and highlights are translucent), or the lightest stop of a gradient.
+std::optional<engine::Color> BackColourOf(const fs::path& svg) {
     std::ifstream in(svg);
     std::stringstream text;
     text << in.rdbuf();
     std::string s = text.str();
-    if (s.empty() || s.find("Gradient") != std::string::npos) return std::nullopt;
+    if (s.empty()) return std::nullopt;
+    if (s.find("Gradient") != std::string::npos) {
+        static const std::regex stop(R"re(stop-color="(#[0-9A-Fa-f]{6})")re");
+        std::optional<engine::Color> lightest;
+        for (std::sregex_iterator it(s.begin(), s.end(), stop), end; it != end; ++it) {
+            engine::Color c = Hex((*it)[1]);
+            if (!lightest || Luminance(c) > Luminance(*lightest)) lightest = c;
+        }
+        return lightest;
+    }
     static const std::regex rect(R"re(<rect([^>]*)/?>)re");
     static const std::regex attr(R"re(\b(width|height|fill)="([^"]*)")re");
     std::optional<engine::Color> best;
@@ -82,7 +91,7 @@ std::optional<engine::Color> FlatColourOf(const fs::path& svg) {
 
 struct Drawn {
     engine::Rect rect;
-    std::optional<engine::Color> colour;  // none: not one flat colour
+    std::optional<engine::Color> colour;  // none: translucent, or art of no one colour
 };
 
 // Window templates drawn in order, as the screen shows them: each text against the last
@@ -101,7 +110,7 @@ class ContrastTest : public ::testing::Test {
         engine::Color base{1, 1, 1, 1};
         if (image.sprite) {
             std::string name = image.sprite->name;
-            auto flat = FlatColourOf(root_ / (name + ".svg"));
+            auto flat = BackColourOf(root_ / (name + ".svg"));
             if (!flat) return std::nullopt;
             base = *flat;
         }
@@ -142,7 +151,7 @@ class ContrastTest : public ::testing::Test {
     mutable int checked = 0;
 };
 
-TEST_F(ContrastTest, EveryTextOnAFlatColourReadsAtFourAndAHalfToOne) {
+TEST_F(ContrastTest, EveryTextReadsAtFourAndAHalfToOneOnTheColourBehindIt) {
     std::vector<std::string> low;
     int windows = 0;
     for (const auto& entry : fs::directory_iterator(root_ / "ui")) {
