@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test bench build lint layers package package-check clean fuzz web web-test first-session
+.PHONY: run test bench build lint layers format format-check package package-check clean fuzz web web-test first-session
 
 # The player's build: no tests, no benchmarks.
 build:
@@ -45,6 +45,14 @@ bench:
 layers:
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DBARNSTACK_SANITIZE=ON >/dev/null
 	@python3 scripts/check-layers.py $(TEST_DIR)
+
+# The code's layout is .clang-format's: `make format` applies it, `make format-check` (CI)
+# fails on any file it would change.
+FORMAT_FILES = $(shell git ls-files '*.h' '*.cpp')
+format:
+	@clang-format -i $(FORMAT_FILES)
+format-check:
+	@clang-format --dry-run --Werror $(FORMAT_FILES) && echo "format: clean"
 
 # The designer's check of the design tables.
 lint: build
