@@ -10,7 +10,6 @@
 #include <sstream>
 #include <utility>
 
-#include "app/LanguageLint.h"
 #include "frame/Util.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
@@ -511,9 +510,7 @@ std::vector<std::string> TableLint::Run() const {
     CheckProducts(t, out);
     CheckUnits(t, out);
     CheckSmallTables(t, out);
-    std::vector<std::string> lines = out.Take();
-    for (std::string& line : LanguageLint(resources).Run()) lines.push_back(std::move(line));
-    return lines;
+    return out.Take();
 }
 
 int RunLint(const std::string& resourcesDir) {

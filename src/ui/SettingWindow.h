@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/SaveToolsProxy.h"
 
@@ -33,8 +32,6 @@ public:
     void NextLanguage();
     void ToggleAnalytics();
     void ShowCredits(bool show);
-    // Texts composed in code read again in the new language.
-    void OnLangChange(const MsgArgs& objs);
 
     struct VolumeRow {
         engine::Button* down = nullptr;
@@ -59,13 +56,9 @@ public:
     engine::Button* btnLanguage = nullptr;
     engine::Text* txtLanguage = nullptr;
     engine::Text* txtLanguageHint = nullptr;
-    engine::Text* txtVersion = nullptr;
     engine::Button* btnStats = nullptr;
     engine::Button* btnCredits = nullptr;
     engine::Button* btnCreditsOk = nullptr;
     engine::GameObject* credits = nullptr;
     std::shared_ptr<SaveToolsProxy> saveTools;
-
-private:
-    BusSubscriptions subscriptions_;
 };

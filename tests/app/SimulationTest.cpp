@@ -8,6 +8,9 @@
 #include "app/sim/SimGame.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SummarySpread.h"
+#include "frame/SaveKeyCatalogue.h"
+#include "platform/core/Services.h"
+#include "platform/store/ISettingsStore.h"
 
 namespace {
 
@@ -101,6 +104,41 @@ TEST(SummarySpreadTest, MediansAgainstTheTargetsOfEachAdvertMode) {
     SummarySpread none(options, runs({1.0, 1.6, 2.0}));
     EXPECT_NE(none.Summary().find("longest_purchase_gap_minutes: 64 (missed)"), std::string::npos) << none.Summary();
     EXPECT_NE(none.Summary().find("income_over_production: 0 (not measured)"), std::string::npos) << none.Summary();
+}
+
+// The save format is the catalogue: a game played for an hour, with time away, the
+// settings and a language changed, writes only keys the catalogue names, each with its type.
+TEST(SaveKeysTest, APlayedGameWritesOnlyCataloguedKeys) {
+    SimOptions options;
+    options.fps = 10;
+    SimGame game(options);
+    GreedyPlayer player;
+    game.Play(3);
+    for (const char* line : {"setting music off", "setting vibration off", "setting musicvolume 0.5",
+                             "setting soundvolume 0.5", "setting analytics off", "setting notation letters",
+                             "setting language DE"})
+        game.Do(line);
+    while (game.Now() < 3600) {
+        game.Play(1);
+        if (!game.Watching()) player.Act(game);
+        if (static_cast<int>(game.Now()) == 1800) {
+            game.Away(3600);
+            player.Return(game);
+        }
+    }
+    const engine::ISettingsStore* store = engine::Services::Get().store;
+    ASSERT_TRUE(store);
+    std::size_t keys = 0;
+    for (const engine::StoreEntry& e : store->Entries()) {
+        ++keys;
+        const SaveKeyCatalogue::Key* k = SaveKeyCatalogue::Find(e.key);
+        ASSERT_TRUE(k) << e.key << " is not in the save-key catalogue";
+        static constexpr SaveKeyCatalogue::Type kTypes[] = {SaveKeyCatalogue::Type::Int,
+                                                            SaveKeyCatalogue::Type::Float,
+                                                            SaveKeyCatalogue::Type::String};
+        EXPECT_EQ(k->type, kTypes[e.value.index()]) << e.key;
+    }
+    EXPECT_GT(keys, 100u) << "the game kept too little to check the catalogue";
 }
 
 }  // namespace
