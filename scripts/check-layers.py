@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the code's shape: includes point down the layers, SDL stays in its two folders, and
-no library depends on another in a cycle. Prints each breach; exits 1 when there is any.
+"""Checks the code's shape: includes point down the layers, SDL stays in its two folders, no
+library depends on another in a cycle, and the headless libraries (the model, the console,
+the simulator) link no SDL. Prints each breach; exits 1 when there is any.
 
     scripts/check-layers.py [BUILD_DIR]   # BUILD_DIR: a configured build for the library graph
 """
@@ -67,7 +68,11 @@ def include_breaches():
     return found
 
 
-def library_cycles(build):
+# Libraries that must run without a window: none of them may reach SDL.
+HEADLESS = re.compile(r"^bs_(frame_\w+|refdata|ads|economy|prog_\w+|app_console|app_sim)$")
+
+
+def library_graph(build):
     with tempfile.TemporaryDirectory() as tmp:
         dot = pathlib.Path(tmp) / "graph.dot"
         subprocess.run(["cmake", f"--graphviz={dot}", str(build)], check=True, capture_output=True)
@@ -76,7 +81,23 @@ def library_cycles(build):
     edges = {}
     for a, b in re.findall(r'"(node\d+)" -> "(node\d+)"', text):
         edges.setdefault(names[a], set()).add(names[b])
-    return [sorted(c) for c in strongly_connected(edges) if len(c) > 1]
+    return edges
+
+
+def library_breaches(build):
+    edges = library_graph(build)
+    found = ["library cycle: " + " <-> ".join(sorted(c)) for c in strongly_connected(edges) if len(c) > 1]
+    for lib in sorted(v for v in edges if HEADLESS.match(v)):
+        seen, todo = set(), [lib]
+        while todo:
+            for w in edges.get(todo.pop(), ()):
+                if w not in seen:
+                    seen.add(w)
+                    todo.append(w)
+        sdl = sorted(w for w in seen if w == "bs_platform_sdl" or "SDL" in w)
+        if sdl:
+            found.append(f"{lib} links SDL through {', '.join(sdl)}")
+    return found
 
 
 def strongly_connected(edges):
@@ -113,7 +134,7 @@ def strongly_connected(edges):
 def main():
     breaches = include_breaches()
     if len(sys.argv) > 1:
-        breaches += ["library cycle: " + " <-> ".join(c) for c in library_cycles(pathlib.Path(sys.argv[1]))]
+        breaches += library_breaches(pathlib.Path(sys.argv[1]))
     for b in breaches:
         print(b)
     print(f"layers: {len(breaches)} breach(es)" if breaches else "layers: clean")

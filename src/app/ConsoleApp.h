@@ -7,5 +7,5 @@ class GameHost;
 
 // `barnstack console`: the game headless, driven one command per line.
 int RunConsole(const AppOptions& options);
-// Every area's commands and readings.
+// Every area's commands and readings, the window's included.
 void RegisterAllCommands(Console& console, GameHost& host);

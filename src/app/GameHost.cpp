@@ -10,7 +10,6 @@
 #include "frame/SaveReplacement.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "progression/GuideViewPort.h"
@@ -35,18 +34,6 @@ engine::HeadlessOptions MakeOptions(const AppOptions& o) {
     h.resources = ResourceFolder::Resolve(o.resources);
     if (!o.memoryStore) h.savePath = engine::SavePath::Resolve(o.savePath);
     return h;
-}
-
-// Escape or the back key: the top-most open window that the player may close goes.
-void CloseTopWindow() {
-    WindowMgr& windows = WindowMgr::Instance();
-    const auto& open = windows.OpenList();
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        const auto& permanent = windows.baseWindowList;
-        if (*it == "LoadingWindow" || std::find(permanent.begin(), permanent.end(), *it) != permanent.end()) continue;
-        windows.CloseWindow(std::string(*it));
-        return;
-    }
 }
 
 }  // namespace
@@ -75,16 +62,6 @@ std::string GameHost::SaveInUse() const {
     auto* file = dynamic_cast<engine::SqliteSettingsStore*>(platform_->store.get());
     if (!file || file->CurrentMode() != engine::SqliteSettingsStore::Mode::InUse) return {};
     return "The save " + file->Path() + " is in use by another Barnstack game; close that one first";
-}
-
-bool GameHost::OpenWindow(const engine::SdlOptions& options) {
-    window_ = std::make_unique<engine::SdlPlatform>(*platform_, options);
-    if (!window_->Ok()) {
-        window_.reset();
-        return false;
-    }
-    window_->OnBack(CloseTopWindow);
-    return true;
 }
 
 void GameHost::CreateInterfaceRoot() {

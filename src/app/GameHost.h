@@ -28,7 +28,8 @@ public:
     // What to tell the player when another game holds the save (this one must not play it);
     // empty when the save is ours.
     std::string SaveInUse() const;
-    // False when SDL could not give a window (logged); the game then stays headless.
+    // False when SDL could not give a window (logged); the game then stays headless. Defined
+    // with the window backend (GameHostWindow.cpp), so a headless program links no SDL.
     bool OpenWindow(const engine::SdlOptions& options);
     // The window backend, or null when headless.
     engine::SdlPlatform* Window() { return window_.get(); }
@@ -37,5 +38,6 @@ private:
     void CreateInterfaceRoot();
 
     std::unique_ptr<engine::HeadlessPlatform> platform_;
-    std::unique_ptr<engine::SdlPlatform> window_;  // after the core: it goes first
+    // After the core: it goes first. Its deleter comes with OpenWindow, where the type is known.
+    std::unique_ptr<engine::SdlPlatform, void (*)(engine::SdlPlatform*)> window_{nullptr, nullptr};
 };

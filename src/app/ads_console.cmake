@@ -1,3 +1,3 @@
-target_sources(barnstack_app PRIVATE
+target_sources(bs_app_console PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AdsCommands.cpp
 )

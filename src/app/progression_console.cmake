@@ -1,4 +1,4 @@
-target_sources(barnstack_app PRIVATE
+target_sources(bs_app_console PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BoostCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResearchCommands.cpp

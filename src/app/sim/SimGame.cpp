@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/ConsoleApp.h"
+#include "app/GameCommands.h"
 #include "app/ConsoleFormat.h"
 #include "economy/BonusChannels.h"
 #include "economy/FloorInfo.h"
@@ -43,7 +43,7 @@ constexpr int kMostFactories = 40;
 
 SimGame::SimGame(const SimOptions& options)
     : host_(std::make_unique<GameHost>(HostOptions(options))), fps_(options.fps) {
-    RegisterAllCommands(console_, *host_);
+    RegisterGameCommands(console_, *host_);
     host_->Platform().adNetwork.SetRewardedSeconds(kAdvertSeconds);
     // A run starts at midnight, so its first day is one day of the advert budget whatever
     // the hour it is run at.
