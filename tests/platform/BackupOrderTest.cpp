@@ -7,6 +7,7 @@
 #include "platform/headless/SimulatedWallClock.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveFileReader.h"
+#include "platform/store/SaveText.h"
 #include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "platform/StoreTempDir.h"
@@ -94,6 +95,18 @@ TEST_F(BackupOrder, BackupsOfOneSecondAllStayAndThePlayerPicksWhichComesBack) {
     EXPECT_TRUE(SaveTransfer::RestoreBackup(store, 2).ok);
     EXPECT_EQ(store.GetString("Gold"), "2");
     EXPECT_EQ(SaveTransfer::RestoreBackup(store, 9).message, "There is no backup 9; there are 4");
+}
+
+// An import into a new save keeps the old one only when there was one: an empty file is not
+// backed up.
+TEST_F(BackupOrder, AnImportBacksUpOnlyASaveThatHoldsSomething) {
+    SqliteSettingsStore store(path_, &clock_);
+    std::string text = SaveText::Encode({{"Gold", std::string("7")}});
+    ASSERT_TRUE(SaveTransfer::Import(store, text).ok);
+    EXPECT_TRUE(backups_.List().empty());
+    clock_.Move(1000);
+    ASSERT_TRUE(SaveTransfer::Import(store, text).ok);
+    EXPECT_EQ(backups_.List().size(), 1u);
 }
 
 }  // namespace

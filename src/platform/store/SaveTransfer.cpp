@@ -20,7 +20,9 @@ std::string SaveTransfer::Export(const ISettingsStore& store) { return SaveText:
 SaveTransfer::Result SaveTransfer::Import(ISettingsStore& store, std::string_view text) {
     SaveText::Decoded decoded = SaveText::Decode(text);
     if (!decoded.error.empty()) return {false, "Import refused: " + decoded.error};
-    if (!store.BackupNow()) return {false, "Import refused: the current save could not be backed up first"};
+    // A new, empty save has nothing to keep: a backup of it would only crowd out real ones.
+    if (!store.Entries().empty() && !store.BackupNow())
+        return {false, "Import refused: the current save could not be backed up first"};
     store.DeleteAll();
     for (const StoreEntry& e : decoded.entries) Put(store, e);
     store.Save();
