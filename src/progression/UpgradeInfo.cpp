@@ -16,6 +16,7 @@
 #include "frame/TextFormat.h"
 #include "platform/core/Log.h"
 #include "progression/UpgradeMgr.h"
+#include "refdata/RefLanguage.h"
 #include "refdata/RefUpgrade.h"
 #include "refdata/RefWorld.h"
 
@@ -128,7 +129,7 @@ std::string UpgradeInfo::GetProfitStr(int _lv) const {
             return "+" + NumberFormat::Format(v, "0.#%");
         case ProfitType::AutoCollectTime:
         case ProfitType::BoostTime:
-            return "+" + General7(static_cast<float>(v)) + " min";
+            return "+" + RefLanguage::GetValueParam("{0} min", {General7(static_cast<float>(v))});
         case ProfitType::ResearchCost:
             return "-" + NumberFormat::Format(v, "0.#%");
     }
