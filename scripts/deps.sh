@@ -7,6 +7,8 @@ set -eu
 # The game itself: a player's build needs only these.
 build=(build-essential cmake pkg-config libsqlite3-dev nlohmann-json3-dev libexpat1-dev libcli11-dev libbullet-dev libglm-dev libcairo2-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core)
+# Chinese and Japanese glyphs, which DejaVu lacks.
+build+=(fonts-noto-cjk)
 # The save export text: zlib compression and base64.
 build+=(zlib1g-dev libboost-dev)
 # Tests and the tools they drive.

@@ -33,11 +33,21 @@ stage_data() {
         rm "$STAGE.new/resources/Sound/$name.wav"
         cp -p "$OBJ/sounds/$name.ogg" "$STAGE.new/resources/Sound/"
     done
+    # The world music is most of the download: it stays out of the data and the page fetches it
+    # after the main screen (later.js names it for the page, sw.js for the offline copy).
+    local later=() f
+    for f in resources/Sound/music_*.ogg; do
+        [ -e "$f" ] || continue
+        later+=("\"${f#resources/}\"")
+        rm "$STAGE.new/$f"
+    done
+    (IFS=,; echo "Module.barnstackLater = [${later[*]}];") >"$STAGE.new/later.js"
     find resources src -type f \( -name '*.txt' -o -name '*.json' -o -name '*.cpp' -o -name '*.h' \) -exec cat {} + >"$OBJ/texts.txt"
     stage_font DejaVuSans.ttf "$OBJ/texts.txt" && stage_font DejaVuSans-Bold.ttf "$OBJ/texts.txt"
     # Unchanged files keep their times, so the stamp below sees only real changes.
-    for f in "$STAGE.new"/fonts/*.ttf; do
-        if cmp -s "$f" "$STAGE/fonts/${f##*/}"; then touch -r "$STAGE/fonts/${f##*/}" "$f"; fi
+    for f in "$STAGE.new"/fonts/*.ttf "$STAGE.new/later.js"; do
+        old="$STAGE/${f#"$STAGE.new/"}"
+        if cmp -s "$f" "$old"; then touch -r "$old" "$f"; fi
     done
     rm -rf "$STAGE" && mv "$STAGE.new" "$STAGE"
     local digest
@@ -53,7 +63,10 @@ emcmake cmake -S . -B "$OBJ" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBARNSTACK_WEB_STAGE="$PWD/$STAGE" >"$OBJ.configure.log" 2>&1 \
     || { tail -30 "$OBJ.configure.log" >&2; echo "web: configuring failed; see $OBJ.configure.log" >&2; exit 1; }
 cmake --build "$OBJ" -j "$JOBS" --target barnstack web_charconv_check
-mkdir -p "$OUT/icons"
+mkdir -p "$OUT/icons" "$OUT/Sound"
+for f in resources/Sound/music_*.ogg; do
+    [ -e "$f" ] && { cmp -s "$f" "$OUT/Sound/${f##*/}" || cp "$f" "$OUT/Sound/"; }
+done
 # Copied only when changed, so a file is newer than its compressed twins exactly when it changed.
 for f in src/app/web/index.html src/app/web/phone.js src/app/web/manifest.webmanifest \
     "$OBJ/barnstack.js" "$OBJ/barnstack.wasm" "$OBJ/barnstack.data"; do
@@ -72,8 +85,9 @@ icon icon_maskable 180 apple-touch-icon.png
 
 # The service worker's cache is named after the files it keeps, so a new build is a new version.
 version=$(cd "$OUT" && cat index.html phone.js manifest.webmanifest barnstack.js barnstack.wasm barnstack.data icons/*.png \
-    | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/" src/app/web/sw.js >"$OUT/sw.js.new"
+    Sound/* | sha256sum | cut -c1-16)
+later=$(sed -n 's/^Module.barnstackLater = \[\(.*\)\];$/\1/p' "$STAGE/later.js")
+sed -e "s/@VERSION@/$version/" -e "s|\"@LATER@\"|$later|" src/app/web/sw.js >"$OUT/sw.js.new"
 cmp -s "$OUT/sw.js.new" "$OUT/sw.js" && rm "$OUT/sw.js.new" || mv "$OUT/sw.js.new" "$OUT/sw.js"
 
 # Pre-compressed twins for scripts/serve-web.py, made again only when a file changed.
@@ -90,5 +104,7 @@ for f in index.html phone.js manifest.webmanifest sw.js barnstack.js barnstack.w
 done
 icons=$(cat "$OUT"/icons/*.png | wc -c)
 kb() { echo "$(( ($1 + icons + 512) / 1024 )) KB"; }
-echo "web: $OUT ready, version $version: $(kb $raw) raw, $(kb $gz) gzip, $(kb $br) brotli (icons included)"
+music=$(cat "$OUT"/Sound/* | wc -c)
+echo "web: $OUT ready, version $version: $(kb $raw) raw, $(kb $gz) gzip, $(kb $br) brotli (icons included)," \
+    "then $(( (music + 512) / 1024 )) KB of music after the main screen"
 echo "web: serve it with scripts/serve-web.py $OUT (http://127.0.0.1:8000/)"

@@ -133,9 +133,9 @@ std::optional<std::string> GetText(const std::string& path) {
     return engine::ShownText::Of(text->text);
 }
 
-// What the music and sound players play at: the settings as the ear hears them; "playing":
-// the sounds started within the last second, comma-separated, or "none"; "playing.NAME":
-// whether NAME is among them.
+// What the music and sound players play at: the settings as the ear hears them; "piece": the
+// music playing, or "none"; "playing": the sounds started within the last second,
+// comma-separated, or "none"; "playing.NAME": whether NAME is among them.
 std::optional<std::string> GetAudio(const std::string& name) {
     if (!SoundMgr::Exists()) return std::nullopt;
     std::vector<std::string> playing = SoundMgr::Instance().Playing();
@@ -148,6 +148,7 @@ std::optional<std::string> GetAudio(const std::string& name) {
         bool started = std::find(playing.begin(), playing.end(), name.substr(8)) != playing.end();
         return std::string(started ? "true" : "false");
     }
+    if (name == "piece") return SoundMgr::Instance().MusicName().empty() ? "none" : SoundMgr::Instance().MusicName();
     if (name == "music") return ConsoleFormat::Number(SoundMgr::Instance().MusicVolume());
     if (name == "sound") return ConsoleFormat::Number(SoundMgr::Instance().SoundVolume());
     return std::nullopt;
@@ -180,8 +181,9 @@ void PlayerCommands::Register(Console& console, GameHost&) {
                        [](const Args& a) { return SetClipboard(a); });
     console.AddQuery("clipboard", "", "the text on the clipboard", [](const std::string& rest) { return GetClipboard(rest); });
     console.AddQuery("text", ".WINDOW/PATH", "the text of a control", [](const std::string& rest) { return GetText(rest); });
-    console.AddQuery("audio", ".music|sound|playing[.NAME]",
+    console.AddQuery("audio", ".music|sound|piece|playing[.NAME]",
                      "the music or sound level the players get from the settings (0 when switched off); "
+                     "piece: the music playing, or none; "
                      "playing: the sounds started in the last second, or whether NAME is one of them",
                      [](const std::string& rest) { return GetAudio(rest); });
     console.AddQuery("shown", ".WINDOW/PATH", "whether a control is active, with all its parents",

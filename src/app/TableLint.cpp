@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/LanguageLint.h"
 #include "frame/Util.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
@@ -510,7 +511,9 @@ std::vector<std::string> TableLint::Run() const {
     CheckProducts(t, out);
     CheckUnits(t, out);
     CheckSmallTables(t, out);
-    return out.Take();
+    std::vector<std::string> lines = out.Take();
+    for (std::string& line : LanguageLint(resources).Run()) lines.push_back(std::move(line));
+    return lines;
 }
 
 int RunLint(const std::string& resourcesDir) {

@@ -41,8 +41,11 @@ std::shared_ptr<const engine::Sprite> LocalAssetMgr::Load_UISprite(const std::st
 std::shared_ptr<const engine::AudioClip> LocalAssetMgr::Load_Music(const std::string& name) {
     std::string path = std::string(basic_music) + name;
     std::shared_ptr<const engine::AudioClip> clip;
-    if (auto* resources = Services::Get().resources) clip = resources->LoadAudioClip(path);
-    if (!clip) Log::Error("Failed Load_Music from " + path);
+    auto* resources = Services::Get().resources;
+    if (resources) clip = resources->LoadAudioClip(path);
+    if (clip) return clip;
+    if (resources && resources->IsLater(path)) Log::Info("Load_Music: " + path + " has not arrived yet");
+    else Log::Error("Failed Load_Music from " + path);
     return clip;
 }
 

@@ -61,8 +61,14 @@ engine::AudioSource* SoundMgr::CreatePlayer(const char* childName, bool loop) {
     return source;
 }
 
+std::shared_ptr<const engine::AudioClip> SoundMgr::LoadMusic(const std::string& name) {
+    auto clip = LocalAssetMgr::Instance().Load_Music(name);
+    wantedMusic_ = clip ? "" : name;
+    return clip;
+}
+
 void SoundMgr::PlayMusic(const std::string& _name) {
-    auto clip = LocalAssetMgr::Instance().Load_Music(_name);
+    auto clip = LoadMusic(_name);
     if (!clip) return;  // the loader has logged it
     if (auto* fading = fadeSource.get()) fading->Stop();
     fade_ = 1;
@@ -73,8 +79,11 @@ void SoundMgr::PlayMusic(const std::string& _name) {
 }
 
 void SoundMgr::CrossfadeMusic(const std::string& name) {
-    if (name == musicName_) return;
-    auto clip = LocalAssetMgr::Instance().Load_Music(name);
+    if (name == musicName_) {
+        wantedMusic_.clear();
+        return;
+    }
+    auto clip = LoadMusic(name);
     if (!clip || !bgSource.get() || !fadeSource.get()) return;
     bool playing = bgSource->Clip() != nullptr;
     // The piece playing now fades out where it is; the new one starts on the other player.
@@ -84,6 +93,10 @@ void SoundMgr::CrossfadeMusic(const std::string& name) {
     ApplyMusicVolume();
     bgSource->Play(std::move(clip));
     Started(name);
+}
+
+void SoundMgr::MusicArrived() {
+    if (!wantedMusic_.empty()) CrossfadeMusic(std::string(wantedMusic_));
 }
 
 float SoundMgr::GetMusicLength() const {

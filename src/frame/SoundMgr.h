@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@
 #include "platform/scene/Ref.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 // Owns the audio players of the game: looping background music on the child "musicBg" (with
 // "musicFade" for the piece it cross-fades from) and one-shot effects on the child "soundGo".
@@ -38,6 +40,11 @@ public:
     void PlayMusic(const std::string& _name);
     // Fades from the current music to `name` over kCrossfadeSeconds; the same piece goes on.
     void CrossfadeMusic(const std::string& name);
+    // The piece last asked for was not there (the browser fetches the music after start) and
+    // has arrived since: it fades in now.
+    void MusicArrived();
+    // The piece playing (the one fading in during a cross-fade); empty before any.
+    const std::string& MusicName() const { return musicName_; }
     // Seconds of the current music clip; 0 without one.
     float GetMusicLength() const;
     void PlaySound(const std::string& _name);
@@ -62,6 +69,7 @@ protected:
 
 private:
     engine::AudioSource* CreatePlayer(const char* childName, bool loop);
+    std::shared_ptr<const engine::AudioClip> LoadMusic(const std::string& name);
     std::string PickVariant(const std::string& name, int variants);
     void Started(const std::string& name);
     void Update();
@@ -77,6 +85,7 @@ private:
     std::minstd_rand random_{29};  // its own stream: sounds never shift the game's picks
     MixBudget budget_;
     std::string musicName_;
+    std::string wantedMusic_;  // asked for while its clip was missing
     float musicLevel_ = 1;
     float soundLevel_ = 1;
     float fade_ = 1;  // 0 to 1 through a cross-fade: the new piece's share

@@ -24,7 +24,7 @@ constexpr const char* kCredits =
     "A farm that grows ten floors high.\n\n"
     "Made with SDL2, SDL2_image, SDL2_ttf and SDL2_mixer, Bullet Physics, SQLite, nlohmann/json, "
     "glm, zlib and Boost.\n\n"
-    "Text in DejaVu Sans.\n\n"
+    "Text in DejaVu Sans and Noto Sans CJK.\n\n"
     "Art and sounds are drawn and synthesised by the game's own tools.\n\n"
     "Thank you for playing!";
 
@@ -87,7 +87,7 @@ void SettingWindow::InitCtrl() {
     txtLanguageHint = Util::GetChildControl<engine::Text>(bg, "Language/txtHint");
     btnStats = Util::GetChildControl<engine::Button>(bg, "btnStats");
     btnCredits = Util::GetChildControl<engine::Button>(bg, "btnCredits");
-    Util::SetTextFormat(Util::GetChildControl<engine::Text>(bg, "txtVersion"), "Version {0}", {BARNSTACK_VERSION});
+    txtVersion = Util::GetChildControl<engine::Text>(bg, "txtVersion");
     credits = root ? root->Find("Credits") : nullptr;
     btnCreditsOk = Util::GetChildControl<engine::Button>(credits, "BG/btnOk");
     if (auto* body = Util::GetChildControl<engine::Text>(credits, "BG/txtBody")) body->text = kCredits;
@@ -118,6 +118,7 @@ void SettingWindow::InitMsg() {
     on(btnCredits, [this] { ShowCredits(true); });
     on(btnCreditsOk, [this] { ShowCredits(false); });
     if (saveTools) saveTools->OnOpen();
+    subscriptions_.Add(SendType::LangChange, this, &SettingWindow::OnLangChange);
 }
 
 void SettingWindow::ClearMsg() {
@@ -125,7 +126,10 @@ void SettingWindow::ClearMsg() {
                               btnNotation, btnLanguage, btnStats, btnCredits, btnCreditsOk})
         if (b) b->RemoveListeners(this);
     if (saveTools) saveTools->OnClose();
+    subscriptions_.Clear();
 }
+
+void SettingWindow::OnLangChange(const MsgArgs&) { Refresh(); }
 
 void SettingWindow::Refresh() {
     const SettingsMgr& settings = SettingsMgr::Instance();
@@ -135,6 +139,7 @@ void SettingWindow::Refresh() {
     ShowToggle(analytics, settings.AnalyticsOn());
     if (txtNotation) txtNotation->text = Upper(NotationText::Name(settings.Notation()));
     if (txtSample) txtSample->text = ToolMgr::Instance().ACNum(kSample, false, 3);
+    Util::SetTextFormat(txtVersion, "Version {0}", {BARNSTACK_VERSION});
     const std::string& code = LanguageMgr::Instance().Code();
     if (txtLanguage) txtLanguage->text = LanguageMgr::OwnName(code);
     // In English too, so a player lost in a language they cannot read finds the way back.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/BusSubscriptions.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/SaveToolsProxy.h"
 
@@ -32,6 +33,8 @@ public:
     void NextLanguage();
     void ToggleAnalytics();
     void ShowCredits(bool show);
+    // Texts composed in code read again in the new language.
+    void OnLangChange(const MsgArgs& objs);
 
     struct VolumeRow {
         engine::Button* down = nullptr;
@@ -56,9 +59,13 @@ public:
     engine::Button* btnLanguage = nullptr;
     engine::Text* txtLanguage = nullptr;
     engine::Text* txtLanguageHint = nullptr;
+    engine::Text* txtVersion = nullptr;
     engine::Button* btnStats = nullptr;
     engine::Button* btnCredits = nullptr;
     engine::Button* btnCreditsOk = nullptr;
     engine::GameObject* credits = nullptr;
     std::shared_ptr<SaveToolsProxy> saveTools;
+
+private:
+    BusSubscriptions subscriptions_;
 };

@@ -63,6 +63,12 @@ BaseWindow* WindowNamed(const std::string& name) {
     return it == all.end() ? nullptr : it->second.get();
 }
 
+// A button with nothing listening, and no trigger either.
+bool Dead(const engine::GameObject& o) {
+    const auto* button = o.GetComponent<engine::Button>();
+    return button && button->ListenerCount() == 0 && !o.GetComponent<engine::EventTrigger>();
+}
+
 bool IsMainScreen(const std::string& name) {
     const auto& base = WindowMgr::Instance().baseWindowList;
     return std::find(base.begin(), base.end(), name) != base.end();
@@ -293,12 +299,22 @@ void ScreenExplorer::Check(const std::string& trail) {
     for (const auto& mask : WindowMgr::Instance().maskItemViewList)
         if (mask->State == UIMaskState::Use && !held.count(mask.get()))
             Note(trail, "a darkening mask is left without its window");
+    // A button that answers nothing is a trap in waiting: the COMPLETE! panel's OK was one.
+    std::string top = TopWindow();
+    if (!kSelfClosing.count(top))
+        for (const Control& c : Visible(top))
+            if (engine::GameObject* o = Find(c.path); o && Dead(*o)) Note(trail, c.path + " answers no tap");
     std::string stuck = TopWindow();
     if (BackToMain()) return;
     Note(trail, "no visible control leads back to the main screen from " + stuck);
     // Gets out the way a back key would, to go on exploring.
     for (int i = 0; i < kMaxBackTaps && !OnMainScreen(); ++i) WindowMgr::Instance().CloseWindow(TopWindow());
     Settle();
+}
+
+// Numbered paths (rows of one template in the world) resolve to nothing: they are not checked.
+engine::GameObject* ScreenExplorer::Find(const std::string& path) {
+    return path.find('#') != std::string::npos ? nullptr : UiControlPath::Resolve(path);
 }
 
 void ScreenExplorer::Note(const std::string& trail, const std::string& finding) {

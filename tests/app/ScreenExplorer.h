@@ -17,7 +17,8 @@ class RingLogSink;
 // A tester who taps everything: from the screen the game shows now, it taps every visible
 // control of the main screen, and every visible control of each window those taps open, and
 // after each tap checks that the main screen can be reached again with visible controls alone
-// (no back key), that nothing was logged as an error and that no window is stuck half-open.
+// (no back key), that nothing was logged as an error, that no window is stuck half-open and
+// that no button on show answers nothing.
 class ScreenExplorer {
   public:
     ScreenExplorer(GameHost& host, Console& console) : host_(host), console_(console) {}
@@ -63,6 +64,7 @@ class ScreenExplorer {
     bool BackToMain();
     void Check(const std::string& trail);
     void Note(const std::string& trail, const std::string& finding);
+    static engine::GameObject* Find(const std::string& path);
 
     GameHost& host_;
     Console& console_;

@@ -65,6 +65,40 @@ TEST_F(SoundMgrTest, MusicReplacesTheCurrentClipAndAMissingOneChangesNothing) {
     EXPECT_EQ(plays[0].clip, "Sound/bgm");
 }
 
+// The browser fetches the music after start: a piece asked for before it is there is no
+// fault, and it starts once it arrives, unless another piece has been asked for since.
+TEST_F(SoundMgrTest, MusicAskedForBeforeItArrivesStartsWhenItDoes) {
+    SoundMgr& mgr = SoundMgr::Instance();
+    resources.ExpectLater("Sound/late");
+    mgr.CrossfadeMusic("late");
+    mgr.MusicArrived();  // not there yet: still silent
+    EXPECT_TRUE(audio.CallsOf("play").empty());
+    EXPECT_FALSE(logs.Contains("Failed Load_Music", LogLevel::Error));
+    EXPECT_TRUE(logs.Contains("Load_Music: Sound/late has not arrived yet", LogLevel::Info));
+
+    StoreTempDir::Write(dir.File("Sound/late.wav"), WavFile(4));
+    resources.Arrived("Sound/late");
+    mgr.MusicArrived();
+    mgr.MusicArrived();  // once is enough
+    auto plays = audio.CallsOf("play");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].clip, "Sound/late");
+    EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 4);
+}
+
+TEST_F(SoundMgrTest, ALaterPieceAskedForAfterwardsWinsOverOneStillOnItsWay) {
+    SoundMgr& mgr = SoundMgr::Instance();
+    resources.ExpectLater("Sound/late");
+    mgr.CrossfadeMusic("late");
+    mgr.CrossfadeMusic("bgm");
+    StoreTempDir::Write(dir.File("Sound/late.wav"), WavFile(4));
+    resources.Arrived("Sound/late");
+    mgr.MusicArrived();
+    auto plays = audio.CallsOf("play");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].clip, "Sound/bgm");
+}
+
 TEST_F(SoundMgrTest, SameEffectWithinATenthOfASecondPlaysOnce) {
     SoundMgr& mgr = SoundMgr::Instance();
     mgr.PlaySound("hit");

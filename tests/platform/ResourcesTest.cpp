@@ -186,4 +186,20 @@ TEST_F(ResourcesTest, LoadsSoundFilesWithTheirLength) {
     EXPECT_FALSE(res.LoadAudioClip("Sound/old"));  // the retired JSON tone scores are not sounds
 }
 
+// A sound fetched after start: expected while on its way, read afresh once it has arrived, even
+// when a read before (a file caught half written) failed.
+TEST_F(ResourcesTest, ASoundExpectedLaterIsReadAgainOnceItArrives) {
+    Write("Sound/late.wav", "half a file");
+    Resources res(root_);
+    res.ExpectLater("Sound/late");
+    EXPECT_TRUE(res.IsLater("Sound/late"));
+    EXPECT_FALSE(res.LoadAudioClip("Sound/late"));
+    Write("Sound/late.wav", WavFile(0.5));
+    res.Arrived("Sound/late");
+    EXPECT_FALSE(res.IsLater("Sound/late"));
+    auto clip = res.LoadAudioClip("Sound/late");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length, 0.5f);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -132,6 +133,9 @@ TEST_F(MergeDragTest, TheCarriedAnimalStaysUnderTheFingerAndGoesHome) {
     p.Step();
     EXPECT_FALSE(animal->LocalPosition() == (engine::Vec3{0, 0, 0})) << "let go over nothing, it flies home";
     EXPECT_EQ(Int("view.refused"), 1);
+    std::vector<std::string> sounds;
+    for (const engine::AudioCall& c : p.audio.CallsOf("playOneShot")) sounds.push_back(c.clip);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Sound/no"), sounds.end()) << "it says no";
     host.Advance(AnimalMergeInput::kFlyHomeTime + 0.05);
     EXPECT_EQ(animal->LocalPosition(), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(Layers(animal), std::vector<int>(Layers(animal).size(), 0)) << "back among the world's sprites";

@@ -65,10 +65,22 @@ def console_errors(entries):
     return [e["message"] for e in entries if e.get("level") == "SEVERE"]
 
 
-def downloaded_bytes(page):
-    """Bytes that came over the network for the page and its files (compressed, headers included)."""
-    return page.js("""var all = performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"));
-        return all.reduce(function (n, e) { return n + (e.transferSize || 0); }, 0);""")
+def downloaded_bytes(page, later):
+    """Bytes that came over the network for the page and its files (compressed, headers included):
+    of the files fetched after the main screen when `later`, else of the others."""
+    return page.js("""var later = arguments[0];
+        var all = performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"));
+        return all.filter(function (e) { return (e.name.indexOf("/Sound/") >= 0) === later; })
+            .reduce(function (n, e) { return n + (e.transferSize || 0); }, 0);""", later)
+
+
+def load_steps(page):
+    """When the page's steps happened, in ms from the navigation: its script ran, the game's main()
+    ran (wasm and data in), the save was read, the game started, the main screen came."""
+    return page.js("""var steps = {};
+        performance.getEntriesByType("mark").forEach(function (m) {
+            if (m.name.indexOf("barnstack-") === 0) steps[m.name.slice(10)] = Math.round(m.startTime); });
+        return steps;""")
 
 
 def landscape(page, width, height, shot):

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The browser build in headless Chromium with a phone's viewport and touch, served by
 scripts/serve-web.py from a copy of the build: it loads (its figures printed), reaches the main
-screen with no error in the console, has its manifest and icons and an offline copy, a touch on
-the collect button collects, a drag merges two animals, a reload keeps the progress, so does a
-reload with the network off, a new version is offered and taken, and held sideways it keeps its
-column. Then the cold loads on a 10 and a 1.6 Mbit/s network. Screenshots go to OUT_DIR and are
+screen with no error in the console, fetches the music after it and plays it, has its manifest
+and icons and an offline copy, a touch on the collect button collects, a drag merges two
+animals, a reload keeps the progress, so does a reload with the network off, a new version is
+offered and taken, and held sideways it keeps its column. Then the cold loads on a 10 and a 1.6 Mbit/s network. Screenshots go to OUT_DIR and are
 checked.
 
 usage: web_test.py WEB_DIR OUT_DIR"""
@@ -216,7 +216,10 @@ def play(server, profile, out):
         page.wait("the main screen", page.main_screen, 60)
         report["load_to_main_screen_s"] = round(time.time() - start, 2)
         report["navigation_to_main_ms"] = page.js("return Math.round(performance.now())")
-        report["download_kb"] = round(phone.downloaded_bytes(page) / 1024)
+        report["load_steps_ms"] = phone.load_steps(page)
+        report["download_kb"] = round(phone.downloaded_bytes(page, False) / 1024)
+        music_arrives(page)
+        report["music_after_main_kb"] = round(phone.downloaded_bytes(page, True) / 1024)
         page.wait("the loading window's fade", lambda: "LoadingWindow" not in page.get("fading"), 5)
         errors = phone.console_errors(page.d.get_log("browser"))
         if errors:
@@ -279,6 +282,13 @@ def play(server, profile, out):
     return report
 
 
+def music_arrives(page):
+    """The music comes after the main screen, and the world's piece starts once it is there."""
+    page.wait("the music fetched after the main screen",
+              lambda: page.js("return Module.barnstackArrived.length === Module.barnstackLater.length"), 30)
+    page.wait("the farm's music playing", lambda: page.get("audio.piece") == "music_farm", 5)
+
+
 def reload_keeps_progress(page, out, shot):
     gold = page.number("gold")
     page.wait("the save in IndexedDB", lambda: page.js("return Module.barnstackSynced()"), 10)
@@ -287,6 +297,7 @@ def reload_keeps_progress(page, out, shot):
     page.expect("gold", ">=", gold)
     page.expect("nest.1.1.card", "==", 2)
     page.expect("store.FLOOR_CARD_ID_1_1", "==", 1)
+    music_arrives(page)
     page.wait("the loading window's fade", lambda: "LoadingWindow" not in page.get("fading"), 5)
     page.screenshot(os.path.join(out, shot))
 

@@ -17,7 +17,11 @@
 #include "app/GameHost.h"
 #include "app/web/BrowserSave.h"
 #include "app/web/ConsoleLogSink.h"
+#include "frame/GameStateMgr.h"
+#include "frame/SoundMgr.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/scene/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -50,12 +54,22 @@ AppOptions Options() {
 std::array<double, 240> frameMillis{};
 std::size_t frameCount = 0;
 
+// The music is most of the download: the page fetches it once the main screen is up, so the
+// first load waits for nothing else.
+void FetchLaterOnceMain() {
+    static bool asked = false;
+    if (asked || !GameStateMgr::Exists() || GameStateMgr::Instance().curState != GameState::Main) return;
+    asked = true;
+    EM_ASM({ Module.barnstackFetchLater(); });
+}
+
 void Frame() {
     double start = emscripten_get_now();
     if (!game->host.Window()->Step()) {
         emscripten_cancel_main_loop();
         return;
     }
+    FetchLaterOnceMain();
     game->save.SyncIfChanged();
     frameMillis[frameCount++ % frameMillis.size()] = emscripten_get_now() - start;
 }
@@ -99,6 +113,18 @@ EMSCRIPTEN_KEEPALIVE void barnstack_quit() {
     if (!game || !game->host.Window()) return;
     game->host.Platform().lifecycle.NotifyQuit();
     game->save.SyncNow();
+}
+
+// A resource the page fetches after start (`name` as "Sound/music_farm"): missing until then
+// without a fault.
+EMSCRIPTEN_KEEPALIVE void barnstack_expect_later(const char* name) {
+    if (engine::Resources* resources = engine::Services::Get().resources) resources->ExpectLater(name);
+}
+
+// Its file is in place: a piece of music the game is waiting for starts.
+EMSCRIPTEN_KEEPALIVE void barnstack_arrived(const char* name) {
+    if (engine::Resources* resources = engine::Services::Get().resources) resources->Arrived(name);
+    if (SoundMgr::Exists()) SoundMgr::Instance().MusicArrived();
 }
 
 // The debug console, for the page's tests: one command line, its output lines.

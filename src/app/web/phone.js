@@ -43,10 +43,10 @@
     });
   }
 
-  // Once the game runs: on a slow network the worker's copy would otherwise race the page for
-  // the same files.
+  // Once the game runs and the music it fetches after the main screen is in: on a slow network
+  // the worker's copy would otherwise race the page for the same files.
   function register() {
-    if (!(window.Module && Module.barnstackReady)) {
+    if (!(window.Module && Module.barnstackReady && Module.barnstackLaterDone)) {
       setTimeout(register, 500);
       return;
     }

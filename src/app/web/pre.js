@@ -1,6 +1,7 @@
 // The page side of the browser build: the save folder on IndexedDB, the loading bar, the
 // page's messages, and the hooks that copy the save when the page is hidden or left.
 Module.noInitialRun = false;
+performance.mark("barnstack-script");
 Module.canvas = document.getElementById("canvas");
 
 Module.barnstackShow = function (id, text) {
@@ -48,16 +49,18 @@ Module.barnstackSync = function () {
 Module.barnstackSynced = function () { return !Module.barnstackSyncing && !Module.barnstackSyncAgain; };
 
 function barnstackBegin() {
+  performance.mark("barnstack-save-read");
   document.getElementById("bar").style.width = "100%";
   Module._barnstack_start(Module.canvas.clientWidth || window.innerWidth, Module.canvas.clientHeight || window.innerHeight);
 }
 
-Module.barnstackLoadSave = function (folder) {
+// Reads the save folder back from IndexedDB; `then` runs once it is there (or cannot be).
+function barnstackReadSave(folder, then) {
   FS.mkdir(folder);
   Module.barnstackStorage = typeof indexedDB !== "undefined";
   if (!Module.barnstackStorage) {
     Module.barnstackShow("notice", "This browser has no storage for web pages: progress will be lost when the page closes.");
-    barnstackBegin();
+    then();
     return;
   }
   FS.mount(IDBFS, {}, folder);
@@ -67,13 +70,61 @@ Module.barnstackLoadSave = function (folder) {
       console.error("Barnstack: the browser's storage could not be read:", err);
       Module.barnstackShow("notice", "The browser's storage could not be read: progress will be lost when the page closes.");
     }
-    barnstackBegin();
+    then();
   });
+}
+
+// The save is read while the wasm and the data still download: the file system is usable as
+// soon as this script has run, long before the game's main().
+var barnstackEarlySave = { folder: "/save", read: false, waiting: null };
+Promise.resolve().then(function () {
+  barnstackReadSave(barnstackEarlySave.folder, function () {
+    barnstackEarlySave.read = true;
+    if (barnstackEarlySave.waiting) barnstackEarlySave.waiting();
+  });
+});
+
+Module.barnstackLoadSave = function (folder) {
+  performance.mark("barnstack-main");
+  if (folder !== barnstackEarlySave.folder) barnstackReadSave(folder, barnstackBegin);
+  else if (barnstackEarlySave.read) barnstackBegin();
+  else barnstackEarlySave.waiting = barnstackBegin;
+};
+
+// The files of Module.barnstackLater (later.js: the music, most of the download) come after
+// the main screen, one after another. Each is written beside the other sounds once whole, and
+// the game starts a piece it is waiting for; until then, or offline without the worker's copy,
+// it plays without it.
+Module.barnstackArrived = [];
+function barnstackResourceName(file) { return file.replace(/\.[^./]*$/, ""); }
+
+Module.barnstackFetchLater = function () {
+  performance.mark("barnstack-main-screen");
+  (Module.barnstackLater || []).reduce(function (before, file) {
+    return before.then(function () {
+      return fetch(file).then(function (answer) {
+        if (!answer.ok) throw new Error(answer.status + " " + answer.statusText);
+        return answer.arrayBuffer();
+      }).then(function (data) {
+        var path = "/resources/" + file;
+        FS.writeFile(path + ".part", new Uint8Array(data));
+        FS.rename(path + ".part", path);
+        Module.barnstackArrived.push(file);
+        Module.ccall("barnstack_arrived", null, ["string"], [barnstackResourceName(file)]);
+      }, function (err) {
+        console.warn("Barnstack: " + file + " did not arrive; the game plays without it:", err && err.message);
+      });
+    });
+  }, Promise.resolve()).then(function () { Module.barnstackLaterDone = true; });
 };
 
 Module.barnstackStarted = function () {
+  performance.mark("barnstack-started");
   document.getElementById("loading").hidden = true;
   Module.barnstackReady = true;
+  (Module.barnstackLater || []).forEach(function (file) {
+    Module.ccall("barnstack_expect_later", null, ["string"], [barnstackResourceName(file)]);
+  });
   // Registered after SDL's own listener, so the focus loss it queued is there to handle.
   document.addEventListener("visibilitychange", function () {
     if (document.visibilityState === "hidden") Module._barnstack_leaving();

@@ -1,12 +1,12 @@
-// The game's offline copy. Every file the page needs is cached under this build's version, so a
-// reload without network plays from the cache (the save itself lives in IndexedDB). A new
-// version installs beside the running one and takes over only when the page asks, at a moment
-// the page has chosen as safe (phone.js).
+// The game's offline copy. Every file the page needs, with the music it fetches after the main
+// screen, is cached under this build's version, so a reload without network plays from the
+// cache (the save itself lives in IndexedDB). A new version installs beside the running one and
+// takes over only when the page asks, at a moment the page has chosen as safe (phone.js).
 const VERSION = "@VERSION@";
 const CACHE = "barnstack-" + VERSION;
 const FILES = ["index.html", "phone.js", "manifest.webmanifest", "barnstack.js", "barnstack.wasm", "barnstack.data",
   "icons/icon-192.png", "icons/icon-512.png", "icons/icon-maskable-192.png", "icons/icon-maskable-512.png",
-  "icons/apple-touch-icon.png"];
+  "icons/apple-touch-icon.png", "@LATER@"];
 
 self.addEventListener("install", (event) => {
   // Past the HTTP cache: the files of one version must come from one build.

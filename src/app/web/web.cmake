@@ -6,7 +6,7 @@ add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
 set(BARNSTACK_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 # What barnstack.data packs (resources/ and fonts/), staged by scripts/web-build.sh beside a
-# stamp that changes with it.
+# stamp that changes with it, and later.js, the files the page fetches after the main screen.
 set(BARNSTACK_WEB_STAGE "" CACHE PATH "the folder barnstack.data is packed from (scripts/web-build.sh)")
 if(NOT IS_DIRECTORY "${BARNSTACK_WEB_STAGE}/resources")
   message(FATAL_ERROR "configure the browser build through scripts/web-build.sh (make web)")
@@ -22,10 +22,10 @@ function(barnstack_web_page)
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(barnstack PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_quit,_barnstack_console,_barnstack_page_point,_barnstack_frame_ms
+    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_quit,_barnstack_console,_barnstack_page_point,_barnstack_frame_ms,_barnstack_expect_later,_barnstack_arrived
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,UTF8ToString
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[barnstack_sdl_helpers] "SHELL:--js-library ${web}/library.js"
-    "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--pre-js ${web}/pre.js" "SHELL:--pre-js ${stage}/later.js"
     "SHELL:--preload-file ${stage}/resources@/resources"
     "SHELL:--preload-file ${stage}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${stage}/fonts/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")

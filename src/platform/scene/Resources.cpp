@@ -116,4 +116,11 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view name)
     return clip;
 }
 
+void Resources::ExpectLater(std::string name) { later_.insert(std::move(name)); }
+
+void Resources::Arrived(std::string_view name) {
+    if (auto it = later_.find(name); it != later_.end()) later_.erase(it);
+    if (auto it = clips_.find(name); it != clips_.end()) clips_.erase(it);
+}
+
 }  // namespace engine

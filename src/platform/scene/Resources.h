@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,13 @@ public:
     std::shared_ptr<const Sprite> LoadSprite(std::string_view name);
     std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view name);
 
+    // A resource that comes after start (the browser fetches its music once the game runs):
+    // until it has arrived, its absence is expected rather than a fault.
+    void ExpectLater(std::string name);
+    bool IsLater(std::string_view name) const { return later_.contains(name); }
+    // Its file is there now; the next load reads it.
+    void Arrived(std::string_view name);
+
 private:
     std::optional<std::filesystem::path> LocateAs(std::string_view name,
                                                   std::initializer_list<std::string_view> extensions) const;
@@ -46,6 +54,7 @@ private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    std::set<std::string, std::less<>> later_;
 };
 
 }  // namespace engine

@@ -5,17 +5,25 @@
 #endif
 
 #include <filesystem>
+#include <initializer_list>
 
 namespace engine {
 namespace {
 
+bool Usable(const std::string& path) {
+    std::error_code ec;
+    bool outline = path.ends_with(".ttf") || path.ends_with(".ttc") || path.ends_with(".otf");
+    return outline && std::filesystem::is_regular_file(path, ec);
+}
+
 #ifdef __EMSCRIPTEN__
-// The browser build packs the DejaVu files at their Debian paths: the fixed list finds them.
-std::string FromFontconfig(bool) { return {}; }
+// The browser build packs its fonts at their Debian paths: the fixed lists find them.
+FontLocator::File FromFontconfig(const char*, const char*) { return {}; }
 #else
-std::string FromFontconfig(bool bold) {
+// Fontconfig answers with whatever it has; only an outline font of the asked family will do.
+FontLocator::File FromFontconfig(const char* name, const char* family) {
     if (!FcInit()) return {};
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!pattern) {
         FcFini();
         return {};
@@ -24,33 +32,55 @@ std::string FromFontconfig(bool bold) {
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string path;
+    FontLocator::File found;
     FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-        path = reinterpret_cast<const char*>(file);
+    FcChar8* matched = nullptr;
+    int index = 0;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch &&
+        std::string(reinterpret_cast<const char*>(matched)).starts_with(family)) {
+        found.path = reinterpret_cast<const char*>(file);
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+    }
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     FcFini();  // the answer is all we need; keep no caches alive
-    // Fontconfig answers with whatever it has; only a TrueType file will do.
-    std::error_code ec;
-    return path.ends_with(".ttf") && std::filesystem::is_regular_file(path, ec) ? path : std::string();
+    return Usable(found.path) ? found : FontLocator::File{};
 }
 #endif
 
+FontLocator::File FirstOf(std::initializer_list<FontLocator::File> files) {
+    for (const FontLocator::File& f : files)
+        if (Usable(f.path)) return f;
+    return {};
+}
+
 }  // namespace
 
-std::string FontLocator::Find(bool bold) {
-    if (std::string path = FromFontconfig(bold); !path.empty()) return path;
-    const char* fixed[] = {
-        bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-        "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
-    };
-    std::error_code ec;
-    for (const char* p : fixed)
-        if (std::filesystem::is_regular_file(p, ec)) return p;
-    return {};
+FontLocator::File FontLocator::Find(bool bold) {
+    if (File f = FromFontconfig(bold ? "DejaVu Sans:bold" : "DejaVu Sans", "DejaVu Sans"); !f.path.empty()) return f;
+    return FirstOf({
+        {bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+        {"/usr/share/fonts/truetype/freefont/FreeSans.ttf"},
+    });
+}
+
+FontLocator::File FontLocator::FindCjk(bool bold, bool japanese) {
+    const char* family = japanese ? "Noto Sans CJK JP" : "Noto Sans CJK SC";
+    std::string name = std::string(family) + (bold ? ":bold" : "");
+    if (File f = FromFontconfig(name.c_str(), family); !f.path.empty()) return f;
+    // The collection's faces: 0 Japanese, 2 Simplified Chinese. The browser build packs one
+    // cut face of each instead.
+    const long face = japanese ? 0 : 2;
+    const std::string weight = bold ? "Bold" : "Regular";
+    return FirstOf({
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-" + weight + ".ttc", face},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", face},
+        {std::string("/usr/share/fonts/opentype/noto/NotoSansCJK") + (japanese ? "jp" : "sc") + "-" + weight + ".otf"},
+        {std::string("/usr/share/fonts/opentype/noto/NotoSansCJK") + (japanese ? "jp" : "sc") + "-Regular.otf"},
+    });
 }
 
 }  // namespace engine

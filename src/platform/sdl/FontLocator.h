@@ -4,11 +4,19 @@
 
 namespace engine {
 
-// Finds the interface font on this machine: DejaVu Sans (fonts-dejavu-core) through
-// fontconfig, else a fixed list of the usual Debian paths. Empty when none is installed.
+// Finds the interface fonts on this machine through fontconfig, else at the usual Debian
+// paths: DejaVu Sans (fonts-dejavu-core) for Latin, Greek and Cyrillic, and Noto Sans CJK
+// (fonts-noto-cjk) for Chinese and Japanese, in its Simplified Chinese or Japanese face.
+// An empty path when none is installed.
 class FontLocator {
 public:
-    static std::string Find(bool bold);
+    struct File {
+        std::string path;
+        long index = 0;  // the face within a font collection (.ttc)
+    };
+
+    static File Find(bool bold);
+    static File FindCjk(bool bold, bool japanese);
 };
 
 }  // namespace engine

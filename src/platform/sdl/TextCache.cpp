@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/sdl/FontLocator.h"
+#include "platform/core/ShownText.h"
 
 namespace engine {
 
@@ -12,10 +12,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
         Log::Error(std::string("TextCache: SDL_ttf did not start: ") + TTF_GetError());
         return;
     }
-    regular_ = FontLocator::Find(false);
-    bold_ = FontLocator::Find(true);
-    if (regular_.empty())
-        Log::Error("TextCache: no font found (install fonts-dejavu-core); texts are not drawn");
+    if (!HasFont()) Log::Error("TextCache: no font found (install fonts-dejavu-core); texts are not drawn");
 }
 
 TextCache::~TextCache() {
@@ -23,30 +20,26 @@ TextCache::~TextCache() {
         SDL_DestroyTexture(e.fill);
         if (e.outline) SDL_DestroyTexture(e.outline);
     }
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-TTF_Font* TextCache::Font(int pixels, bool bold, int outline) {
-    auto key = std::make_tuple(pixels, bold, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& path = bold && !bold_.empty() ? bold_ : regular_;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
-    if (!font) Log::Error("TextCache: cannot open " + path + ": " + TTF_GetError());
-    else TTF_SetFontOutline(font, outline);
-    fonts_[key] = font;
-    return font;
-}
-
-SDL_Texture* TextCache::Render(const Key& key, int outline, int& w, int& h) {
-    TTF_Font* font = Font(key.pixels, key.bold, outline);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, key.align);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                   static_cast<Uint32>(key.wrapWidth));
+// Each run rendered in its own font, outlined or not, onto one surface: with an outline the
+// surface is larger by it on every side and each run's outlined glyphs sit where its fill does.
+SDL_Texture* TextCache::Render(const TextLayout::Block& block, bool bold, int outline) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, block.width + 2 * outline),
+                                                    std::max(1, block.height + 2 * outline), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
+    // White with no cover: blending a white run onto it keeps its edges white, only less opaque.
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    for (const TextLayout::Run& run : block.runs) {
+        TTF_Font* font = fonts_.Get(run.slot, block.pixels, bold, outline);
+        SDL_Surface* part = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (!part) continue;
+        SDL_Rect at{run.x, run.y, part->w, part->h};
+        SDL_BlitSurface(part, nullptr, s, &at);
+        SDL_FreeSurface(part);
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    w = s->w;
-    h = s->h;
     SDL_FreeSurface(s);
     if (t) ++texturesCreated_;
     return t;
@@ -59,12 +52,16 @@ const TextCache::Entry* TextCache::Get(const Key& key) {
         return it->second.fill ? &it->second : nullptr;
     }
     if (entries_.size() >= kCapacity) EvictOldest();
+    fonts_.UseJapanese(ShownText::LanguageCode() == "JA");
+    TextLayout::Block block =
+        TextLayout::Fit(fonts_, key.text, key.pixels, key.bold, key.wrap, key.boxWidth, key.boxHeight, key.align);
     Entry e;
     e.lastUsed = frame_;
-    e.fill = Render(key, 0, e.width, e.height);
-    int ow = 0;
-    int oh = 0;
-    if (e.fill && key.outline > 0) e.outline = Render(key, key.outline, ow, oh);
+    e.fits = block.fits;
+    e.width = block.width;
+    e.height = block.height;
+    if (block.width > 0 && block.height > 0) e.fill = Render(block, key.bold, 0);
+    if (e.fill && key.outline > 0) e.outline = Render(block, key.bold, key.outline);
     auto& stored = entries_[key] = e;
     return stored.fill ? &stored : nullptr;
 }

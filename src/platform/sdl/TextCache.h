@@ -8,10 +8,14 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/TextLayout.h"
+
 namespace engine {
 
-// Rendered strings by font size, weight, outline, wrap width and alignment, as white
-// textures the drawing tints. At most kCapacity strings are kept (more only while one frame
+// Rendered strings by font size, weight, outline, box and alignment, as white textures the
+// drawing tints; each laid out by TextLayout, shrunk to fit its box and drawn glyph by glyph
+// in the font that has it. At most kCapacity strings are kept (more only while one frame
 // draws more); when full, the one drawn longest ago goes. Without a font (logged once) nothing is drawn.
 class TextCache {
 public:
@@ -22,9 +26,11 @@ public:
         int pixels;
         bool bold;
         int outline;
-        int wrapWidth;  // 0: lines break only at newlines
-        int align;      // TTF_WRAPPED_ALIGN_*
-        auto Tie() const { return std::tie(text, pixels, bold, outline, wrapWidth, align); }
+        bool wrap;      // lines break at the box's width too, not only at newlines
+        int boxWidth;   // the box the text must fit; 0: no limit that way
+        int boxHeight;
+        int align;      // 0 left, 1 centre, 2 right
+        auto Tie() const { return std::tie(text, pixels, bold, outline, wrap, boxWidth, boxHeight, align); }
         friend bool operator<(const Key& a, const Key& b) { return a.Tie() < b.Tie(); }
     };
     struct Entry {
@@ -32,6 +38,7 @@ public:
         SDL_Texture* outline = nullptr;  // larger by `outline` pixels on every side
         int width = 0;
         int height = 0;
+        bool fits = true;  // false: drawn at the smallest size, and still larger than its box
         std::int64_t lastUsed = 0;
     };
 
@@ -40,7 +47,7 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    bool HasFont() const { return !regular_.empty(); }
+    bool HasFont() const { return fonts_.HasFont(); }
     // Null when the text is empty or cannot be rendered.
     const Entry* Get(const Key& key);
     void NextFrame() { ++frame_; }
@@ -50,14 +57,11 @@ public:
     std::size_t TextureBytes() const;
 
 private:
-    TTF_Font* Font(int pixels, bool bold, int outline);
-    SDL_Texture* Render(const Key& key, int outline, int& w, int& h);
+    SDL_Texture* Render(const TextLayout::Block& block, bool bold, int outline);
     void EvictOldest();
 
     SDL_Renderer* renderer_;
-    std::string regular_;
-    std::string bold_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    FontSet fonts_;
     std::map<Key, Entry> entries_;
     std::int64_t frame_ = 0;
     int texturesCreated_ = 0;

@@ -24,9 +24,6 @@ SDL_Rect Whole(SDL_Texture* t) {
 int Column(TextAlignment a) { return static_cast<int>(a) % 3; }
 int Row(TextAlignment a) { return static_cast<int>(a) / 3; }
 
-// A single word ("1000000") is never cut in two: it shrinks to fit instead.
-bool Wraps(const Text& text, const std::string& shown) { return text.wrap && shown.find_first_of(" \n") != std::string::npos; }
-
 }  // namespace
 
 void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Viewport& view) {
@@ -34,17 +31,20 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
     if (shown.empty() || text.color.a * alpha <= 0.003f) return;
     Rect o = view.ToOutput(rect);
     int column = Column(text.alignment);
-    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     int outline = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * view.scale))) : 0;
     // A string never leaves its rect by more than its outline: it shrinks to fit.
     auto pad = static_cast<float>(outline);
     if (!list_.Visible({o.min.x - pad, o.min.y - pad, o.size.x + 2 * pad, o.size.y + 2 * pad})) return;
+    // The font shrinks first (TextLayout::Fit); only what is still too large at its smallest
+    // size is scaled down below, so nothing leaves its box.
     TextCache::Key key{shown,
                        std::max(1, static_cast<int>(std::lround(text.fontSize * view.scale))),
                        text.bold,
                        outline,
-                       Wraps(text, shown) ? std::max(1, static_cast<int>(o.size.x)) : 0,
-                       kAlign[column]};
+                       text.wrap,
+                       std::max(1, static_cast<int>(o.size.x)),
+                       std::max(1, static_cast<int>(o.size.y)),
+                       column};
     const TextCache::Entry* e = cache_.Get(key);
     if (!e) return;
     float w = static_cast<float>(e->width);
@@ -67,7 +67,7 @@ void TextDrawer::DrawLabel(const std::string& text, Color color, float pixels, V
     int px = static_cast<int>(std::lround(pixels));
     if (text.empty() || px < 4 || color.a <= 0.003f) return;
     int outline = std::max(1, px / 12);
-    const TextCache::Entry* e = cache_.Get({text, px, true, outline, 0, TTF_WRAPPED_ALIGN_CENTER});
+    const TextCache::Entry* e = cache_.Get({text, px, true, outline, false, 0, 0, 1});
     if (!e) return;
     float w = static_cast<float>(e->width);
     float h = static_cast<float>(e->height);
