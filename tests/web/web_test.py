@@ -100,6 +100,22 @@ class Page:
         windows = self.console("windows") or ""
         return "MainWindow" in windows and "LoadingWindow" not in windows
 
+    def wait_main_screen(self, seconds):
+        """Milliseconds from the navigation to the frame that shows the main screen, watched from
+        inside the page on every animation frame (polling through the driver adds its own
+        fifth of a second)."""
+        self.d.set_script_timeout(seconds)
+        at = self.d.execute_async_script("""var done = arguments[0];
+            function shown() {
+                if (!(window.Module && Module.barnstackReady)) return false;
+                var windows = Module.barnstackConsole("windows") || "";
+                return windows.indexOf("MainWindow") >= 0 && windows.indexOf("LoadingWindow") < 0;
+            }
+            (function watch() { if (shown()) done(Math.round(performance.now())); else requestAnimationFrame(watch); })();""")
+        if not self.main_screen():
+            raise Failure("the main screen is not there at %s ms" % at)
+        return at
+
     def point(self, place):
         at = self.js("return Module.barnstackPagePoint(arguments[0])", place)
         if not at:
@@ -213,9 +229,8 @@ def play(server, profile, out):
     try:
         start = time.time()
         page.d.get(server.url)
-        page.wait("the main screen", page.main_screen, 60)
+        report["navigation_to_main_ms"] = page.wait_main_screen(60)
         report["load_to_main_screen_s"] = round(time.time() - start, 2)
-        report["navigation_to_main_ms"] = page.js("return Math.round(performance.now())")
         report["load_steps_ms"] = phone.load_steps(page)
         report["download_kb"] = round(phone.downloaded_bytes(page, False) / 1024)
         music_arrives(page)
@@ -327,14 +342,12 @@ def new_version(page, server, out):
 
 
 def cold_load(url, profile, mbit, rtt):
-    """Seconds from the address to the main screen with an empty cache on a throttled network."""
+    """Seconds from the navigation to the main screen with an empty cache on a throttled network."""
     page = Page(browser(profile))
     try:
         phone.throttle(page.d, mbit, rtt)
-        start = time.time()
         page.d.get(url)
-        page.wait("the main screen at %s Mbit/s" % mbit, page.main_screen, 120)
-        return round(time.time() - start, 2)
+        return round(page.wait_main_screen(120) / 1000, 2)
     finally:
         page.d.quit()
 
