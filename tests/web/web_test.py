@@ -289,7 +289,8 @@ def play(server, profile, out):
             raise Failure("errors in the console while playing: %s" % errors)
     except Exception:
         page.d.save_screenshot(os.path.join(out, "web-failed.png"))
-        for e in page.d.get_log("browser")[-20:]:
+        log = page.d.get_log("browser")
+        for e in [e for e in log[:-20] if e.get("level") == "SEVERE"] + log[-20:]:
             print("browser:", e["message"][:300], file=sys.stderr)
         raise
     finally:

@@ -54,13 +54,16 @@ function barnstackBegin() {
   Module._barnstack_start(Module.canvas.clientWidth || window.innerWidth, Module.canvas.clientHeight || window.innerHeight);
 }
 
-// Reads the save folder back from IndexedDB; `then` runs once it is there (or cannot be).
-function barnstackReadSave(folder, then) {
+// The save folder comes back from IndexedDB before the game starts, once the game's main()
+// runs. Read earlier, while the wasm downloads, the web test's reloads found a damaged save in
+// about one run of four (the page before may still be copying it then).
+Module.barnstackLoadSave = function (folder) {
+  performance.mark("barnstack-main");
   FS.mkdir(folder);
   Module.barnstackStorage = typeof indexedDB !== "undefined";
   if (!Module.barnstackStorage) {
     Module.barnstackShow("notice", "This browser has no storage for web pages: progress will be lost when the page closes.");
-    then();
+    barnstackBegin();
     return;
   }
   FS.mount(IDBFS, {}, folder);
@@ -70,25 +73,8 @@ function barnstackReadSave(folder, then) {
       console.error("Barnstack: the browser's storage could not be read:", err);
       Module.barnstackShow("notice", "The browser's storage could not be read: progress will be lost when the page closes.");
     }
-    then();
+    barnstackBegin();
   });
-}
-
-// The save is read while the wasm and the data still download: the file system is usable as
-// soon as this script has run, long before the game's main().
-var barnstackEarlySave = { folder: "/save", read: false, waiting: null };
-Promise.resolve().then(function () {
-  barnstackReadSave(barnstackEarlySave.folder, function () {
-    barnstackEarlySave.read = true;
-    if (barnstackEarlySave.waiting) barnstackEarlySave.waiting();
-  });
-});
-
-Module.barnstackLoadSave = function (folder) {
-  performance.mark("barnstack-main");
-  if (folder !== barnstackEarlySave.folder) barnstackReadSave(folder, barnstackBegin);
-  else if (barnstackEarlySave.read) barnstackBegin();
-  else barnstackEarlySave.waiting = barnstackBegin;
 };
 
 // The files of Module.barnstackLater (later.js: the music, most of the download) come after
