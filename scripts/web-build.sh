@@ -22,6 +22,26 @@ stage_font() {  # name texts
     pyftsubset "$DEJAVU/$1" --text-file="$2" --unicodes="U+0020-007E,U+00A0-017F,U+2010-206F,U+20A0-20CF,U+2190-21FF,U+2212" \
         --layout-features='*' --drop-tables+=FFTM --output-file="$STAGE.new/fonts/$1"
 }
+# Chinese and Japanese: the Noto Sans CJK face of each, cut to the characters of its own column
+# of the language table (and the languages' own names), only those DejaVu lacks; without
+# layout features or hints, which these texts do not use (about 77 KB compressed a face).
+NOTO=/usr/share/fonts/opentype/noto
+stage_cjk() {  # code face-number name
+    local texts="$OBJ/texts_$1.txt" weight
+    python3 - "$1" resources/refdata/language.txt src/refdata/GameLanguages.cpp >"$texts" <<'PY'
+import sys
+code, table, names = sys.argv[1], sys.argv[2], sys.argv[3]
+rows = [line.rstrip("\n").split("\t") for line in open(table, encoding="utf-8")][1:]
+column = rows[0].index(code) if code in rows[0] else None
+text = "".join(r[column] for r in rows[1:] if column is not None and column < len(r))
+text += open(names, encoding="utf-8").read()
+print("".join(sorted({c for c in text if ord(c) >= 0x2E80})))
+PY
+    for weight in Regular Bold; do
+        pyftsubset "$NOTO/NotoSansCJK-$weight.ttc" --font-number="$2" --text-file="$texts" --layout-features= \
+            --desubroutinize --no-hinting --output-file="$STAGE.new/fonts/NotoSansCJK$3-$weight.otf"
+    done
+}
 stage_data() {
     local wav name
     rm -rf "$STAGE.new" && mkdir -p "$STAGE.new/fonts" "$OBJ/sounds"
@@ -44,8 +64,9 @@ stage_data() {
     (IFS=,; echo "Module.barnstackLater = [${later[*]}];") >"$STAGE.new/later.js"
     find resources src -type f \( -name '*.txt' -o -name '*.json' -o -name '*.cpp' -o -name '*.h' \) -exec cat {} + >"$OBJ/texts.txt"
     stage_font DejaVuSans.ttf "$OBJ/texts.txt" && stage_font DejaVuSans-Bold.ttf "$OBJ/texts.txt"
+    stage_cjk CN 2 sc && stage_cjk JA 0 jp
     # Unchanged files keep their times, so the stamp below sees only real changes.
-    for f in "$STAGE.new"/fonts/*.ttf "$STAGE.new/later.js"; do
+    for f in "$STAGE.new"/fonts/*.ttf "$STAGE.new"/fonts/*.otf "$STAGE.new/later.js"; do
         old="$STAGE/${f#"$STAGE.new/"}"
         if cmp -s "$f" "$old"; then touch -r "$old" "$f"; fi
     done

@@ -14,7 +14,7 @@ set -euo pipefail
 
 CACHE="${BARNSTACK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/barnstack-web}"
 JOBS="${WEB_JOBS:-5}"
-tools=(emscripten node-acorn chromium chromium-driver python3-selenium dpkg-dev tcl autoconf automake libtool brotli curl librsvg2-bin vorbis-tools fonttools)
+tools=(emscripten node-acorn chromium chromium-driver python3-selenium dpkg-dev tcl autoconf automake libtool brotli curl librsvg2-bin vorbis-tools fonttools fonts-noto-cjk)
 # Debian source package and the library it gives, in build order (FreeType before SDL2_ttf,
 # Ogg and Vorbis before SDL2_mixer).
 sources=(zlib expat sqlite3 bullet libsdl2 libsdl2-image freetype libsdl2-ttf libogg libvorbis libsdl2-mixer)

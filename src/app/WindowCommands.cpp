@@ -14,12 +14,14 @@ void WindowCommands::Register(Console& console, GameHost& host) {
                            return window->Screenshot(a[0]) ? std::string("ok")
                                                            : "error: cannot write " + a[0];
                        });
-    console.AddQuery("render", ".presented|coverage",
-                     "frames presented since the start; pixels painted over the window's in the last one",
+    console.AddQuery("render", ".presented|coverage|missingglyphs",
+                     "frames presented since the start; pixels painted over the window's in the last one; "
+                     "characters drawn that no font has",
                      [&host](const std::string& rest) -> std::optional<std::string> {
                          const engine::SdlPlatform* window = host.Window();
                          if (rest == "presented") return std::to_string(window ? window->Presented() : 0);
                          if (rest == "coverage") return ConsoleFormat::Number(window ? window->Coverage() : 0);
+                         if (rest == "missingglyphs") return std::to_string(window ? window->MissingGlyphs() : 0);
                          return std::nullopt;
                      });
 }

@@ -223,6 +223,9 @@ def run(web_dir, out):
     return report
 
 
+SHOP_LABEL = "MainWindow/Root/Bottom/btnShop/label"
+
+
 def play(server, profile, out):
     report = {}
     page = Page(browser(profile))
@@ -284,6 +287,7 @@ def play(server, profile, out):
         report.update(busy_factory(page))
         page.screenshot(os.path.join(out, "web-busy.png"))
         phone.landscape(page, WIDTH, HEIGHT, lambda size: page.screenshot(os.path.join(out, "web-landscape.png"), size))
+        languages(page, out)
         errors = phone.console_errors(page.d.get_log("browser"))
         if errors:
             raise Failure("errors in the console while playing: %s" % errors)
@@ -296,6 +300,18 @@ def play(server, profile, out):
     finally:
         page.d.quit()
     return report
+
+
+def languages(page, out):
+    """Chinese and Japanese labels drawn in their own glyphs: no character without a font."""
+    for code in ("CN", "JA"):
+        if page.console("setting language " + code) != "ok":
+            raise Failure("the browser build does not ship %s (languages: %s)" % (code, page.console("languages")))
+        page.wait("the %s labels" % code, lambda: page.get("text." + SHOP_LABEL) != "SHOP", 5)
+        time.sleep(0.5)
+        page.screenshot(os.path.join(out, "web-lang-%s.png" % code))
+    page.expect("render.missingglyphs", "==", 0)
+    page.console("setting language EN")
 
 
 def music_arrives(page):

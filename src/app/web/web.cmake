@@ -29,6 +29,11 @@ function(barnstack_web_page)
     "SHELL:--preload-file ${stage}/resources@/resources"
     "SHELL:--preload-file ${stage}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${stage}/fonts/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+  # The CJK faces where FontLocator looks for them in the browser.
+  foreach(face sc-Regular sc-Bold jp-Regular jp-Bold)
+    target_link_options(barnstack PRIVATE
+      "SHELL:--preload-file ${stage}/fonts/NotoSansCJK${face}.otf@/usr/share/fonts/opentype/noto/NotoSansCJK${face}.otf")
+  endforeach()
   set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js ${stage}.stamp)
 
   # The charconv shim's check, run under node by make web-test.

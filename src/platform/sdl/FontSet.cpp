@@ -56,6 +56,7 @@ int FontSet::SlotFor(char32_t c, int pixels, bool bold) {
         TTF_Font* font = Get(slot, pixels, bold);
         if (font && TTF_GlyphIsProvided32(font, c)) return slot;
     }
+    ++missing_;
     return kLatin;
 }
 

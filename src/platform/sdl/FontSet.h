@@ -28,12 +28,15 @@ public:
     int SlotFor(char32_t c, int pixels, bool bold);
     // Switches the CJK face to the Japanese or the Chinese forms of the shared characters.
     void UseJapanese(bool japanese);
+    // Characters asked for that no font has (each would show as a box).
+    long long Missing() const { return missing_; }
 
 private:
     void CloseAll();
 
     FontLocator::File files_[2][2];  // [slot][bold]
     bool japanese_ = false;
+    long long missing_ = 0;
     std::map<std::tuple<int, int, bool, int>, TTF_Font*> fonts_;  // slot, pixels, bold, outline
 };
 

@@ -41,6 +41,7 @@ public:
     int TexturesCreated() const { return atlas_.TexturesCreated() + texts_.TexturesCreated(); }
     std::size_t AtlasBytes() const { return atlas_.TextureBytes(); }
     std::size_t TextBytes() const { return texts_.TextureBytes(); }
+    long long MissingGlyphs() const { return texts_.MissingGlyphs(); }
 
 private:
     void DrawBackground(int outputWidth, int outputHeight);

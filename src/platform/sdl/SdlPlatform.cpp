@@ -126,6 +126,8 @@ std::size_t SdlPlatform::TextBytes() const { return scene_ ? scene_->TextBytes()
 
 int SdlPlatform::TexturesCreated() const { return scene_ ? scene_->TexturesCreated() : 0; }
 
+long long SdlPlatform::MissingGlyphs() const { return scene_ ? scene_->MissingGlyphs() : 0; }
+
 void SdlPlatform::Run(double seconds) {
     running_ = Ok();
     played_ = 0;

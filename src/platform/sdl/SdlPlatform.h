@@ -65,6 +65,8 @@ public:
     // Draws the scene and presents it when it changed since the last present (the frame
     // loop's Draw phase calls this every frame).
     void DrawFrame();
+    // Characters drawn since the start that no font has (each a box on screen).
+    long long MissingGlyphs() const;
     // Frames presented since the start.
     long long Presented() const { return presented_; }
     // Pixels painted in the last presented frame over the output's pixels.

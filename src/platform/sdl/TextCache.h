@@ -52,6 +52,8 @@ public:
     const Entry* Get(const Key& key);
     void NextFrame() { ++frame_; }
     int TexturesCreated() const { return texturesCreated_; }
+    // Characters of the strings rendered so far that no font has.
+    long long MissingGlyphs() const { return fonts_.Missing(); }
     std::size_t Size() const { return entries_.size(); }
     // Bytes of the strings' textures held (four a pixel, outlines included).
     std::size_t TextureBytes() const;
