@@ -1,5 +1,7 @@
 #include "app/GameCommands.h"
 
+#include <initializer_list>
+
 #include "app/AdsCommands.h"
 #include "app/BoostCommands.h"
 #include "app/CoreCommands.h"
@@ -15,17 +17,10 @@
 #include "app/ViewCommands.h"
 
 void RegisterGameCommands(Console& console, GameHost& host) {
-    CoreCommands::Register(console, host);
-    EconomyCommands::Register(console, host);
-    FloorCommands::Register(console, host);
-    AdsCommands::Register(console, host);
-    BoostCommands::Register(console, host);
-    MissionCommands::Register(console, host);
-    ResearchCommands::Register(console, host);
-    TipCommands::Register(console, host);
-    ViewCommands::Register(console, host);
-    DragCommands::Register(console, host);
-    PlayerCommands::Register(console, host);
-    UiCommands::Register(console, host);
-    SaveCommands::Register(console, host);
+    for (auto registerArea : {&CoreCommands::Register, &EconomyCommands::Register, &FloorCommands::Register,
+                              &AdsCommands::Register, &BoostCommands::Register, &MissionCommands::Register,
+                              &ResearchCommands::Register, &TipCommands::Register, &ViewCommands::Register,
+                              &DragCommands::Register, &PlayerCommands::Register, &UiCommands::Register,
+                              &SaveCommands::Register})
+        registerArea(console, host);
 }
