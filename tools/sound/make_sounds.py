@@ -122,8 +122,8 @@ def reverb_ir(seconds, decay, rng):
 def circular_reverb(x, ir, wet):
     """Reverb whose tail wraps round the loop."""
     n = len(x)
-    spec = np.fft.rfft(x, n) * np.fft.rfft(ir, n)
-    return x + wet * np.fft.irfft(spec, n)
+    spectrum = np.fft.rfft(x, n) * np.fft.rfft(ir, n)
+    return x + wet * np.fft.irfft(spectrum, n)
 
 
 class Track:
@@ -158,40 +158,40 @@ def melody_line(rng, chords, scale, low, high, patterns, start):
     return notes
 
 
-def render_piece(spec):
-    rng = np.random.default_rng(spec["seed"])
-    beat = 60.0 / spec["bpm"]
+def render_piece(piece):
+    rng = np.random.default_rng(piece["seed"])
+    beat = 60.0 / piece["bpm"]
     bar = 4 * beat
-    bars = len(spec["chords"])
+    bars = len(piece["chords"])
     track = Track(bars * bar)
-    scale = spec["scale"]
+    scale = piece["scale"]
     # Two melodies, A and B, each over half the chords; the form A B A' B.
     half = bars // 4
-    a = melody_line(rng, spec["chords"][:half], scale, *spec["range"], spec["patterns"], spec["range"][0] + 7)
-    b = melody_line(rng, spec["chords"][half:2 * half], scale, *spec["range"], spec["patterns"], spec["range"][0] + 9)
+    a = melody_line(rng, piece["chords"][:half], scale, *piece["range"], piece["patterns"], piece["range"][0] + 7)
+    b = melody_line(rng, piece["chords"][half:2 * half], scale, *piece["range"], piece["patterns"], piece["range"][0] + 9)
     a2 = [(bb, bt, ln, p) for (bb, bt, ln, p) in a]
     if a2:
-        a2[-1] = (a2[-1][0], a2[-1][1], a2[-1][2], a2[-1][3] + (12 if a2[-1][3] + 12 <= spec["range"][1] else 0))
+        a2[-1] = (a2[-1][0], a2[-1][1], a2[-1][2], a2[-1][3] + (12 if a2[-1][3] + 12 <= piece["range"][1] else 0))
     form = [(0, a), (half, b), (2 * half, a2), (3 * half, b)]
-    lead = spec["lead"]
+    lead = piece["lead"]
     for offset, line in form:
         for (bb, bt, ln, p) in line:
             at = (offset + bb) * bar + bt * beat
-            track.add(at, lead(midi_hz(p), ln * beat + 0.4, rng), spec["lead_gain"], 0.25)
-    for i, chord in enumerate(spec["chords"]):
-        root = spec["bass_root"] + chord[0]
+            track.add(at, lead(midi_hz(p), ln * beat + 0.4, rng), piece["lead_gain"], 0.25)
+    for i, chord in enumerate(piece["chords"]):
+        root = piece["bass_root"] + chord[0]
         t0 = i * bar
-        for k, step in enumerate(spec["bass_steps"]):
+        for k, step in enumerate(piece["bass_steps"]):
             note = root + (chord[1] - chord[0] if k % 2 else 0) + step
-            track.add(t0 + k * bar / len(spec["bass_steps"]), pluck_bass(midi_hz(note), bar / len(spec["bass_steps"]) + 0.2), 0.55)
+            track.add(t0 + k * bar / len(piece["bass_steps"]), pluck_bass(midi_hz(note), bar / len(piece["bass_steps"]) + 0.2), 0.55)
         for tone in chord:
-            track.add(t0, pad(midi_hz(spec["pad_root"] + tone), bar + 0.6), spec["pad_gain"], 0.0)
+            track.add(t0, pad(midi_hz(piece["pad_root"] + tone), bar + 0.6), piece["pad_gain"], 0.0)
         for k in range(8):  # a soft arpeggio on the eighths
             tone = chord[[0, 1, 2, 1][k % 4]] + (12 if k >= 4 else 0)
-            track.add(t0 + k * beat / 2, spec["arp"](midi_hz(spec["arp_root"] + tone), 0.6), spec["arp_gain"], -0.4)
-        spec["drums"](track, t0, beat, i, rng)
+            track.add(t0 + k * beat / 2, piece["arp"](midi_hz(piece["arp_root"] + tone), 0.6), piece["arp_gain"], -0.4)
+        piece["drums"](track, t0, beat, i, rng)
     wet = circular_reverb(track.buf[0], reverb_ir(2.2, 0.7, rng), 0.35), circular_reverb(
-        track.buf[1], reverb_ir(2.2, 0.7, np.random.default_rng(spec["seed"] + 1)), 0.35)
+        track.buf[1], reverb_ir(2.2, 0.7, np.random.default_rng(piece["seed"] + 1)), 0.35)
     out = np.vstack(wet)
     return out / np.max(np.abs(out)) * MUSIC_PEAK
 
