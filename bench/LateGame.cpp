@@ -22,8 +22,12 @@ constexpr int kResearchLevels = 3;
 constexpr int kHires = 6;
 constexpr int kBoostStock = 400;  // boosts in the backpack, enough for hours of benchmark
 
-std::string Set(const std::string& key, int value) { return "store-set " + key + " int " + std::to_string(value); }
-std::string Set(const std::string& key, const std::string& value) { return "store-set " + key + " string " + value; }
+std::string Set(const std::string& key, int value) {
+    return "store-set " + key + " int " + std::to_string(value);
+}
+std::string Set(const std::string& key, const std::string& value) {
+    return "store-set " + key + " string " + value;
+}
 
 }  // namespace
 
@@ -59,7 +63,9 @@ std::vector<std::string> LateGame::SaveLines() const {
         lines.push_back(Set("FLOOR_PRESTIGE_LEVEL" + key, 1));
         if (id % 10 == 0)
             for (int nest = 0; nest < kNests; ++nest)
-                lines.push_back(Set("SPAWN_NEST_CARD_ID_" + std::to_string(row->Factory) + "_" + std::to_string(nest), 1 + nest));
+                lines.push_back(
+                    Set("SPAWN_NEST_CARD_ID_" + std::to_string(row->Factory) + "_" + std::to_string(nest),
+                        1 + nest));
     }
     if (!RefWorld::cacheMap.empty()) {
         const RefWorld& last = *RefWorld::cacheMap.At(RefWorld::cacheMap.size() - 1).second;

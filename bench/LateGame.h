@@ -10,7 +10,8 @@
 // the debug console: the save written key by key (every world reached, every floor of every
 // factory built with an animal and prestiged, research bought, the tutorial done), then, after
 // a restart, the player's own actions: CEOs hired, every boost used (and used again from a
-// stocked backpack as it runs out), auto-collect and the speed boost taken for adverts. Warm-up plays three minutes so the belts are full and the tips are up.
+// stocked backpack as it runs out), auto-collect and the speed boost taken for adverts. Warm-up plays three
+// minutes so the belts are full and the tips are up.
 class LateGame {
 public:
     LateGame();

@@ -38,7 +38,8 @@ void RatioReporter::Finalize() {
         auto a = nanoseconds_.find(ours);
         auto b = nanoseconds_.find(peer);
         if (a == nanoseconds_.end() || b == nanoseconds_.end() || b->second <= 0) continue;
-        std::snprintf(line, sizeof line, "%-44s %-44s %9.2f\n", ours.c_str(), peer.c_str(), a->second / b->second);
+        std::snprintf(line, sizeof line, "%-44s %-44s %9.2f\n", ours.c_str(), peer.c_str(),
+                      a->second / b->second);
         out << line;
     }
     out.flush();

@@ -17,8 +17,8 @@ class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state) : state_(state), start_(HeapCounter::Allocations()) {}
     ~AllocationCounter() {
-        state_.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(HeapCounter::Allocations() - start_), benchmark::Counter::kAvgIterations);
+        state_.counters["allocs/iter"] = benchmark::Counter(
+            static_cast<double>(HeapCounter::Allocations() - start_), benchmark::Counter::kAvgIterations);
     }
 
 private:
@@ -29,7 +29,9 @@ private:
 struct Listener {
     double sum = 0;
     void OnEmpty(const MsgArgs& objs) { sum += static_cast<double>(objs.Count()); }
-    void OnNumbers(const MsgArgs& objs) { OnValues(objs.Get<double>(0), objs.Get<int>(1), objs.Get<std::int64_t>(2)); }
+    void OnNumbers(const MsgArgs& objs) {
+        OnValues(objs.Get<double>(0), objs.Get<int>(1), objs.Get<std::int64_t>(2));
+    }
     void OnValues(double amount, int factory, std::int64_t seconds) {
         sum += amount + factory + static_cast<double>(seconds);
     }
@@ -37,7 +39,8 @@ struct Listener {
 
 constexpr int kHandlers = 4;
 
-void RegisterListeners(Listener (&listeners)[kHandlers], SendType type, void (Listener::*method)(const MsgArgs&)) {
+void RegisterListeners(Listener (&listeners)[kHandlers], SendType type,
+                       void (Listener::*method)(const MsgArgs&)) {
     SingletonRegistry::ResetAll();
     for (auto& listener : listeners) Send::RegisterMsg(type, &listener, method);
 }
@@ -72,7 +75,8 @@ void PostThreeNumbers(benchmark::State& state, Post post) {
 void BM_PostThreeNumbersToFourHandlers(benchmark::State& state) {
     Listener listeners[kHandlers];
     RegisterListeners(listeners, SendType::MissionValueAdd, &Listener::OnNumbers);
-    PostThreeNumbers(state, [](double a, int b, std::int64_t c) { Send::SendMsg(SendType::MissionValueAdd, a, b, c); });
+    PostThreeNumbers(
+        state, [](double a, int b, std::int64_t c) { Send::SendMsg(SendType::MissionValueAdd, a, b, c); });
     benchmark::DoNotOptimize(listeners[0].sum);
     SingletonRegistry::ResetAll();
 }
@@ -101,7 +105,8 @@ BENCHMARK(BM_SigcThreeNumbersToFourHandlers)->Repetitions(5)->ReportAggregatesOn
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv,
-                               {{"BM_PostThreeNumbersToFourHandlers", "BM_Signals2ThreeNumbersToFourHandlers"},
-                                {"BM_PostThreeNumbersToFourHandlers", "BM_SigcThreeNumbersToFourHandlers"}});
+    return RatioReporter::Main(
+        argc, argv,
+        {{"BM_PostThreeNumbersToFourHandlers", "BM_Signals2ThreeNumbersToFourHandlers"},
+         {"BM_PostThreeNumbersToFourHandlers", "BM_SigcThreeNumbersToFourHandlers"}});
 }

@@ -21,7 +21,6 @@
 #include "refdata/RefProduct.h"
 #include "refdata/RefWorld.h"
 
-
 namespace {
 
 constexpr int kWorlds = 4;
@@ -63,7 +62,7 @@ void AddRows() {
 // The last world is current; every floor of every factory is at the top level with an
 // animal, prestiged once, conveyor research bought; the speed boost and a x2 boost run.
 class LateGame {
-  public:
+public:
     LateGame() {
         auto& s = engine::Services::Get();
         s.clock = &clock;

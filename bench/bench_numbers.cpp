@@ -24,7 +24,8 @@ std::string ToCharsWithSuffix(double num) {
         ++units;
     }
     char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, num, std::chars_format::fixed, units ? 2 : 0).ptr;
+    auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, num, std::chars_format::fixed, units ? 2 : 0).ptr;
     std::string s(buffer, end);
     if (units) s += kSuffixes[units - 1];
     return s;
@@ -88,5 +89,6 @@ BENCHMARK(BM_ToCharsSmall)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FormatFixed);
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, {{"BM_ACNumLarge", "BM_ToCharsLarge"}, {"BM_ACNumSmall", "BM_ToCharsSmall"}});
+    return RatioReporter::Main(argc, argv,
+                               {{"BM_ACNumLarge", "BM_ToCharsLarge"}, {"BM_ACNumSmall", "BM_ToCharsSmall"}});
 }

@@ -27,7 +27,8 @@ void BM_PhysicsStepOfAFactory(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < floors->ChildCount(); ++i)
-        Make(p, i % 2 == 0 ? "Prefab/Floor/Floor_Chicken_1" : "Prefab/Floor/Floor_Chicken_2", floors->GetChild(i));
+        Make(p, i % 2 == 0 ? "Prefab/Floor/Floor_Chicken_1" : "Prefab/Floor/Floor_Chicken_2",
+             floors->GetChild(i));
     std::vector<engine::GameObject*> goods;
     for (int i = 0; i < state.range(0); ++i) {
         engine::GameObject* g = Make(p, "Prefab/Product/Egg_1", nullptr);

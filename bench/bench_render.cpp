@@ -25,9 +25,9 @@
 namespace {
 
 std::string SpriteNode(const std::string& name, const std::string& sprite, float x, float y, int order) {
-    return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) + ", " + std::to_string(y) +
-           R"(, 0]}, "components": [{"type": "spriteRenderer", "sprite": ")" + sprite + R"(", "sortingOrder": )" +
-           std::to_string(order) + "}]}";
+    return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) + ", " +
+           std::to_string(y) + R"(, 0]}, "components": [{"type": "spriteRenderer", "sprite": ")" + sprite +
+           R"(", "sortingOrder": )" + std::to_string(order) + "}]}";
 }
 
 // Ten floors, each with its animal and six goods, under a camera tagged MainCamera.
@@ -37,14 +37,23 @@ std::string Factory() {
         float y = -7.5f + 1.6f * static_cast<float>(i);
         std::string kind = i % 3 == 0 ? "Chicken" : i % 3 == 1 ? "Cow" : "Sheep";
         std::string goods = i % 3 == 0 ? "Egg" : i % 3 == 1 ? "Milk" : "Wool";
-        floors += (i ? "," : "") + SpriteNode("Floor" + std::to_string(i), "World/floor_" + std::string(i % 3 == 0 ? "chicken" : i % 3 == 1 ? "cow" : "sheep") + "_1", 0, y, 0);
-        floors += "," + SpriteNode("Animal" + std::to_string(i), "Animals/" + kind + "_" + std::to_string(i + 1), -2.5f, y + 0.3f, 1);
+        floors += (i ? "," : "") + SpriteNode("Floor" + std::to_string(i),
+                                              "World/floor_" +
+                                                  std::string(i % 3 == 0   ? "chicken"
+                                                              : i % 3 == 1 ? "cow"
+                                                                           : "sheep") +
+                                                  "_1",
+                                              0, y, 0);
+        floors += "," + SpriteNode("Animal" + std::to_string(i),
+                                   "Animals/" + kind + "_" + std::to_string(i + 1), -2.5f, y + 0.3f, 1);
         for (int g = 0; g < 6; ++g)
-            floors += "," + SpriteNode("Good", "Goods/" + goods + "_" + std::to_string(i + 1), -1.5f + 0.7f * static_cast<float>(g), y, 2);
+            floors += "," + SpriteNode("Good", "Goods/" + goods + "_" + std::to_string(i + 1),
+                                       -1.5f + 0.7f * static_cast<float>(g), y, 2);
     }
     return R"({"name": "World", "children": [
       {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-       "components": [{"type": "camera", "orthographicSize": 9.6}]},)" + floors + "]}";
+       "components": [{"type": "camera", "orthographicSize": 9.6}]},)" +
+           floors + "]}";
 }
 
 struct BusyFactory {
@@ -99,7 +108,11 @@ void BM_DrawBusyFactory(benchmark::State& state) {
     state.counters["coverage"] = sdl.Coverage();
     state.counters["calls/frame"] = static_cast<double>(sdl.LastFrame().Calls());
 }
-BENCHMARK(BM_DrawBusyFactory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_DrawBusyFactory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 // The floor of that frame: its draw calls, recorded once, replayed and presented.
 void BM_SameCallsBaseline(benchmark::State& state) {
@@ -113,7 +126,11 @@ void BM_SameCallsBaseline(benchmark::State& state) {
         SDL_RenderPresent(sdl.Renderer());
     }
 }
-BENCHMARK(BM_SameCallsBaseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_SameCallsBaseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 double CpuSeconds() {
     rusage u{};
@@ -224,12 +241,15 @@ void BM_BackgroundLoopCpu(benchmark::State& state) {
         SDL_Event e{};
         e.type = SDL_APP_WILLENTERBACKGROUND;
         SDL_PushEvent(&e);
-        SDL_AddTimer(2000, [](Uint32, void*) -> Uint32 {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            return 0;
-        }, nullptr);
+        SDL_AddTimer(
+            2000,
+            [](Uint32, void*) -> Uint32 {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+                return 0;
+            },
+            nullptr);
         state.counters["core%"] = 100 * CoreShare([&] { f.host.Window()->Run(); });
     }
 }

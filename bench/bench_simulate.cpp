@@ -105,7 +105,8 @@ void BM_SimulateGreedy(benchmark::State& state) {
                     h ? curve[h].cpu - curve[h - 1].cpu : 0.0);
     // With two days played: whether the second costs what the first did and the scene stayed flat.
     if (curve.size() > 48) {
-        state.counters["day2_over_day1_cpu"] = (curve[48].cpu - curve[24].cpu) / (curve[24].cpu - curve[0].cpu);
+        state.counters["day2_over_day1_cpu"] =
+            (curve[48].cpu - curve[24].cpu) / (curve[24].cpu - curve[0].cpu);
         state.counters["objects_48h_over_24h"] =
             static_cast<double>(curve[48].objects) / static_cast<double>(curve[24].objects);
     }

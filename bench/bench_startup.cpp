@@ -77,7 +77,8 @@ void BM_LoadTables(benchmark::State& state) {
         tables.LoadGeneric(RefTipGuide::cacheMap);
         tables.LoadGeneric(RefTipNews::cacheMap);
         state.PauseTiming();
-        if (RefFloor::cacheMap.empty() || RefTipNews::cacheMap.empty()) state.SkipWithError("a table did not load");
+        if (RefFloor::cacheMap.empty() || RefTipNews::cacheMap.empty())
+            state.SkipWithError("a table did not load");
         engine::Services::Get().resources = nullptr;
         state.ResumeTiming();
     }

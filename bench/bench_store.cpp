@@ -113,14 +113,16 @@ void BM_BackupFrame(benchmark::State& state) {
     BenchSaveFolder folder;
     SimulatedWallClock clock(1'766'000'000'000);
     SqliteSettingsStore store(folder.SaveFile(), &clock);
-    for (int i = 0; i < state.range(0); ++i) store.SetString("KEY_" + std::to_string(i), MoneyTexts()[i % kTextCount]);
+    for (int i = 0; i < state.range(0); ++i)
+        store.SetString("KEY_" + std::to_string(i), MoneyTexts()[i % kTextCount]);
     store.Save();
     double worst = 0;
     for (auto _ : state) {
         store.SetString(Keys()[0], MoneyTexts()[1]);
         auto start = std::chrono::steady_clock::now();
         store.CommitFrame();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, ms);
         state.PauseTiming();
         clock.Move(6'000);  // every tenth frame a new backup is due: the minute tier keeps one a minute
@@ -148,13 +150,14 @@ void BM_RawSqliteGoldWrite(benchmark::State& state) {
     BenchSaveFolder folder;
     sqlite3* db = nullptr;
     sqlite3_open(folder.SaveFile().c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES ('Gold', 'string', ?1)", -1,
-                       &upsert, nullptr);
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES ('Gold', 'string', ?1)",
+                       -1, &upsert, nullptr);
     int i = 0;
     for (auto _ : state) {
         const std::string& text = MoneyTexts()[++i % kTextCount];

@@ -14,30 +14,35 @@ namespace {
 nlohmann::json Row(int i) {
     using nlohmann::json;
     json rect = {{"type", "rectTransform"}, {"sizeDelta", {200, 60}}};
-    return {{"name", "row" + std::to_string(i)},
-            {"components", json::array({rect})},
-            {"children", json::array({
-                             {{"name", "icon"}, {"components", json::array({rect, {{"type", "image"}, {"fillAmount", 1}}})}},
-                             {{"name", "title"}, {"components", json::array({rect, {{"type", "text"}, {"text", "Boost"}}})}},
-                             {{"name", "count"}, {"components", json::array({rect, {{"type", "text"}, {"text", "x2"}}})}},
-                             {{"name", "btnBuy"},
-                              {"components", json::array({rect, {{"type", "image"}}, {{"type", "button"}}})},
-                              {"children", json::array({{{"name", "Text"}, {"components", json::array({rect, {{"type", "text"}}})}}})}},
-                         })}};
+    return {
+        {"name", "row" + std::to_string(i)},
+        {"components", json::array({rect})},
+        {"children",
+         json::array({
+             {{"name", "icon"}, {"components", json::array({rect, {{"type", "image"}, {"fillAmount", 1}}})}},
+             {{"name", "title"}, {"components", json::array({rect, {{"type", "text"}, {"text", "Boost"}}})}},
+             {{"name", "count"}, {"components", json::array({rect, {{"type", "text"}, {"text", "x2"}}})}},
+             {{"name", "btnBuy"},
+              {"components", json::array({rect, {{"type", "image"}}, {{"type", "button"}}})},
+              {"children",
+               json::array({{{"name", "Text"}, {"components", json::array({rect, {{"type", "text"}}})}}})}},
+         })}};
 }
 
 std::string WindowTemplate(int rows) {
     using nlohmann::json;
     json list = json::array();
     for (int i = 0; i < rows; ++i) list.push_back(Row(i));
-    json bg = {{"name", "BG"},
-               {"components", json::array({{{"type", "rectTransform"}}, {{"type", "image"}}})},
-               {"children", json::array({{{"name", "list"},
-                                          {"components", json::array({{{"type", "rectTransform"}},
-                                                                      {{"type", "layoutGrid"}, {"columns", 1}}})},
-                                          {"children", list}}})}};
+    json bg = {
+        {"name", "BG"},
+        {"components", json::array({{{"type", "rectTransform"}}, {{"type", "image"}}})},
+        {"children", json::array({{{"name", "list"},
+                                   {"components", json::array({{{"type", "rectTransform"}},
+                                                               {{"type", "layoutGrid"}, {"columns", 1}}})},
+                                   {"children", list}}})}};
     json root = {{"name", "Win_Bench"},
-                 {"components", json::array({{{"type", "rectTransform"}}, {{"type", "windowInfo"}, {"mask", true}},
+                 {"components", json::array({{{"type", "rectTransform"}},
+                                             {{"type", "windowInfo"}, {"mask", true}},
                                              {{"type", "alphaGroup"}}})},
                  {"children", json::array({{{"name", "Root"}, {"children", json::array({bg})}}})}};
     return root.dump();

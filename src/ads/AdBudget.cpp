@@ -29,10 +29,12 @@ int AdBudget::Left(std::string_view placement, std::int64_t now) const {
     if (!settings_) return UNLIMITED;
     int left = UNLIMITED;
     auto cap = [&left](int limit, int used) {
-        if (limit > 0) left = left == UNLIMITED ? std::max(0, limit - used) : std::min(left, std::max(0, limit - used));
+        if (limit > 0)
+            left = left == UNLIMITED ? std::max(0, limit - used) : std::min(left, std::max(0, limit - used));
     };
     cap(settings_->dailyCap, Today(TOTAL_KEY, now));
-    if (const AdBudgetRule* rule = settings_->Rule(placement)) cap(rule->dailyCap, Today(CountKey(placement), now));
+    if (const AdBudgetRule* rule = settings_->Rule(placement))
+        cap(rule->dailyCap, Today(CountKey(placement), now));
     return left;
 }
 

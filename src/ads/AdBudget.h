@@ -20,7 +20,8 @@ public:
     static constexpr int UNLIMITED = -1;
 
     // Without settings there is no budget: every placement is always available.
-    explicit AdBudget(std::optional<AdBudgetSettings> settings = std::nullopt) : settings_(std::move(settings)) {}
+    explicit AdBudget(std::optional<AdBudgetSettings> settings = std::nullopt)
+        : settings_(std::move(settings)) {}
 
     bool Limited() const { return settings_.has_value(); }
     // Seconds until the placement may show an advert again; 0 when it may now.
@@ -39,7 +40,9 @@ private:
     // Counts of an earlier day read as 0; a clock set back keeps today's.
     int Today(const std::string& key, std::int64_t now) const;
     static std::int64_t NextDay(std::int64_t now) { return (now / DAY_SECONDS + 1) * DAY_SECONDS; }
-    static std::string CountKey(std::string_view placement) { return std::string(COUNT_KEY).append(placement); }
+    static std::string CountKey(std::string_view placement) {
+        return std::string(COUNT_KEY).append(placement);
+    }
     static std::string LastKey(std::string_view placement) { return std::string(LAST_KEY).append(placement); }
 
     std::optional<AdBudgetSettings> settings_;

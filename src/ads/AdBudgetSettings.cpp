@@ -16,10 +16,12 @@ int Limit(const json& j, const char* key, const std::string& where) {
     if (it == j.end()) return 0;
     if (it->is_number()) {
         double v = it->get<double>();
-        if (std::isfinite(v) && v >= 0) return v >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                                    : static_cast<int>(v);
+        if (std::isfinite(v) && v >= 0)
+            return v >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                        : static_cast<int>(v);
     }
-    engine::Log::Error("SDKBundle/Settings: advertBudget " + where + key + " is not a number from 0; no limit");
+    engine::Log::Error("SDKBundle/Settings: advertBudget " + where + key +
+                       " is not a number from 0; no limit");
     return 0;
 }
 
@@ -40,7 +42,8 @@ std::optional<AdBudgetSettings> AdBudgetSettings::Read(const json& value) {
     }
     for (const auto& [name, rule] : rules->items()) {
         if (!rule.is_object()) {
-            engine::Log::Error("SDKBundle/Settings: advertBudget placement " + name + " is not an object; skipped");
+            engine::Log::Error("SDKBundle/Settings: advertBudget placement " + name +
+                               " is not an object; skipped");
             continue;
         }
         budget.placements[name] = {Limit(rule, "dailyCap", name + " "), Limit(rule, "cooldown", name + " ")};

@@ -111,7 +111,8 @@ std::int64_t AdManager::RestSeconds(const std::string& placement) const {
 }
 
 std::string AdManager::RewardRefusal(const std::string& placement) const {
-    if (std::int64_t rest = RestSeconds(placement); rest > 0) return RefLanguage::GetValueParam("Resting, back in {0}", {AdBudget::ClockText(rest)});
+    if (std::int64_t rest = RestSeconds(placement); rest > 0)
+        return RefLanguage::GetValueParam("Resting, back in {0}", {AdBudget::ClockText(rest)});
     if (!IsRewardADReady()) return AD_NOT_READY_TIP;
     return {};
 }

@@ -36,7 +36,7 @@ private:
     engine::RectTransform* rect_ = nullptr;
     engine::GameObject* badge_ = nullptr;
     float ownPosition_ = 0;  // the label's offset beside the badge
-    std::string ownText_;  // the label's text while the button offers its advert
+    std::string ownText_;    // the label's text while the button offers its advert
     bool resting_ = false;
     int loopId_ = 0;
 };

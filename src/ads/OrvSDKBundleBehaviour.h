@@ -7,7 +7,7 @@
 namespace engine {
 class Scene;
 class Text;
-}
+}  // namespace engine
 
 // The bundle's root object: on start it sets up analytics and the advert facade and adds the
 // play-time counter to itself. Without its settings resource the game goes on without adverts

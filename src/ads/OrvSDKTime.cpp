@@ -62,7 +62,8 @@ void OrvSDKTime::SetCountDayKey(int value) {
 
 void OrvSDKTime::LogMinutesEvent() {
     SDKBundle::TrackCustomEvent(THOUSAND_MINUTES_EVENT, m_countMinutes);
-    if (m_countDayKey <= 0 && m_countMinutes <= 50) SDKBundle::TrackCustomEvent(MINUTES_EVENT, m_countMinutes);
+    if (m_countDayKey <= 0 && m_countMinutes <= 50)
+        SDKBundle::TrackCustomEvent(MINUTES_EVENT, m_countMinutes);
 }
 
 int OrvSDKTime::CheckDay() const { return static_cast<int>((Today() - m_firstTime).count()); }
@@ -85,7 +86,8 @@ bool OrvSDKTime::ParseDate(const std::string& text, std::chrono::sys_days& day) 
     int y = 0;
     unsigned m = 0, d = 0;
     int used = 0;
-    if (std::sscanf(text.c_str(), "%5d-%2u-%2u%n", &y, &m, &d, &used) != 3 || used != static_cast<int>(text.size()))
+    if (std::sscanf(text.c_str(), "%5d-%2u-%2u%n", &y, &m, &d, &used) != 3 ||
+        used != static_cast<int>(text.size()))
         return false;
     std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
     if (!ymd.ok()) return false;

@@ -21,7 +21,9 @@ void SDKBundle::UseSettings(std::optional<SDKBundleSettings> settings) {
     self.settings_ = std::move(settings);
 }
 
-void SDKBundle::GameProductionEvent(int worldID, int index) { TrackCustomEvent("production", worldID, index); }
+void SDKBundle::GameProductionEvent(int worldID, int index) {
+    TrackCustomEvent("production", worldID, index);
+}
 
 void SDKBundle::TooManyValues() {
     engine::Log::Error("[Event Error] More than  " + std::to_string(maxEventCount) +

@@ -13,11 +13,17 @@ using nlohmann::json;
 template <typename T>
 bool Matches(const json& value);
 template <>
-bool Matches<bool>(const json& value) { return value.is_boolean(); }
+bool Matches<bool>(const json& value) {
+    return value.is_boolean();
+}
 template <>
-bool Matches<float>(const json& value) { return value.is_number(); }
+bool Matches<float>(const json& value) {
+    return value.is_number();
+}
 template <>
-bool Matches<std::string>(const json& value) { return value.is_string(); }
+bool Matches<std::string>(const json& value) {
+    return value.is_string();
+}
 
 template <typename T>
 void Read(const json& j, const char* key, T& out) {
@@ -71,7 +77,8 @@ std::optional<SDKBundleSettings> SDKBundleSettings::Parse(const std::string& tex
     Read(j, "socialAppId", s.socialAppId);
     ReadKeys(j, "android", s.android);
     ReadKeys(j, "ios", s.ios);
-    if (auto budget = j.find("advertBudget"); budget != j.end()) s.advertBudget = AdBudgetSettings::Read(*budget);
+    if (auto budget = j.find("advertBudget"); budget != j.end())
+        s.advertBudget = AdBudgetSettings::Read(*budget);
     return s;
 }
 

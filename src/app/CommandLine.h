@@ -16,7 +16,7 @@ class App;
 // `--help` (on the program and on each subcommand) prints usage on stdout and exits 0;
 // `--version` prints the version; anything not understood is named on stderr with exit 2.
 class CommandLine {
-  public:
+public:
     using Runner = std::function<int(const AppOptions&)>;
 
     CommandLine();
@@ -38,7 +38,7 @@ class CommandLine {
     // Runs `runner` with warnings and errors of the log echoed on stderr.
     static Runner LoggingToStderr(Runner runner);
 
-  private:
+private:
     int Parse(int argc, char** argv);
 
     std::unique_ptr<CLI::App> app_;

@@ -52,7 +52,8 @@ std::string Console::Help(const Args& args) {
         if (wanted(name)) lines.push_back(HelpLine(Joined(name, entry.usage), entry.description));
     // `help get` lists every reading.
     for (const auto& [prefix, entry] : queries_)
-        if (wanted(prefix) || wanted("get")) lines.push_back(HelpLine("get " + prefix + entry.usage, entry.description));
+        if (wanted(prefix) || wanted("get"))
+            lines.push_back(HelpLine("get " + prefix + entry.usage, entry.description));
     if (lines.empty()) return "error: no command or reading " + *only;
     std::string last = std::move(lines.back());
     lines.pop_back();

@@ -11,7 +11,7 @@
 // The debug console: one command per line, one line of output per command. Commands and
 // `get` queries are registered by the areas of the game, so each area keeps its own.
 class Console {
-  public:
+public:
     using Args = std::vector<std::string>;
     // Returns the output line (an action prints "ok" or the player's refusal text).
     using Command = std::function<std::string(const Args& args)>;
@@ -58,7 +58,7 @@ class Console {
 
     static Args Split(const std::string& line);
 
-  private:
+private:
     template <typename F>
     struct Entry {
         F run;

@@ -61,7 +61,8 @@ std::string Advance(GameHost& host, const Args& args) {
     if (!seconds || *seconds < 0 || !fps || *fps < 0) return "error: usage: advance SECONDS [FPS]";
     if (*fps > kMaxFps) return "error: advance runs at most 1000 frames a second";
     if (*seconds * ((*fps > 0 ? *fps : kDefaultFps) + kSecondWork) > kMaxAdvanceWork)
-        return "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once (10000 seconds at 60 frames a "
+        return "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once (10000 seconds at 60 "
+               "frames a "
                "second); split it into shorter steps";
     host.Advance(*seconds, *fps);
     return "ok";
@@ -175,7 +176,8 @@ void CoreCommands::Register(Console& console, GameHost& host) {
     console.AddQuery("store", ".KEY", "one value of the save, as stored",
                      [&host](const std::string& key) { return StoreValue(*host.Platform().store, key); });
     // Until the managers are initialised they hold their defaults, not the save's values.
-    console.StartedWhen([] { return Launch::Exists() && Launch::Instance().init; },
+    console.StartedWhen(
+        [] { return Launch::Exists() && Launch::Instance().init; },
         {"state", "resources", "store", "windows", "shown", "text", "clipboard", "save", "audio"});
     console.AddQuery("state", "", "the game state and the battle state",
                      [](const std::string& rest) -> std::optional<std::string> {

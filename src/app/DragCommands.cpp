@@ -42,7 +42,8 @@ std::optional<engine::Vec3> SlotWorldPoint(const std::string& kind, int n) {
     } else if (kind == "room") {
         // The middle of the floor's room, away from its animal: where the light shows.
         FloorView* floor = view->GetFloorViewWithID(n);
-        if (floor && floor->dropGlow && floor->ItemGO->ActiveInHierarchy()) return floor->dropGlow->Position();
+        if (floor && floor->dropGlow && floor->ItemGO->ActiveInHierarchy())
+            return floor->dropGlow->Position();
     } else if (kind == "nest") {
         const auto& nests = view->SpawnCenterView->viewList;
         if (n >= 0 && n < static_cast<int>(nests.size()) && nests[n]->info) target = nests[n]->ItemGo;
@@ -79,7 +80,8 @@ std::optional<std::string> Point(GameHost& host, const std::string& place) {
         const auto* rect = control ? control->GetComponent<engine::RectTransform>() : nullptr;
         if (!rect) return std::nullopt;
         const engine::Device& d = host.Platform().device;
-        at = rect->ScreenRect({static_cast<float>(d.ScreenWidth()), static_cast<float>(d.ScreenHeight())}).Center();
+        at = rect->ScreenRect({static_cast<float>(d.ScreenWidth()), static_cast<float>(d.ScreenHeight())})
+                 .Center();
     }
     return ConsoleFormat::Number(at->x) + "," + ConsoleFormat::Number(at->y);
 }
@@ -132,19 +134,22 @@ std::optional<std::string> Covering() {
 }
 
 bool Carrying() {
-    const AnimalMergeInput* input = CameraViewMgr::Exists() ? CameraViewMgr::Instance().MergeInput() : nullptr;
+    const AnimalMergeInput* input =
+        CameraViewMgr::Exists() ? CameraViewMgr::Instance().MergeInput() : nullptr;
     return input && input->IsCarrying();
 }
 
 float CameraTarget() { return CameraViewMgr::Exists() ? CameraViewMgr::Instance().targetPos.z : 0; }
 
 // What became of a drag that picked up an animal (or none) once the finger is lifted.
-std::string Outcome(const std::string& from, bool picked, const std::vector<int>& before, float cameraBefore) {
+std::string Outcome(const std::string& from, bool picked, const std::vector<int>& before,
+                    float cameraBefore) {
     if (picked)
-        return Cards() != before ? "ok"
+        return Cards() != before            ? "ok"
                : from.starts_with("floor:") ? "the animal went back to its floor"
                                             : "the animal went back to its nest";
-    if (!from.starts_with("floor:") && !from.starts_with("nest:") && CameraTarget() != cameraBefore) return "ok";
+    if (!from.starts_with("floor:") && !from.starts_with("nest:") && CameraTarget() != cameraBefore)
+        return "ok";
     return "nothing to pick up at " + from;
 }
 
@@ -182,11 +187,13 @@ std::string Drag(GameHost& host, const Args& args) {
 }  // namespace
 
 void DragCommands::Register(Console& console, GameHost& host) {
-    console.AddCommand("drag", "FROM TO [hold]",
-                       "drag with the finger from FROM to TO (floor:ID, room:ID the middle of a floor, nest:INDEX or X,Y "
-                       "pixels), as the merge does; "
-                       "hold keeps it down at TO until the next drag",
-                       [&host](const Args& a) { return Drag(host, a); });
-    console.AddQuery("point", ".floor:ID|.room:ID|.nest:INDEX|.PATH", "the screen point (x,y pixels, y up) a finger touches for a place or control",
+    console.AddCommand(
+        "drag", "FROM TO [hold]",
+        "drag with the finger from FROM to TO (floor:ID, room:ID the middle of a floor, nest:INDEX or X,Y "
+        "pixels), as the merge does; "
+        "hold keeps it down at TO until the next drag",
+        [&host](const Args& a) { return Drag(host, a); });
+    console.AddQuery("point", ".floor:ID|.room:ID|.nest:INDEX|.PATH",
+                     "the screen point (x,y pixels, y up) a finger touches for a place or control",
                      [&host](const std::string& place) { return Point(host, place); });
 }

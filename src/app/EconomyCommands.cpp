@@ -90,7 +90,8 @@ std::string Collect() {
 // The arrow buttons: the factory view slides (or leaves the portal) as when they are tapped.
 std::string Move(bool isNext) {
     FactoryMgr& mgr = FactoryMgr::Instance();
-    if (!mgr.InPortal && mgr.GetNextFactoryID(isNext) == 0) return isNext ? "no next factory" : "no previous factory";
+    if (!mgr.InPortal && mgr.GetNextFactoryID(isNext) == 0)
+        return isNext ? "no next factory" : "no previous factory";
     Send::SendMsg(isNext ? SendType::NextFactory : SendType::PreFactory);
     return "ok";
 }

@@ -17,10 +17,10 @@
 #include "app/ViewCommands.h"
 
 void RegisterGameCommands(Console& console, GameHost& host) {
-    for (auto registerArea : {&CoreCommands::Register, &EconomyCommands::Register, &FloorCommands::Register,
-                              &AdsCommands::Register, &BoostCommands::Register, &MissionCommands::Register,
-                              &ResearchCommands::Register, &TipCommands::Register, &ViewCommands::Register,
-                              &DragCommands::Register, &PlayerCommands::Register, &UiCommands::Register,
-                              &SaveCommands::Register})
+    for (auto registerArea :
+         {&CoreCommands::Register, &EconomyCommands::Register, &FloorCommands::Register,
+          &AdsCommands::Register, &BoostCommands::Register, &MissionCommands::Register,
+          &ResearchCommands::Register, &TipCommands::Register, &ViewCommands::Register,
+          &DragCommands::Register, &PlayerCommands::Register, &UiCommands::Register, &SaveCommands::Register})
         registerArea(console, host);
 }

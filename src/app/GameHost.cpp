@@ -89,7 +89,8 @@ void GameHost::Boot() {
     });
     // The yard's buttons step away while the world is scrolled up.
     ViewWindows::SetYardHandler([](bool inView) {
-        if (MainWindow* w = MainWindow::Instance(); w && w->bottomPanelProxy) w->bottomPanelProxy->ShowYard(inView);
+        if (MainWindow* w = MainWindow::Instance(); w && w->bottomPanelProxy)
+            w->bottomPanelProxy->ShowYard(inView);
     });
     AdvertWindow::Watch(&platform_->adNetwork);
     Launch::Create(*platform_->scene, GameSetup::Steps());

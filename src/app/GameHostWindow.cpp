@@ -14,7 +14,8 @@ void CloseTopWindow() {
     const auto& open = windows.OpenList();
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         const auto& permanent = windows.baseWindowList;
-        if (*it == "LoadingWindow" || std::find(permanent.begin(), permanent.end(), *it) != permanent.end()) continue;
+        if (*it == "LoadingWindow" || std::find(permanent.begin(), permanent.end(), *it) != permanent.end())
+            continue;
         windows.CloseWindow(std::string(*it));
         return;
     }

@@ -49,7 +49,8 @@ LaunchSteps GameSetup::Steps() {
         {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         // Tasks gate shop items; their table joins the game here, before the shop reads it.
-        {"TaskMgr", [] {
+        {"TaskMgr",
+         [] {
              RefDataMgr::Instance().LoadGeneric(RefTask::cacheMap);
              TaskMgr::Instance().Init();
          }},
@@ -62,17 +63,16 @@ LaunchSteps GameSetup::Steps() {
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         // The daily sign-in joins the game with a table of its own, after the tables of play.
-        {"SignMgr", [] {
+        {"SignMgr",
+         [] {
              RefDataMgr::Instance().LoadGeneric(RefSign::cacheMap);
              SignMgr::Instance().Init();
          }},
         {"StatsMgr", [] { StatsMgr::Instance().Init(); }},
     };
     s.gameTick = {
-        [] { FactoryMgr::Instance().Update(); },
-        [] { BoostMgr::Instance().Update(); },
-        [] { TipMgr::Instance().Update(); },
-        [] { StatsMgr::Instance().Update(); },
+        [] { FactoryMgr::Instance().Update(); }, [] { BoostMgr::Instance().Update(); },
+        [] { TipMgr::Instance().Update(); },     [] { StatsMgr::Instance().Update(); },
         [] { SignMgr::Instance().Update(); },
     };
     s.initView = {[] { FactoryViewMgr::Instance().Init(); }, [] { CameraViewMgr::Instance().Init(); },

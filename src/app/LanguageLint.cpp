@@ -57,7 +57,8 @@ Table Parse(const std::string& text) {
 std::multiset<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{[0-9]+(:[^}]*)?\})");
     std::multiset<std::string> out;
-    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it) out.insert(it->str());
+    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
+        out.insert(it->str());
     return out;
 }
 
@@ -118,9 +119,11 @@ void Collect(const engine::GameObject& node, const std::string& where, std::vect
 }
 
 void CheckFit(engine::Resources& resources, const Table& t, Out& out) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return Add(out, "-", "-", "SDL_ttf did not start; the fit is not checked");
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return Add(out, "-", "-", "SDL_ttf did not start; the fit is not checked");
     engine::FontSet fonts;
-    if (!fonts.HasFont()) return Add(out, "-", "-", "no font installed (fonts-dejavu-core); the fit is not checked");
+    if (!fonts.HasFont())
+        return Add(out, "-", "-", "no font installed (fonts-dejavu-core); the fit is not checked");
     engine::TemplateLibrary library(resources);
     engine::UiKitComponents::Register(library.Registry());
     engine::PhysicsComponents::Register(library.Registry());
@@ -141,17 +144,20 @@ void CheckFit(engine::Resources& resources, const Table& t, Out& out) {
             auto row = byKey.find(b.text->text);
             if (row == byKey.end()) continue;
             auto cell = row->second->texts.find(code);
-            std::string shown = cell != row->second->texts.end() && !cell->second.empty() ? cell->second : English(*row->second);
+            std::string shown = cell != row->second->texts.end() && !cell->second.empty()
+                                    ? cell->second
+                                    : English(*row->second);
             shown = std::regex_replace(shown, std::regex(R"(\\n)"), "\n");
             const int column = static_cast<int>(b.text->alignment) % 3;
             auto w = static_cast<int>(b.box.size.x), h = static_cast<int>(b.box.size.y);
-            engine::TextLayout::Block block =
-                engine::TextLayout::Fit(fonts, shown, b.text->fontSize, b.text->bold, b.text->wrap, w, h, column);
+            engine::TextLayout::Block block = engine::TextLayout::Fit(
+                fonts, shown, b.text->fontSize, b.text->bold, b.text->wrap, w, h, column);
             if (!block.fits)
                 Add(out, row->first, code,
-                    "\"" + shown + "\" is " + std::to_string(block.width) + " x " + std::to_string(block.height) +
-                        " at " + std::to_string(block.pixels) + " px, larger than its box " + std::to_string(w) +
-                        " x " + std::to_string(h) + " in " + b.where);
+                    "\"" + shown + "\" is " + std::to_string(block.width) + " x " +
+                        std::to_string(block.height) + " at " + std::to_string(block.pixels) +
+                        " px, larger than its box " + std::to_string(w) + " x " + std::to_string(h) + " in " +
+                        b.where);
         }
     }
 }

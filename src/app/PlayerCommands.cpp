@@ -59,7 +59,8 @@ std::string Languages() {
 
 std::string Setting(const Args& args) {
     if (args.size() != 2)
-        return "error: usage: setting music|sound|musicvolume|soundvolume|vibration|notation|analytics|language VALUE";
+        return "error: usage: setting "
+               "music|sound|musicvolume|soundvolume|vibration|notation|analytics|language VALUE";
     const std::string& name = args[0];
     const std::string& value = args[1];
     if (name == "music") return SetSwitch(value, &SettingsMgr::SetOpenMusic);
@@ -75,7 +76,8 @@ std::string Setting(const Args& args) {
     }
     if (name == "language") {
         if (value == LanguageMgr::Instance().Code()) return "already " + value;
-        if (!LanguageMgr::Instance().Choose(value)) return "error: expected one of " + Languages() + ", got " + value;
+        if (!LanguageMgr::Instance().Choose(value))
+            return "error: expected one of " + Languages() + ", got " + value;
         return "ok";
     }
     return "error: unknown setting " + name;
@@ -148,7 +150,8 @@ std::optional<std::string> GetAudio(const std::string& name) {
         bool started = std::find(playing.begin(), playing.end(), name.substr(8)) != playing.end();
         return std::string(started ? "true" : "false");
     }
-    if (name == "piece") return SoundMgr::Instance().MusicName().empty() ? "none" : SoundMgr::Instance().MusicName();
+    if (name == "piece")
+        return SoundMgr::Instance().MusicName().empty() ? "none" : SoundMgr::Instance().MusicName();
     if (name == "music") return ConsoleFormat::Number(SoundMgr::Instance().MusicVolume());
     if (name == "sound") return ConsoleFormat::Number(SoundMgr::Instance().SoundVolume());
     return std::nullopt;
@@ -164,23 +167,26 @@ std::optional<std::string> GetShown(const std::string& path) {
 }  // namespace
 
 void PlayerCommands::Register(Console& console, GameHost&) {
-    console.AddCommand("setting",
-                       "music|vibration|analytics on|off, musicvolume|soundvolume 0..1, notation NAME, language CODE",
-                       "changes one of the player's settings at once",
-                       [](const Args& a) { return Setting(a); });
+    console.AddCommand(
+        "setting",
+        "music|vibration|analytics on|off, musicvolume|soundvolume 0..1, notation NAME, language CODE",
+        "changes one of the player's settings at once", [](const Args& a) { return Setting(a); });
     console.AddQuery("setting", ".NAME",
                      "a setting: music, vibration, analytics, musicvolume, soundvolume, notation, language",
                      [](const std::string& rest) { return GetSetting(rest); });
     console.AddCommand("languages", "", "the codes of the languages the game ships, on one line",
                        [](const Args& a) { return a.empty() ? Languages() : "error: usage: languages"; });
-    console.AddQuery("stats", ".NAME[.WORLD]",
-                     "a statistic (playTime, cashEarned, goodsMade, animalsHatched, income, bestIncome, ...), "
-                     "over the game or for one world",
-                     [](const std::string& rest) { return GetStat(rest); });
+    console.AddQuery(
+        "stats", ".NAME[.WORLD]",
+        "a statistic (playTime, cashEarned, goodsMade, animalsHatched, income, bestIncome, ...), "
+        "over the game or for one world",
+        [](const std::string& rest) { return GetStat(rest); });
     console.AddCommand("clipboard", "TEXT", "put a text on the clipboard, as another app would",
                        [](const Args& a) { return SetClipboard(a); });
-    console.AddQuery("clipboard", "", "the text on the clipboard", [](const std::string& rest) { return GetClipboard(rest); });
-    console.AddQuery("text", ".WINDOW/PATH", "the text of a control", [](const std::string& rest) { return GetText(rest); });
+    console.AddQuery("clipboard", "", "the text on the clipboard",
+                     [](const std::string& rest) { return GetClipboard(rest); });
+    console.AddQuery("text", ".WINDOW/PATH", "the text of a control",
+                     [](const std::string& rest) { return GetText(rest); });
     console.AddQuery("audio", ".music|sound|piece|playing[.NAME]",
                      "the music or sound level the players get from the settings (0 when switched off); "
                      "piece: the music playing, or none; "

@@ -8,7 +8,7 @@
 // "resources" next to the program, the installed content folder (../share/games/barnstack from the
 // program), the source tree the program was built from.
 class ResourceFolder {
-  public:
+public:
     struct Candidates {
         std::string flag;
         std::string environment;

@@ -46,10 +46,12 @@ int SaveCli::Import(const AppOptions& options) {
     engine::SaveText::Decoded decoded = engine::SaveText::Decode(text);
     if (!decoded.error.empty()) return Fail("import refused: " + decoded.error);
     engine::SqliteSettingsStore store(engine::SavePath::Resolve(options.savePath));
-    for (const std::string& notice : store.TakeNotices()) std::fprintf(stderr, "barnstack: %s\n", notice.c_str());
+    for (const std::string& notice : store.TakeNotices())
+        std::fprintf(stderr, "barnstack: %s\n", notice.c_str());
     if (store.CurrentMode() == engine::SqliteSettingsStore::Mode::InUse)
         return Fail("the save " + store.Path() + " is in use by another Barnstack game; close it first");
-    if (!store.IsPersistent()) return Fail("the save " + store.Path() + " cannot be written; nothing was imported");
+    if (!store.IsPersistent())
+        return Fail("the save " + store.Path() + " cannot be written; nothing was imported");
     engine::SaveTransfer::Result result = engine::SaveTransfer::Import(store, text);
     if (!result.ok) return Fail(result.message);
     std::cout << result.message << " into " << store.Path() << "\n";

@@ -33,10 +33,11 @@ std::string Replaced(GameHost& host, const engine::SaveTransfer::Result& result)
 
 // "2 2027-01-03 12:04 hour: gold 1200, diamonds 5, world 100": what a player needs to choose.
 std::string Describe(std::size_t number, const LocalSave::BackupView& backup) {
-    std::string line = std::to_string(number) + " " + engine::SaveBackups::LocalTime(backup.stamp) + " " + backup.tier;
+    std::string line =
+        std::to_string(number) + " " + engine::SaveBackups::LocalTime(backup.stamp) + " " + backup.tier;
     if (!backup.error.empty()) return line + ": cannot be used (" + backup.error + ")";
-    return line + ": gold " + backup.Value("Gold", "0") + ", diamonds " + backup.Value("Diamond", "0") + ", world " +
-           backup.Value("CUR_WORLD_ID_KEY", "100");
+    return line + ": gold " + backup.Value("Gold", "0") + ", diamonds " + backup.Value("Diamond", "0") +
+           ", world " + backup.Value("CUR_WORLD_ID_KEY", "100");
 }
 
 std::string ListBackups(Console& console) {
@@ -68,20 +69,23 @@ void SaveCommands::Register(Console& console, GameHost& host) {
     });
     console.AddCommand("export", "", "print the whole save as one line of text",
                        [&store](const Args&) { return engine::SaveTransfer::Export(store); });
-    console.AddCommand("import", "TEXT", "replace the save by an exported text (the current one is backed up), then restart",
+    console.AddCommand("import", "TEXT",
+                       "replace the save by an exported text (the current one is backed up), then restart",
                        [&host, &store](const Args& a) {
                            if (a.size() != 1) return std::string("error: usage: import TEXT");
                            return Replaced(host, engine::SaveTransfer::Import(store, a[0]));
                        });
     console.AddCommand("backups", "", "list the backups, newest first: number, date and time, tier, progress",
                        [&console](const Args&) { return ListBackups(console); });
-    console.AddCommand("restore-backup", "[N]",
-                       "put backup N of `backups` (the newest good one without N) in place of the save, then restart",
-                       [&host, &store](const Args& a) { return Restore(host, store, a); });
+    console.AddCommand(
+        "restore-backup", "[N]",
+        "put backup N of `backups` (the newest good one without N) in place of the save, then restart",
+        [&host, &store](const Args& a) { return Restore(host, store, a); });
     console.AddCommand("backup", "", "back the save up now", [&store](const Args&) {
         return store.BackupNow() ? std::string("ok") : std::string("error: the save could not be backed up");
     });
-    console.AddQuery("save", ".mode|backups", "whether progress reaches the file, and how many backups it has",
+    console.AddQuery("save", ".mode|backups",
+                     "whether progress reaches the file, and how many backups it has",
                      [&store](const std::string& rest) -> std::optional<std::string> {
                          if (rest == "mode") return ModeOf(store);
                          if (rest == "backups") return std::to_string(store.Backups().size());

@@ -73,14 +73,14 @@ struct Tables {
 };
 
 class Findings {
-  public:
+public:
     void Add(std::string_view table, const std::string& row, std::string_view column,
              const std::string& message) {
         lines_.push_back(std::string(table) + " " + row + " " + std::string(column) + ": " + message);
     }
     std::vector<std::string> Take() { return std::move(lines_); }
 
-  private:
+private:
     std::vector<std::string> lines_;
 };
 
@@ -211,7 +211,8 @@ void CheckWorldRange(const RefWorld& w, const std::map<int, std::vector<int>>& f
         out.Add("world", row, "EndFactory", which + (from == to ? " has" : " have") + " no floors");
     };
     if (w.StartFactory < first) gap(w.StartFactory, std::min<long long>(w.EndFactory, first - 1));
-    for (long long f = std::max<long long>(w.StartFactory, first); f <= std::min<long long>(w.EndFactory, last); ++f)
+    for (long long f = std::max<long long>(w.StartFactory, first);
+         f <= std::min<long long>(w.EndFactory, last); ++f)
         if (!factories.count(static_cast<int>(f))) gap(f, f);
     if (w.EndFactory > last) gap(std::max<long long>(w.StartFactory, last + 1), w.EndFactory);
 }
@@ -415,10 +416,8 @@ void CheckAchievements(const Tables& t, Findings& out) {
 void CheckProducts(const Tables& t, Findings& out) {
     for (int lv = 1; lv <= kMaxFloorLevel; ++lv) {
         const auto* p = t.product.Find(lv);
-        if (!p)
-            out.Add("product", std::to_string(lv), "Lv", "level " + std::to_string(lv) + " is missing");
-        else if ((*p)->Speed <= 0)
-            out.Add("product", std::to_string(lv), "Speed", "must be above 0");
+        if (!p) out.Add("product", std::to_string(lv), "Lv", "level " + std::to_string(lv) + " is missing");
+        else if ((*p)->Speed <= 0) out.Add("product", std::to_string(lv), "Speed", "must be above 0");
     }
 }
 

@@ -9,13 +9,13 @@
 // only meet while running: each as "table row column: message", where row is the row's key
 // and "-" stands for the whole table or row.
 class TableLint {
-  public:
+public:
     explicit TableLint(std::filesystem::path resourcesDir);
 
     // Every finding, in table order; empty when the tables are sound.
     std::vector<std::string> Run() const;
 
-  private:
+private:
     std::filesystem::path resourcesDir_;
 };
 

@@ -18,7 +18,8 @@ void UiCommands::Register(Console& console, GameHost& host) {
     console.AddCommand("scroll", "PATH DY",
                        "drag a scroll area's list DY pixels further down (negative: back up) with the finger",
                        [ui](const Args& a) { return ui->Scroll(a); });
-    console.AddCommand("text", "PATH", "the text of a control", [](const Args& a) { return UiConsole::Text(a); });
+    console.AddCommand("text", "PATH", "the text of a control",
+                       [](const Args& a) { return UiConsole::Text(a); });
     console.AddCommand("shown", "PATH", "whether a control is on screen",
                        [](const Args& a) { return UiConsole::Shown(a); });
     console.AddCommand("canpay", "PATH", "whether a price button shows its price as payable now",
@@ -48,8 +49,10 @@ void UiCommands::Register(Console& console, GameHost& host) {
                      [](const std::string& rest) -> std::optional<std::string> {
                          if (rest == "offer") return UiConsole::FlyOfferWord();
                          if (rest == "show") return ConsoleFormat::Bool(BoostMgr::Instance().IsShowFly);
-                         if (rest == "autocollect") return ConsoleFormat::Bool(FactoryMgr::Instance().AutoCollect);
-                         if (rest == "speedboost") return ConsoleFormat::Bool(FactoryMgr::Instance().BoostOpen);
+                         if (rest == "autocollect")
+                             return ConsoleFormat::Bool(FactoryMgr::Instance().AutoCollect);
+                         if (rest == "speedboost")
+                             return ConsoleFormat::Bool(FactoryMgr::Instance().BoostOpen);
                          return std::nullopt;
                      });
 }

@@ -164,7 +164,8 @@ std::string UiConsole::Scroll(const Args& args) {
     engine::GameObject* hit = host_.Platform().hitTester.Raycast(centre);
     bool inside = false;
     for (const engine::GameObject* o = hit; o && !inside; o = o->Parent()) inside = o == area;
-    if (!inside) return "cannot scroll " + path + ": covered by " + (hit ? UiControlPath::PathOf(hit) : "nothing");
+    if (!inside)
+        return "cannot scroll " + path + ": covered by " + (hit ? UiControlPath::PathOf(hit) : "nothing");
     float stroke = std::max(view.size.y * kStrokeShare, scroll->dragThreshold);
     for (float left = static_cast<float>(*dy); std::fabs(left) >= 1;) {
         float step = std::clamp(left, -stroke, stroke);
@@ -207,7 +208,8 @@ std::string UiConsole::Windows() {
         const auto* canvas = layer ? layer->GetComponent<engine::Canvas>() : nullptr;
         open.push_back({{canvas ? canvas->sortingOrder : 0, go ? go->GetSiblingIndex() : 0}, name});
     }
-    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(open.begin(), open.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string out;
     for (const auto& [order, name] : open) out += (out.empty() ? "" : " ") + name;
     return out.empty() ? "(none)" : out;
@@ -216,7 +218,8 @@ std::string UiConsole::Windows() {
 std::string UiConsole::Fading() {
     std::string out;
     for (const auto& [name, window] : WindowMgr::Instance().allList)
-        if (window && !window->hasOpen && window->gameObject()->ActiveInHierarchy()) out += (out.empty() ? "" : " ") + name;
+        if (window && !window->hasOpen && window->gameObject()->ActiveInHierarchy())
+            out += (out.empty() ? "" : " ") + name;
     return out.empty() ? "(none)" : out;
 }
 

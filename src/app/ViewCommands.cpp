@@ -28,11 +28,15 @@ namespace {
 
 using Answer = std::optional<std::string>;
 
-FactoryView* Current() { return FactoryViewMgr::Exists() ? FactoryViewMgr::Instance().CurrentView() : nullptr; }
+FactoryView* Current() {
+    return FactoryViewMgr::Exists() ? FactoryViewMgr::Instance().CurrentView() : nullptr;
+}
 
 bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
 
-std::string TextOf(const engine::Text* text) { return text ? engine::ShownText::Of(text->text) : std::string(); }
+std::string TextOf(const engine::Text* text) {
+    return text ? engine::ShownText::Of(text->text) : std::string();
+}
 
 Answer CanPayOf(const engine::Component* button) {
     const PriceButton* price = PriceButton::Of(button ? button->gameObject() : nullptr);
@@ -82,17 +86,20 @@ std::string SkipText(const FactoryUI& ui) {
 Answer ViewQuery(const std::string& rest) {
     if (rest.starts_with("floor.")) return FloorReading(rest.substr(6));
     FactoryView* view = Current();
-    if (rest == "factory.unlocktext") return view ? std::optional(UnlockText(*view->FactoryUI)) : std::nullopt;
+    if (rest == "factory.unlocktext")
+        return view ? std::optional(UnlockText(*view->FactoryUI)) : std::nullopt;
     if (rest == "factory.canpay" && view) {
         const FactoryUI& ui = *view->FactoryUI;
         if (Shown(ui.BuildingPermitPending)) return CanPayOf(ui.btnSkip);
         return CanPayOf(Shown(ui.Lock) ? ui.btnUnlock : ui.btnBuilding);
     }
     if (rest == "factory.skiptext") return view ? std::optional(SkipText(*view->FactoryUI)) : std::nullopt;
-    if (rest == "factory.income") return view ? std::optional(TextOf(view->FactoryCollectUI->txtEarn)) : std::nullopt;
+    if (rest == "factory.income")
+        return view ? std::optional(TextOf(view->FactoryCollectUI->txtEarn)) : std::nullopt;
     if (rest == "goods") return std::to_string(view ? view->finishList.size() : 0);
     if (rest == "refused") {
-        const AnimalMergeInput* input = CameraViewMgr::Exists() ? CameraViewMgr::Instance().MergeInput() : nullptr;
+        const AnimalMergeInput* input =
+            CameraViewMgr::Exists() ? CameraViewMgr::Instance().MergeInput() : nullptr;
         return std::to_string(input ? input->refusedDrops : 0);
     }
     if (rest == "slide") return std::string(FactoryViewMgr::Instance().InChange() ? "true" : "false");
@@ -102,8 +109,6 @@ Answer ViewQuery(const std::string& rest) {
     }
     return std::nullopt;
 }
-
-
 
 // The in-world button a tap argument names, or an error line.
 std::variant<engine::GameObject*, std::string> ResolveTap(const std::string& arg) {
@@ -118,9 +123,11 @@ std::variant<engine::GameObject*, std::string> ResolveTap(const std::string& arg
         return std::string("error: usage: tap factory/unlock|skip-ad|skip-diamond");
     }
     auto slash = arg.find('/');
-    auto id = ConsoleFormat::ParseInt(std::string_view(arg).substr(6, slash == std::string::npos ? 0 : slash - 6));
+    auto id =
+        ConsoleFormat::ParseInt(std::string_view(arg).substr(6, slash == std::string::npos ? 0 : slash - 6));
     std::string action = slash == std::string::npos ? "" : arg.substr(slash + 1);
-    if (!id || (action != "upgrade" && action != "reset")) return std::string("error: usage: tap floor:ID/upgrade|reset");
+    if (!id || (action != "upgrade" && action != "reset"))
+        return std::string("error: usage: tap floor:ID/upgrade|reset");
     FloorView* floor = view->GetFloorViewWithID(*id);
     if (!floor) return "error: floor " + std::to_string(*id) + " is not shown";
     return Control(action == "upgrade" ? floor->floorUI->btnUpgrade : floor->floorUI->btnReset);
@@ -141,7 +148,8 @@ std::string TapWorld(GameHost& host, const std::string& arg) {
     auto at = WorldPoint::ScreenPointOf(control);
     if (!at) return "cannot tap " + arg + ": it is off screen";
     auto& platform = host.Platform();
-    if (ReceiverOf(platform.hitTester.Raycast(*at)) != control) return "cannot tap " + arg + ": something covers it";
+    if (ReceiverOf(platform.hitTester.Raycast(*at)) != control)
+        return "cannot tap " + arg + ": something covers it";
     MsgTipWindow* tips = MsgTipWindow::Instance();
     int before = tips ? tips->shownCount : 0;
     platform.pointer.Press(*at);
@@ -157,6 +165,8 @@ std::string TapWorld(GameHost& host, const std::string& arg) {
 void ViewCommands::Register(Console& console, GameHost& host) {
     console.AddTapRoute("floor:", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
     console.AddTapRoute("factory/", [&host](const Console::Args& a) { return TapWorld(host, a.at(0)); });
-    console.AddQuery("view", ".floor.ID.level|cost|stars|income|lit|canpay, .factory.unlocktext|income|canpay, .goods, .slide, .portal, .refused",
+    console.AddQuery("view",
+                     ".floor.ID.level|cost|stars|income|lit|canpay, .factory.unlocktext|income|canpay, "
+                     ".goods, .slide, .portal, .refused",
                      "what the factory scene shows", ViewQuery);
 }

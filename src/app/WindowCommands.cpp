@@ -10,7 +10,8 @@ void WindowCommands::Register(Console& console, GameHost& host) {
                        [&host](const Console::Args& a) {
                            if (a.size() != 1) return std::string("error: usage: screenshot FILE");
                            engine::SdlPlatform* window = host.Window();
-                           if (!window) return std::string("error: screenshot needs a window (console --window)");
+                           if (!window)
+                               return std::string("error: screenshot needs a window (console --window)");
                            return window->Screenshot(a[0]) ? std::string("ok")
                                                            : "error: cannot write " + a[0];
                        });
@@ -20,8 +21,10 @@ void WindowCommands::Register(Console& console, GameHost& host) {
                      [&host](const std::string& rest) -> std::optional<std::string> {
                          const engine::SdlPlatform* window = host.Window();
                          if (rest == "presented") return std::to_string(window ? window->Presented() : 0);
-                         if (rest == "coverage") return ConsoleFormat::Number(window ? window->Coverage() : 0);
-                         if (rest == "missingglyphs") return std::to_string(window ? window->MissingGlyphs() : 0);
+                         if (rest == "coverage")
+                             return ConsoleFormat::Number(window ? window->Coverage() : 0);
+                         if (rest == "missingglyphs")
+                             return std::to_string(window ? window->MissingGlyphs() : 0);
                          return std::nullopt;
                      });
 }

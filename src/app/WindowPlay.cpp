@@ -41,8 +41,8 @@ int Screenshot(const AppOptions& options, bool window) {
 // Another game holds the save: playing it here would mix two games into one file.
 int OfferToQuit(const std::string& message) {
     std::fprintf(stderr, "error: %s\n", message.c_str());
-    SDL_MessageBoxButtonData quit{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
-                                  "Quit"};
+    SDL_MessageBoxButtonData quit{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"};
     std::string text = message + ".";
     SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Barnstack", text.c_str(), 1, &quit, nullptr};
     int pressed = 0;

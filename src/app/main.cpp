@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
     cli.AddGameOptions(console);
     console.add_option("--script", o.script, "read commands from FILE instead of standard input")
         ->type_name("FILE");
-    console.add_flag("--strict", o.strict, "exit 1 when any line answers error: (a malformed command or reading)");
-    console.add_flag("--window", o.window, "draw the game (offscreen without a display) for `screenshot FILE`");
+    console.add_flag("--strict", o.strict,
+                     "exit 1 when any line answers error: (a malformed command or reading)");
+    console.add_flag("--window", o.window,
+                     "draw the game (offscreen without a display) for `screenshot FILE`");
     cli.AddSizeOptions(console);
 
     CLI::App& lint =
@@ -58,8 +60,11 @@ int main(int argc, char** argv) {
     exporting.add_option("--save", o.savePath, "the save file (default: $XDG_DATA_HOME/barnstack/save.db)")
         ->type_name("PATH");
     CLI::App& importing =
-        cli.Add("import", "replace the save by an exported text; the current save is backed up first", SaveCli::Import);
-    importing.add_option("source", o.importSource, "the text, or a file holding it")->type_name("TEXT|FILE")->required();
+        cli.Add("import", "replace the save by an exported text; the current save is backed up first",
+                SaveCli::Import);
+    importing.add_option("source", o.importSource, "the text, or a file holding it")
+        ->type_name("TEXT|FILE")
+        ->required();
     importing.add_option("--save", o.savePath, "the save file (default: $XDG_DATA_HOME/barnstack/save.db)")
         ->type_name("PATH");
 

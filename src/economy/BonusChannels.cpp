@@ -37,7 +37,9 @@ void BonusChannels::SetUseTimeDic(UseTimeQuery query) { H().useTime = std::move(
 
 float BonusChannels::GetProfit(ProfitType type) { return H().profit ? H().profit(type) : 0.0f; }
 float BonusChannels::GetTypeAddition(CEOSkillType type) { return H().addition ? H().addition(type) : 0.0f; }
-float BonusChannels::GetAchievementProfit(int world) { return H().achievement ? H().achievement(world) : 0.0f; }
+float BonusChannels::GetAchievementProfit(int world) {
+    return H().achievement ? H().achievement(world) : 0.0f;
+}
 float BonusChannels::GetTotalMul() { return H().totalMul ? H().totalMul() : 1.0f; }
 BoostTimeList BonusChannels::GetUseTimeDic() {
     if (!H().useTime) return {};

@@ -12,9 +12,13 @@ public:
     using CardListener = std::function<void(int card)>;
 
     // A nest hatched an animal of `card`.
-    static void AddHatchListener(CardListener listener, const void* owner) { hatch_.Add(std::move(listener), owner); }
+    static void AddHatchListener(CardListener listener, const void* owner) {
+        hatch_.Add(std::move(listener), owner);
+    }
     // Two animals became one of `card`.
-    static void AddMergeListener(CardListener listener, const void* owner) { merge_.Add(std::move(listener), owner); }
+    static void AddMergeListener(CardListener listener, const void* owner) {
+        merge_.Add(std::move(listener), owner);
+    }
     static void RemoveListeners(const void* owner) {
         hatch_.RemoveOwner(owner);
         merge_.RemoveOwner(owner);

@@ -155,7 +155,8 @@ void FactoryInfo::OffTimeGain(std::int64_t offTime) {
     if (offTime <= 0 || FloorsPerSecondIncome <= 0) return;
     const OfflineMgr& offline = OfflineMgr::Instance();
     // The walk already weighs each boost by its running time: no second boost multiple.
-    SetCoin(m_coin + offline.CountBoostReward(FloorsPerSecondIncome, offTime) * offline.GetOffTimeRewardMul());
+    SetCoin(m_coin +
+            offline.CountBoostReward(FloorsPerSecondIncome, offTime) * offline.GetOffTimeRewardMul());
 }
 
 void FactoryInfo::UnlockAll() {

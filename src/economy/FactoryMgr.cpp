@@ -71,9 +71,7 @@ void FactoryMgr::InitMsg() {
     subscriptions_.Add(SendType::AnimalMerge, this, &FactoryMgr::AnimalMerge);
 }
 
-void FactoryMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void FactoryMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void FactoryMgr::Update() {
     float speedMul = GetBoostSpeedMul();
@@ -145,7 +143,9 @@ int FactoryMgr::GetNextFactoryID(bool isNext) const {
     return current && current->IsUnlock() ? c + 1 : 0;
 }
 
-FactoryInfo* FactoryMgr::GetNextFactory(bool isNext) const { return GetFacotryInfoFromID(GetNextFactoryID(isNext)); }
+FactoryInfo* FactoryMgr::GetNextFactory(bool isNext) const {
+    return GetFacotryInfoFromID(GetNextFactoryID(isNext));
+}
 
 int FactoryMgr::GetWorldID(int factoryID) const {
     const auto& worlds = ::RefWorld::cacheMap;

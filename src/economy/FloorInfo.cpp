@@ -39,12 +39,9 @@ FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(r
         KeepProgressAfterClockBack();
     }
     // A countdown started in an earlier run goes on: it is measured in wall-clock seconds.
-    if (m_level > 0)
-        State = FloorState::Unlock;
-    else if (m_unlockTime >= 1)
-        State = FloorState::WaitCutDown;
-    else
-        State = FloorState::Lock;
+    if (m_level > 0) State = FloorState::Unlock;
+    else if (m_unlockTime >= 1) State = FloorState::WaitCutDown;
+    else State = FloorState::Lock;
     if (RefFloor) FactoryType = RefFloor->FactoryType;
     SetStepLevel();
     RefreshProfit();
@@ -164,7 +161,8 @@ double FloorInfo::GetUpgradeCost() const {
     if (!RefFloor) return 0;
     CEOSkillType channel = GetFloorID() <= 5 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
     double ceo = 1.0 + BonusChannels::GetTypeAddition(channel);
-    return Money::Price(Pow10(FloorKey()) * 4.0 * RefFloor->GrindRate * 3.0 * m_level * ceo * CurPrestigeProfit);
+    return Money::Price(Pow10(FloorKey()) * 4.0 * RefFloor->GrindRate * 3.0 * m_level * ceo *
+                        CurPrestigeProfit);
 }
 
 bool FloorInfo::CanUpgrade() const {

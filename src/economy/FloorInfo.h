@@ -16,7 +16,7 @@ class RefFloor;
 // One floor of a factory: its level, prestige, animal and unlock countdown, every number of
 // the floor economy, and the floor's share of the per-frame production.
 class FloorInfo {
-  public:
+public:
     static constexpr float BASE_SPEED = 0.55f;
     static constexpr double BASE_DATA_MUL = 2.0;
     static constexpr double BASE_GAIN = 10.0;
@@ -124,7 +124,7 @@ class FloorInfo {
     float efficiencyMul = 1.0f;
     float revenueMul = 1.0f;
 
-  private:
+private:
     bool IsCurrentFactory() const;
     int FloorKey() const;
     int FactoryKey() const;

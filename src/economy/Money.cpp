@@ -46,7 +46,8 @@ std::string Money::ToText(double value) {
 
 void Money::ToText(double value, std::string& out) {
     char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, Round(Finite(value)), std::chars_format::fixed, 0);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, Round(Finite(value)), std::chars_format::fixed, 0);
     out.assign(buffer, result.ptr);
 }
 
@@ -59,6 +60,7 @@ double Money::Parse(std::string_view text) {
 double Money::Read(std::string_view key) {
     double value = Parse(LocalSave::GetString(key, "0"));
     if (value >= 0) return Round(value);
-    engine::Log::Error("stored amount " + std::string(key) + " is negative: " + std::to_string(value) + "; 0 is used");
+    engine::Log::Error("stored amount " + std::string(key) + " is negative: " + std::to_string(value) +
+                       "; 0 is used");
     return 0;
 }

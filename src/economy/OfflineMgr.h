@@ -11,7 +11,7 @@ class MsgArgs;
 // Earnings for the time the app was away: one stored stamp, driven by focus changes and the
 // autosave, a capped count of the seconds away, and the offer of the offline window.
 class OfflineMgr : public Singleton<OfflineMgr> {
-  public:
+public:
     const std::string OFFLINE_DATE_KEY = "OfflineDate";
 
     void Init();
@@ -37,7 +37,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     int showWindowTime = 60;
     float rewardMul = 0.1f;
 
-  private:
+private:
     friend class Singleton<OfflineMgr>;
     OfflineMgr() = default;
 

@@ -10,7 +10,7 @@ class FloorInfo;
 // One good on a floor's conveyor. Items come from the factory's pool and go back to it
 // when they arrive; they are never destroyed.
 class ProductInfo {
-  public:
+public:
     explicit ProductInfo(std::string sid) : SID(std::move(sid)) {}
     ProductInfo(const ProductInfo&) = delete;
     ProductInfo& operator=(const ProductInfo&) = delete;

@@ -29,7 +29,7 @@ public:
     void OnUpdate() {}
     bool IsCurNest() const;
 
-    float curTime = 0;  // progress gathered, in products
+    float curTime = 0;   // progress gathered, in products
     float maxTime = 30;  // progress needed to hatch
 
 private:

@@ -54,7 +54,9 @@ private:
         }
     };
 
-    static std::size_t IndexOf(T type) { return static_cast<std::size_t>(static_cast<std::underlying_type_t<T>>(type)); }
+    static std::size_t IndexOf(T type) {
+        return static_cast<std::size_t>(static_cast<std::underlying_type_t<T>>(type));
+    }
     const List* Find(T type) const;
     List& SnapshotOf(const List& list);
 

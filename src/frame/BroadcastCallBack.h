@@ -18,12 +18,14 @@ public:
     using Function = std::function<void(const MsgArgs&)>;
 
     template <typename T, typename C>
-        requires std::is_base_of_v<C, std::remove_cv_t<T>>
-    BroadcastCallBack(T* target, void (C::*method)(const MsgArgs&)) : BroadcastCallBack(static_cast<C*>(target), method, 0) {}
+    requires std::is_base_of_v<C, std::remove_cv_t<T>> BroadcastCallBack(T* target,
+                                                                         void (C::*method)(const MsgArgs&))
+        : BroadcastCallBack(static_cast<C*>(target), method, 0) {}
 
     template <typename T, typename C>
-        requires std::is_base_of_v<C, std::remove_cv_t<T>>
-    BroadcastCallBack(T* target, void (C::*method)(const MsgArgs&) const)
+    requires std::is_base_of_v<C, std::remove_cv_t<T>> BroadcastCallBack(T* target,
+                                                                         void (C::*method)(const MsgArgs&)
+                                                                             const)
         : BroadcastCallBack(static_cast<const C*>(target), method, 0) {}
 
     BroadcastCallBack(const void* owner, Function function);
@@ -60,7 +62,8 @@ private:
 
 template <typename C, typename M>
 BroadcastCallBack::BroadcastCallBack(C* target, M method, int)
-    : target_(const_cast<void*>(static_cast<const void*>(target))), ops_(MemberOps<std::remove_cv_t<C>, M>()) {
+    : target_(const_cast<void*>(static_cast<const void*>(target))),
+      ops_(MemberOps<std::remove_cv_t<C>, M>()) {
     static_assert(sizeof(M) <= sizeof(MethodBytes));
     std::memcpy(method_, &method, sizeof(M));
 }
@@ -78,7 +81,9 @@ const BroadcastCallBack::Ops* BroadcastCallBack::MemberOps() {
         [](const BroadcastCallBack& self, const MsgArgs& objs) {
             (static_cast<C*>(self.target_)->*MethodOf<C, M>(self))(objs);
         },
-        [](const BroadcastCallBack& a, const BroadcastCallBack& b) { return MethodOf<C, M>(a) == MethodOf<C, M>(b); },
+        [](const BroadcastCallBack& a, const BroadcastCallBack& b) {
+            return MethodOf<C, M>(a) == MethodOf<C, M>(b);
+        },
         [](const BroadcastCallBack& self) { return MethodOf<C, M>(self) != nullptr; },
     };
     return &ops;

@@ -21,10 +21,8 @@ public:
     ~BusSubscriptions() { Clear(); }
 
     template <typename T, typename M>
-        requires std::is_member_function_pointer_v<M>
-    void Add(SendType type, T* target, M method) {
-        Add(type, BroadcastCallBack(target, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    void Add(SendType type, T* target, M method) { Add(type, BroadcastCallBack(target, method)); }
     void Add(SendType type, const void* owner, BroadcastCallBack::Function function) {
         Add(type, BroadcastCallBack(owner, std::move(function)));
     }

@@ -77,7 +77,8 @@ void CoDelegator::Tick() {
     // Index walk: routines started meanwhile are appended and already had their first step.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i].get();
-        if (entry->frame && !entry->running && !entry->stopped && IsDue(entry->frame.promise().wait)) Step(*entry);
+        if (entry->frame && !entry->running && !entry->stopped && IsDue(entry->frame.promise().wait))
+            Step(*entry);
     }
     --busy_;
     Prune();
@@ -96,7 +97,8 @@ bool CoDelegator::IsDue(const RoutineWait& wait) const {
 }
 
 bool CoDelegator::EndedThisFrame(RoutineHandle handle) const {
-    return endedFrame_ == FrameNow() && std::find(endedIds_.begin(), endedIds_.end(), handle.id) != endedIds_.end();
+    return endedFrame_ == FrameNow() &&
+           std::find(endedIds_.begin(), endedIds_.end(), handle.id) != endedIds_.end();
 }
 
 void CoDelegator::Step(Entry& entry) {

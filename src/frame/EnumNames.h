@@ -51,15 +51,15 @@ constexpr std::array<std::string_view, N> SplitNames(std::string_view joined) {
 
 }  // namespace enum_names_detail
 
-#define BS_ENUM_NAMES(E, ...)                                                               \
-    template <>                                                                             \
-    struct EnumNameTable<E> {                                                               \
-        static constexpr auto values = [] {                                                 \
-            using enum E;                                                                   \
-            return std::array{__VA_ARGS__};                                                 \
-        }();                                                                                \
-        static constexpr auto names =                                                       \
-            enum_names_detail::SplitNames<values.size()>(std::string_view(#__VA_ARGS__));   \
+#define BS_ENUM_NAMES(E, ...)                                                             \
+    template <>                                                                           \
+    struct EnumNameTable<E> {                                                             \
+        static constexpr auto values = [] {                                               \
+            using enum E;                                                                 \
+            return std::array{__VA_ARGS__};                                               \
+        }();                                                                              \
+        static constexpr auto names =                                                     \
+            enum_names_detail::SplitNames<values.size()>(std::string_view(#__VA_ARGS__)); \
     }
 
 template <NamedEnum E>

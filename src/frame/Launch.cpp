@@ -19,7 +19,7 @@
 namespace {
 // While playing, the values written only on SaveGame are flushed this often (real seconds).
 constexpr double kAutosaveInterval = 1.0;
-}
+}  // namespace
 
 Launch& Launch::Create(engine::Scene& scene, LaunchSteps steps) {
     engine::GameObject* go = scene.CreateObject("Launch");

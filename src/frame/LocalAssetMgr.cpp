@@ -29,7 +29,8 @@ const engine::GameObject* LocalAssetMgr::Load_UIPrefab(const std::string& name) 
     return LoadTemplate(std::string(basic_ui) + "Prefab/" + name, "Failed Load_UIPrefab from ");
 }
 
-std::shared_ptr<const engine::Sprite> LocalAssetMgr::Load_UISprite(const std::string& pack, const std::string& name) {
+std::shared_ptr<const engine::Sprite> LocalAssetMgr::Load_UISprite(const std::string& pack,
+                                                                   const std::string& name) {
     // Panels ask again for sprites they already show whenever cash changes: no text is built.
     spritePath_.assign("Atlas/").append(pack).append("/").append(name);
     std::shared_ptr<const engine::Sprite> sprite;

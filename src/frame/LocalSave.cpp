@@ -10,7 +10,9 @@
 
 engine::ISettingsStore* LocalSave::Store(std::string_view operation, std::string_view key) {
     engine::ISettingsStore* store = engine::Services::Get().store;
-    if (!store) engine::Log::Error("error LocalSave " + std::string(operation) + " " + std::string(key) + ": no store");
+    if (!store)
+        engine::Log::Error("error LocalSave " + std::string(operation) + " " + std::string(key) +
+                           ": no store");
     return store;
 }
 
@@ -60,7 +62,9 @@ void LocalSave::SetTimeStamp(std::string_view key, std::int64_t value) {
     SetString(key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
-bool LocalSave::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
 
 void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
@@ -91,7 +95,8 @@ std::vector<LocalSave::BackupView> LocalSave::Backups() {
         engine::SaveFileReader::Result read = engine::SaveFileReader::Read(b.path);
         bool usable = read.status == engine::SaveFileReader::Status::Ok;
         std::string error = usable ? "" : read.error.empty() ? "it is gone" : read.error;
-        out.push_back({b.stamp, b.tier, usable ? std::move(read.entries) : std::vector<engine::StoreEntry>{}, error});
+        out.push_back(
+            {b.stamp, b.tier, usable ? std::move(read.entries) : std::vector<engine::StoreEntry>{}, error});
     }
     return out;
 }

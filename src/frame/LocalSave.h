@@ -41,9 +41,13 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     template <NamedEnum E>
-    static int GetInt(E key, int defaultValue = 0) { return GetInt(EnumKey(key), defaultValue); }
+    static int GetInt(E key, int defaultValue = 0) {
+        return GetInt(EnumKey(key), defaultValue);
+    }
     template <NamedEnum E>
-    static void SetInt(E key, int value) { SetInt(EnumKey(key), value); }
+    static void SetInt(E key, int value) {
+        SetInt(EnumKey(key), value);
+    }
 
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static void SetFloat(std::string_view key, float value);

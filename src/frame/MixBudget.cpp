@@ -11,7 +11,8 @@ float MixBudget::Admit(double now, const std::vector<float>& levels, float secon
     if (static_cast<int>(voices_.size()) >= voices) return 0;
     float room = kCeiling - music_ - (reward ? 0 : kRewardRoom);
     bool constant = levels.size() == 1;
-    auto blocks = constant ? static_cast<std::size_t>(std::max(1.0, std::ceil(seconds / kBlock))) : levels.size();
+    auto blocks =
+        constant ? static_cast<std::size_t>(std::max(1.0, std::ceil(seconds / kBlock))) : levels.size();
     float scale = 1;
     for (std::size_t j = 0; j < blocks; ++j) {
         float need = levels[constant ? 0 : j];

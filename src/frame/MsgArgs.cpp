@@ -24,7 +24,8 @@ void MsgArgs::LogMismatch(std::size_t index, std::string_view wanted) const {
     line += " objs[" + std::to_string(index) + "]: ";
     if (const MsgValue* value = At(index)) {
         line += KindName(*value);
-        if (value->Kind() == MsgKind::Pointer && value->Tag()) line += value->IsConstPointer() ? " const*" : "*";
+        if (value->Kind() == MsgKind::Pointer && value->Tag())
+            line += value->IsConstPointer() ? " const*" : "*";
         line += " read as ";
     } else {
         line += "missing (" + std::to_string(values_.size()) + " given), read as ";

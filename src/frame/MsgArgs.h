@@ -91,7 +91,8 @@ bool MsgArgs::Matches(const MsgValue& value) {
         using Pointee = std::remove_pointer_t<T>;
         if (value.Kind() != K::Pointer) return false;
         if (value.Tag() == nullptr) return true;
-        return value.Tag() == MsgTypeTagOf<Pointee>() && (std::is_const_v<Pointee> || !value.IsConstPointer());
+        return value.Tag() == MsgTypeTagOf<Pointee>() &&
+               (std::is_const_v<Pointee> || !value.IsConstPointer());
     } else {
         static_assert(std::is_class_v<T>, "read numbers as bool, int, int64_t, float or double");
         return value.Kind() == K::Object && value.Tag() == MsgTypeTagOf<T>();
@@ -129,7 +130,8 @@ bool MsgArgs::Is(std::size_t index) const {
 
 template <typename T>
 T MsgArgs::Get(std::size_t index) const {
-    static_assert(!std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>, "read text as std::string_view");
+    static_assert(!std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>,
+                  "read text as std::string_view");
     const MsgValue* value = At(index);
     if (value && Matches<T>(*value)) return Read<T>(*value);
     LogMismatch(index, Wanted<T>());

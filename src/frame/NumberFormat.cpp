@@ -66,7 +66,8 @@ Digits Significant(double magnitude) {
     Digits fast;
     if (FastFifteen(magnitude, fast)) return fast;
     char buf[48];
-    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kCustomDigits - 1);
+    auto r =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kCustomDigits - 1);
     return ToDigits(buf, r.ptr);
 }
 

@@ -19,12 +19,14 @@ class ObjectPool : public Singleton<ObjectPool> {
 public:
     void Init();
 
-    engine::GameObject* Get(const std::string& name, engine::GameObject* parentTrans, bool isResetPos = false);
+    engine::GameObject* Get(const std::string& name, engine::GameObject* parentTrans,
+                            bool isResetPos = false);
     engine::GameObject* Get(const std::string& name, bool isResetPos = false);
     engine::GameObject* Get(const std::string& path, const std::string& name, engine::GameObject* parentTrans,
                             bool isResetPos = false);
     engine::GameObject* Get(const std::string& path, const std::string& name, bool isResetPos = false);
-    // Without these, a literal name would pick the (name, bool) overload through a pointer-to-bool conversion.
+    // Without these, a literal name would pick the (name, bool) overload through a pointer-to-bool
+    // conversion.
     engine::GameObject* Get(const std::string& path, const char* name, engine::GameObject* parentTrans,
                             bool isResetPos = false) {
         return GetGO(path, name, parentTrans, isResetPos);
@@ -33,8 +35,8 @@ public:
         return Get(path, std::string(name), isResetPos);
     }
     // An empty path loads the template "Prefab/" + name, else "Prefab/" + path + "/" + name.
-    engine::GameObject* GetGO(const std::string& path, const std::string& name, engine::GameObject* parentTrans,
-                              bool isResetPos);
+    engine::GameObject* GetGO(const std::string& path, const std::string& name,
+                              engine::GameObject* parentTrans, bool isResetPos);
     void Recycle(engine::GameObject* o, bool isResetParent = false);
     // Frees every idle object (templates stay): what a factory left behind is not kept.
     void DestroyIdle();
@@ -53,7 +55,8 @@ private:
 
     const std::string& PooledName(const std::string& name);
     engine::GameObject* TakeIdle(const std::string& pooledName, engine::GameObject* parentTrans);
-    engine::GameObject* Create(const std::string& path, const std::string& key, engine::GameObject* parentTrans);
+    engine::GameObject* Create(const std::string& path, const std::string& key,
+                               engine::GameObject* parentTrans);
 
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> poolDic;
     std::map<std::string, const engine::GameObject*> GODic;

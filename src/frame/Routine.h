@@ -23,7 +23,9 @@ public:
         static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
         static void operator delete(void* frame, std::size_t size) { RoutineFrames::Free(frame, size); }
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         // Stays suspended at the end so that CoDelegator sees it is done and frees it.
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -42,7 +42,7 @@ void* RoutineFrames::Allocate(std::size_t size) {
     FreeLists* free = c < kClasses ? Lists() : nullptr;
     if (!free) return ::operator new(size);
     auto& list = (*free)[c];
-    if (list.empty()) return ::operator new(c * kStep);
+    if (list.empty()) return ::operator new(c* kStep);
     void* block = list.back();
     list.pop_back();
     return block;

@@ -9,9 +9,9 @@
 struct RoutineWait {
     enum class Kind { Frame, GameTime, RealTime, Routine };
     Kind kind = Kind::Frame;
-    std::int64_t frame = 0;       // frame count at suspension; every wait lasts past it
-    double until = 0;             // deadline in game or real seconds
-    RoutineHandle routine;        // the awaited routine
+    std::int64_t frame = 0;  // frame count at suspension; every wait lasts past it
+    double until = 0;        // deadline in game or real seconds
+    RoutineHandle routine;   // the awaited routine
 
     // A wait of `kind` starting now; the timed kinds end `seconds` of their time later.
     static RoutineWait Begin(Kind kind, float seconds = 0);

@@ -122,7 +122,8 @@ std::string SaveKeyCatalogue::Markdown() {
         "(`PRAGMA user_version`) that brought the key; a key is never renamed in place.\n\n"
         "| key | type | owner | since | what it holds |\n|---|---|---|---|---|\n";
     for (const Key& k : kKeys)
-        out += "| `" + std::string(k.pattern) + "` | " + std::string(TypeName(k.type)) + " | `" + std::string(k.owner) +
-               "` | " + std::to_string(k.since) + " | " + std::string(k.meaning) + " |\n";
+        out += "| `" + std::string(k.pattern) + "` | " + std::string(TypeName(k.type)) + " | `" +
+               std::string(k.owner) + "` | " + std::to_string(k.since) + " | " + std::string(k.meaning) +
+               " |\n";
     return out;
 }

@@ -15,7 +15,8 @@ void SaveNotice::Poll(bool onScreen) {
             waiting_.push_back(std::move(text));
         }
     }
-    if (std::string replaced = SaveReplacement::TakeNotice(); !replaced.empty()) waiting_.push_back(std::move(replaced));
+    if (std::string replaced = SaveReplacement::TakeNotice(); !replaced.empty())
+        waiting_.push_back(std::move(replaced));
     if (!onScreen || waiting_.empty()) return;
     for (const std::string& text : waiting_) MessageTip::Show(text);
     waiting_.clear();

@@ -26,7 +26,7 @@ public:
         Instance().BaseRegisterMsg(type, callback);
     }
     template <typename T, typename M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static void RegisterMsg(SendType type, T* target, M method) {
         RegisterMsg(type, BroadcastCallBack(target, method));
     }
@@ -39,7 +39,7 @@ public:
         Instance().BaseUnregisterMsg(type, callback);
     }
     template <typename T, typename M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static void UnregisterMsg(SendType type, T* target, M method) {
         UnregisterMsg(type, BroadcastCallBack(target, method));
     }

@@ -17,7 +17,8 @@ namespace {
 float Volume(float value) { return std::isnan(value) ? 1.0f : std::clamp(value, 0.0f, 1.0f); }
 
 NumberNotation StoredNotation() {
-    std::string name = LocalSave::GetString(SettingsMgr::NOTATION_KEY, NotationText::Name(NumberNotation::Suffix));
+    std::string name =
+        LocalSave::GetString(SettingsMgr::NOTATION_KEY, NotationText::Name(NumberNotation::Suffix));
     if (auto notation = NotationText::Parse(name)) return *notation;
     engine::Log::Error("unknown number notation \"" + name + "\", using suffix");
     return NumberNotation::Suffix;

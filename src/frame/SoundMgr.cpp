@@ -43,7 +43,8 @@ void SoundMgr::OnDestroy() {
 }
 
 void SoundMgr::OnSingletonAwake() {
-    if (!engine::Services::Get().audio) engine::Log::Warning("SoundMgr has no audio output, the game is silent");
+    if (!engine::Services::Get().audio)
+        engine::Log::Warning("SoundMgr has no audio output, the game is silent");
     bgSource = CreatePlayer("musicBg", true);
     soundSource = CreatePlayer("soundGo", false);
     fadeSource = CreatePlayer("musicFade", true);

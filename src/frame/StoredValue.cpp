@@ -6,7 +6,9 @@
 #include "frame/LocalSave.h"
 #include "platform/core/Log.h"
 
-int StoredValue::ReadInt(std::string_view key, int defaultValue) { return LocalSave::GetInt(key, defaultValue); }
+int StoredValue::ReadInt(std::string_view key, int defaultValue) {
+    return LocalSave::GetInt(key, defaultValue);
+}
 
 void StoredValue::LogOutOfRange(std::string_view key, long long value, long long safe) {
     engine::Log::Error("stored " + std::string(key) + " is out of range: " + std::to_string(value) + "; " +

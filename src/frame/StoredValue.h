@@ -18,11 +18,15 @@ public:
     // An int in [lo, hi]; outside it, the nearest bound.
     static int Int(std::string_view key, int defaultValue, int lo, int hi);
     // A level from 0 to `max`.
-    static int Level(std::string_view key, int max, int defaultValue = 0) { return Int(key, defaultValue, 0, max); }
+    static int Level(std::string_view key, int max, int defaultValue = 0) {
+        return Int(key, defaultValue, 0, max);
+    }
     // A count (adverts, minutes, hires, charges, clicks): never negative.
     static int Count(std::string_view key, int defaultValue = 0);
     // An animal card: 0 (none) to kMaxCard.
-    static int Card(std::string_view key, int defaultValue = 0) { return Int(key, defaultValue, 0, kMaxCard); }
+    static int Card(std::string_view key, int defaultValue = 0) {
+        return Int(key, defaultValue, 0, kMaxCard);
+    }
     // Seconds since 1970; outside [0, kMaxStamp] reads as 0 (never set).
     static std::int64_t Stamp(std::string_view key);
     // An enumeration stored as its int; a value without a member reads as `defaultValue`.

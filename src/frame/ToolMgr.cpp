@@ -121,7 +121,8 @@ std::string ToolMgr::GroupedNum(double num) const {
     num = Sane(num);
     if (std::fabs(num) >= 1e6) return ACNum(num);
     std::string digits = NumberFormat::Format(std::fabs(num), "0");
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return (num <= -0.5 ? "-" : "") + digits;
 }
 
@@ -215,15 +216,17 @@ engine::Color ToolMgr::HexToColor(std::string_view hex) {
     return {0, 0, 0, 0};
 }
 
-engine::Vec3 ToolMgr::GetPoint(engine::Vec3 startPoint, engine::Vec3 midPoint, engine::Vec3 endPoint, float t) {
+engine::Vec3 ToolMgr::GetPoint(engine::Vec3 startPoint, engine::Vec3 midPoint, engine::Vec3 endPoint,
+                               float t) {
     float u = 1 - t;
     return startPoint * (u * u) + midPoint * (2 * u * t) + endPoint * (t * t);
 }
 
-std::vector<engine::Vec3> ToolMgr::Bezier(engine::Vec3 startPoint, engine::Vec3 midPoint, engine::Vec3 endPoint,
-                                          float vertexCount) {
+std::vector<engine::Vec3> ToolMgr::Bezier(engine::Vec3 startPoint, engine::Vec3 midPoint,
+                                          engine::Vec3 endPoint, float vertexCount) {
     std::vector<engine::Vec3> points;
-    for (int i = 0; i < vertexCount; ++i) points.push_back(GetPoint(startPoint, midPoint, endPoint, i / vertexCount));
+    for (int i = 0; i < vertexCount; ++i)
+        points.push_back(GetPoint(startPoint, midPoint, endPoint, i / vertexCount));
     if (!points.empty()) points.back() = endPoint;
     return points;
 }
@@ -232,7 +235,8 @@ std::vector<engine::Vec2> ToolMgr::GetCirclePoint(engine::Vec2 center, float r, 
     std::vector<engine::Vec2> points;
     for (int k = 0; k < count; ++k) {
         double a = k * 360.0 / count * kDegToRad;
-        points.push_back({center.x + static_cast<float>(std::sin(a)) * r, center.y + static_cast<float>(std::cos(a)) * r});
+        points.push_back(
+            {center.x + static_cast<float>(std::sin(a)) * r, center.y + static_cast<float>(std::cos(a)) * r});
     }
     return points;
 }
@@ -245,11 +249,14 @@ engine::Vec3 ToolMgr::GetRotPos(engine::Vec3 pos1, engine::Vec3 centerPos, float
     return {d.x * c - d.y * s + centerPos.x, d.x * s + d.y * c + centerPos.y, centerPos.z};
 }
 
-std::optional<engine::Vec3> ToolMgr::RayToPoint(engine::Vec2, float, std::string_view, const engine::Camera*) const {
+std::optional<engine::Vec3> ToolMgr::RayToPoint(engine::Vec2, float, std::string_view,
+                                                const engine::Camera*) const {
     return std::nullopt;
 }
 
-std::optional<engine::Vec3> ToolMgr::WorldPosToUI(engine::Vec3, const engine::Camera*) const { return std::nullopt; }
+std::optional<engine::Vec3> ToolMgr::WorldPosToUI(engine::Vec3, const engine::Camera*) const {
+    return std::nullopt;
+}
 
 engine::Vec2 ToolMgr::ScreenToUI(engine::Vec2 screenPos) const {
     engine::Vec2 screen = ScreenSize();

@@ -70,9 +70,10 @@ public:
     static std::string ColorToHex(engine::Color color);
     static engine::Color HexToColor(std::string_view hex);
 
-    static engine::Vec3 GetPoint(engine::Vec3 startPoint, engine::Vec3 midPoint, engine::Vec3 endPoint, float t);
-    static std::vector<engine::Vec3> Bezier(engine::Vec3 startPoint, engine::Vec3 midPoint, engine::Vec3 endPoint,
-                                            float vertexCount);
+    static engine::Vec3 GetPoint(engine::Vec3 startPoint, engine::Vec3 midPoint, engine::Vec3 endPoint,
+                                 float t);
+    static std::vector<engine::Vec3> Bezier(engine::Vec3 startPoint, engine::Vec3 midPoint,
+                                            engine::Vec3 endPoint, float vertexCount);
     static std::vector<engine::Vec2> GetCirclePoint(engine::Vec2 center, float r, int count);
     static engine::Vec3 GetRotPos(engine::Vec3 pos1, engine::Vec3 centerPos, float angle, bool yAxis = true);
 

@@ -15,7 +15,9 @@
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!s.empty() && space(s.front())) s.remove_prefix(1);
     while (!s.empty() && space(s.back())) s.remove_suffix(1);
     return s;
@@ -42,7 +44,8 @@ bool ParseFinite(std::string_view str, double& value, const char*& failure) {
     if (!Normalise(Trim(str), digits)) return false;
     const char* end = digits.data() + digits.size();
     auto r = std::from_chars(digits.data(), end, value, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) failure = "Value was either too large or too small for a Double.";
+    if (r.ec == std::errc::result_out_of_range)
+        failure = "Value was either too large or too small for a Double.";
     if (r.ec != std::errc() || r.ptr != end) return false;
     if (!std::isfinite(value)) {
         failure = "Value is not a finite number.";
@@ -90,22 +93,25 @@ void Util::SetText(engine::Text* text, float str) {
 
 void Util::SetText(engine::Text* text, std::chrono::year_month_day str) {
     if (!text) return;
-    text->text = std::to_string(static_cast<int>(str.year())) + "-" + std::to_string(static_cast<unsigned>(str.month())) +
-                 "-" + std::to_string(static_cast<unsigned>(str.day()));
+    text->text = std::to_string(static_cast<int>(str.year())) + "-" +
+                 std::to_string(static_cast<unsigned>(str.month())) + "-" +
+                 std::to_string(static_cast<unsigned>(str.day()));
 }
 
 void Util::SetExpandActive(engine::GameObject* go, bool isActive) {
     if (go && go->ActiveSelf() != isActive) go->SetActive(isActive);
 }
 
-void Util::SetSprite(engine::Image* image, const std::string& spriteName, const std::string& atlasName, bool setNative) {
+void Util::SetSprite(engine::Image* image, const std::string& spriteName, const std::string& atlasName,
+                     bool setNative) {
     if (!image) return;
     image->sprite = LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName);
     if (!image->sprite) engine::Log::Error("Sprite is null " + atlasName + "/" + spriteName);
     if (setNative) image->SetNativeSize();
 }
 
-void Util::SetSprite(engine::SpriteRenderer* sr, const std::string& spriteName, const std::string& atlasName) {
+void Util::SetSprite(engine::SpriteRenderer* sr, const std::string& spriteName,
+                     const std::string& atlasName) {
     if (!sr) return;
     sr->sprite = LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName);
     if (!sr->sprite) engine::Log::Error("Sprite is null " + atlasName + "/" + spriteName);
@@ -149,7 +155,9 @@ void Util::RemoveListener(engine::EventTrigger* eventTrigger, engine::EventTrigg
 
 void Util::ReportMissingControl(const engine::GameObject* obj, std::string_view path, bool childFound) {
     std::string where = obj->Name();
-    for (const engine::GameObject* up = obj->Parent(); up; up = up->Parent()) where = up->Name() + "/" + where;
-    engine::Log::Error(std::string(childFound ? "control without the wanted component: " : "missing control: ") +
-                       std::string(path) + " in " + where);
+    for (const engine::GameObject* up = obj->Parent(); up; up = up->Parent())
+        where = up->Name() + "/" + where;
+    engine::Log::Error(
+        std::string(childFound ? "control without the wanted component: " : "missing control: ") +
+        std::string(path) + " in " + where);
 }

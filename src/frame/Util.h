@@ -34,7 +34,8 @@ public:
         return static_cast<I>(value);
     }
 
-    static void SetTextFormat(engine::Text* text, std::string_view str, std::initializer_list<FormatArg> objs);
+    static void SetTextFormat(engine::Text* text, std::string_view str,
+                              std::initializer_list<FormatArg> objs);
     static void SetText(engine::Text* text, float str);
     // "2024-1-6": year, month and day without leading zeros.
     static void SetText(engine::Text* text, std::chrono::year_month_day str);
@@ -53,8 +54,8 @@ public:
     static void SetExpandActive(engine::GameObject* go, bool isActive);
 
     // Sprite from the atlas; a missing one logs an error and is assigned all the same.
-    static void SetSprite(engine::Image* image, const std::string& spriteName, const std::string& atlasName = "UI",
-                          bool setNative = false);
+    static void SetSprite(engine::Image* image, const std::string& spriteName,
+                          const std::string& atlasName = "UI", bool setNative = false);
     static void SetSprite(engine::SpriteRenderer* sr, const std::string& spriteName,
                           const std::string& atlasName = "UI");
 
@@ -74,7 +75,8 @@ public:
     // Adds `action` to the trigger's entry for `eventType`; the id removes it again.
     static int AddListener(engine::EventTrigger* eventTrigger, engine::EventTriggerType eventType,
                            engine::EventTrigger::Listeners::Callback action, const void* owner = nullptr);
-    static void RemoveListener(engine::EventTrigger* eventTrigger, engine::EventTriggerType eventType, int id);
+    static void RemoveListener(engine::EventTrigger* eventTrigger, engine::EventTriggerType eventType,
+                               int id);
 };
 
 template <typename T>

@@ -30,9 +30,7 @@ void AchievementMgr::InitMsg() {
     subscriptions_.Add(SendType::AddAchievement, this, &AchievementMgr::OnAddAchievement);
 }
 
-void AchievementMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void AchievementMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void AchievementMgr::InitDic() {
     infoDic.Clear();

@@ -23,9 +23,7 @@ void BoostMgr::InitMsg() {
     subscriptions_.Add(SendType::OfflineTimeGain, this, &BoostMgr::OnOfflineTimeGain);
 }
 
-void BoostMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void BoostMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void BoostMgr::Update() {
     const engine::FrameClock* clock = engine::Services::Get().clock;
@@ -63,7 +61,8 @@ void BoostMgr::InitList() {
     infoList.clear();
     timerList.clear();
     for (const auto& [index, row] : RefBoost::cacheMap) infoList.push_back(std::make_unique<BoostInfo>(*row));
-    for (BoostType type : EnumNameTable<BoostType>::values) timerList.push_back(std::make_unique<BoostTimer>(type));
+    for (BoostType type : EnumNameTable<BoostType>::values)
+        timerList.push_back(std::make_unique<BoostTimer>(type));
 }
 
 void BoostMgr::SetTotalMul() {

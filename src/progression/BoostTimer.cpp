@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"

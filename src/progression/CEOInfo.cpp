@@ -35,8 +35,8 @@ void CEOInfo::ReadSkills() {
         int key = 0;
         auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), key);
         if (ec != std::errc() || end != piece.data() + piece.size()) {
-            engine::Log::Error("RefCEO " + std::to_string(refCEO.Index) + " skill is not a number: " +
-                               std::string(piece));
+            engine::Log::Error("RefCEO " + std::to_string(refCEO.Index) +
+                               " skill is not a number: " + std::string(piece));
             continue;
         }
         if (const RefCEOSkill* skill = RefCEOSkill::GetRef(key)) skillList.push_back(skill);
@@ -62,7 +62,9 @@ void CEOInfo::Upgrade(bool free) {
     Send::SendMsg(SendType::CEOUpgrade);
 }
 
-float CEOInfo::GetSkillAddition(const RefCEOSkill& skill) const { return skill.Add * static_cast<float>(m_lv); }
+float CEOInfo::GetSkillAddition(const RefCEOSkill& skill) const {
+    return skill.Add * static_cast<float>(m_lv);
+}
 
 const std::string& CEOInfo::GetName() const { return refCEO.Name; }
 

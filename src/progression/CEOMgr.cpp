@@ -12,7 +12,8 @@
 void CEOMgr::Init() {
     m_hireCount = StoredValue::Count(HIRE_CEO_COUNT_KEY);
     InitList();
-    BonusChannels::SetTypeAddition([](CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); });
+    BonusChannels::SetTypeAddition(
+        [](CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); });
     // Registered before the factory registry's handler, so the sums are fresh when it re-reads them.
     InitMsg();
 }
@@ -52,7 +53,9 @@ double CEOMgr::GetHireCost(int buidingID) const {
     return HIRE_PRICE_STEP * n;
 }
 
-bool CEOMgr::CanHire(int buidingID) const { return GetHireCost(buidingID) <= CurrencyMgr::Instance().Diamond(); }
+bool CEOMgr::CanHire(int buidingID) const {
+    return GetHireCost(buidingID) <= CurrencyMgr::Instance().Diamond();
+}
 
 bool CEOMgr::HasCEOLock() const {
     for (const auto& info : infoList)
@@ -85,7 +88,8 @@ CEOInfo* CEOMgr::ChooseHire(const std::vector<CEOInfo*>& candidates) const {
         sum += info->refCEO.Probability;
     }
     if (sum <= 0) return candidates.back();
-    return candidates[WeightedPick(weights, ToolMgr::RangeWithMax(1, static_cast<int>(std::min<std::int64_t>(sum, INT_MAX))))];
+    return candidates[WeightedPick(
+        weights, ToolMgr::RangeWithMax(1, static_cast<int>(std::min<std::int64_t>(sum, INT_MAX))))];
 }
 
 std::size_t CEOMgr::WeightedPick(const std::vector<int>& weights, int r) {

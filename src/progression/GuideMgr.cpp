@@ -59,20 +59,13 @@ void GuideMgr::Skip() {
 
 std::string GuideMgr::Caption() const {
     switch (static_cast<GuideType>(m_guideID)) {
-        case GuideType::MoveAnimal:
-            return "Drag the hen onto the floor";
-        case GuideType::MergeAnimal:
-            return "Drop a hen on a hen like it to merge them";
-        case GuideType::Collect:
-            return "Tap COLLECT to turn the eggs' coins into cash";
-        case GuideType::Upgrade:
-            return "Upgrade the floor: it earns more";
-        case GuideType::UnlockFloor:
-            return "Build the next floor";
-        case GuideType::StaffFloor:
-            return "Put a hen on the new floor";
-        default:
-            return {};
+        case GuideType::MoveAnimal: return "Drag the hen onto the floor";
+        case GuideType::MergeAnimal: return "Drop a hen on a hen like it to merge them";
+        case GuideType::Collect: return "Tap COLLECT to turn the eggs' coins into cash";
+        case GuideType::Upgrade: return "Upgrade the floor: it earns more";
+        case GuideType::UnlockFloor: return "Build the next floor";
+        case GuideType::StaffFloor: return "Put a hen on the new floor";
+        default: return {};
     }
 }
 
@@ -107,7 +100,8 @@ void GuideMgr::CheckCurGuide() {
 }
 
 FloorInfo* GuideMgr::GuideFloor(int index) {
-    FactoryInfo* factory = FactoryMgr::Exists() ? FactoryMgr::Instance().GetFacotryInfoFromID(kGuideFactoryID) : nullptr;
+    FactoryInfo* factory =
+        FactoryMgr::Exists() ? FactoryMgr::Instance().GetFacotryInfoFromID(kGuideFactoryID) : nullptr;
     return factory ? factory->GetFloorInfoFromID(index) : nullptr;
 }
 
@@ -118,14 +112,10 @@ bool GuideMgr::StepDone(GuideType step) const {
     bool built = second->State != FloorState::Lock;
     switch (step) {
         case GuideType::Collect:
-        case GuideType::Upgrade:
-            return first->Level() > 1 || built;
-        case GuideType::UnlockFloor:
-            return built;
-        case GuideType::StaffFloor:
-            return second->CardID() != 0;
-        default:
-            return false;
+        case GuideType::Upgrade: return first->Level() > 1 || built;
+        case GuideType::UnlockFloor: return built;
+        case GuideType::StaffFloor: return second->CardID() != 0;
+        default: return false;
     }
 }
 

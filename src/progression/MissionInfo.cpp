@@ -95,14 +95,10 @@ void MissionInfo::CompleteMission() {
 std::string MissionInfo::GetDesc() const {
     if (missionData) return missionData->refMission.Desc;
     switch (m_type) {
-        case ::MissionType::PlayTime:
-            return "Play for {0}m";
-        case ::MissionType::Earn:
-            return "Earn {0} cash";
-        case ::MissionType::Spend:
-            return "Spend {0} cash";
-        default:
-            return "";
+        case ::MissionType::PlayTime: return "Play for {0}m";
+        case ::MissionType::Earn: return "Earn {0} cash";
+        case ::MissionType::Spend: return "Spend {0} cash";
+        default: return "";
     }
 }
 

@@ -25,9 +25,7 @@ void MissionMgr::InitMsg() {
     subscriptions_.Add(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
 }
 
-void MissionMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void MissionMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void MissionMgr::InitList() {
     curMissionList.clear();

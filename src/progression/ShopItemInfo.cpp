@@ -54,17 +54,11 @@ bool ShopItemInfo::CanUnLock() const {
 
 bool ShopItemInfo::CheckCondition() const {
     switch (refShop.UnLockType) {
-        case UnLockType::None:
-            return true;
-        case UnLockType::Gold:
-            return CurrencyMgr::Instance().Gold() >= refShop.Param;
-        case UnLockType::Task:
-            return TaskMgr::Instance().TaskHasComplete(refShop.Param);
-        case UnLockType::Diamond:
-            return CurrencyMgr::Instance().Diamond() >= refShop.Param;
-        default:
-            LogUndefined(refShop);
-            return false;
+        case UnLockType::None: return true;
+        case UnLockType::Gold: return CurrencyMgr::Instance().Gold() >= refShop.Param;
+        case UnLockType::Task: return TaskMgr::Instance().TaskHasComplete(refShop.Param);
+        case UnLockType::Diamond: return CurrencyMgr::Instance().Diamond() >= refShop.Param;
+        default: LogUndefined(refShop); return false;
     }
 }
 
@@ -75,15 +69,9 @@ void ShopItemInfo::UnLock() {
     }
     if (refShop.UnLockType == UnLockType::Diamond) CurrencyMgr::Instance().MinusDiamond(refShop.Param);
     switch (refShop.ItemType) {
-        case ItemType::Boost:
-            GrantBoost();
-            break;
-        case ItemType::TimeWarp:
-            GrantTimeWarp();
-            break;
-        default:
-            RememberClaim();
-            break;
+        case ItemType::Boost: GrantBoost(); break;
+        case ItemType::TimeWarp: GrantTimeWarp(); break;
+        default: RememberClaim(); break;
     }
     if (ChargesNothing()) RememberClaim();
     Send::SendMsg(SendType::UnLockItemSuccess, itemState);
@@ -109,19 +97,14 @@ UnLockItemResult ShopItemInfo::TryUnLockItem() {
 
 std::string ShopItemInfo::GetDesc() const {
     switch (refShop.UnLockType) {
-        case UnLockType::None:
-            return refShop.Desc;
-        case UnLockType::Gold:
-            return Format(refShop.Desc, {refShop.Param});
+        case UnLockType::None: return refShop.Desc;
+        case UnLockType::Gold: return Format(refShop.Desc, {refShop.Param});
         case UnLockType::Task: {
             const RefTask* task = RefTask::GetRef(refShop.Param);
             return task ? Format(refShop.Desc, {task->Condition}) : refShop.Desc;
         }
-        case UnLockType::Diamond:
-            return {};
-        default:
-            LogUndefined(refShop);
-            return {};
+        case UnLockType::Diamond: return {};
+        default: LogUndefined(refShop); return {};
     }
 }
 
@@ -140,13 +123,9 @@ std::string ShopItemInfo::GetProgress() const {
             }
             return marked(task->CurValue(), task->refTask.Condition);
         }
-        case UnLockType::Gold:
-            return marked(CurrencyMgr::Instance().Gold(), refShop.Param);
-        case UnLockType::None:
-            return {};
-        default:
-            LogUndefined(refShop);
-            return {};
+        case UnLockType::Gold: return marked(CurrencyMgr::Instance().Gold(), refShop.Param);
+        case UnLockType::None: return {};
+        default: LogUndefined(refShop); return {};
     }
 }
 

@@ -13,9 +13,7 @@ void ShopMgr::Init() {
     subscriptions_.Add(SendType::TaskComplete, this, &ShopMgr::OnTaskComplete);
 }
 
-void ShopMgr::Clear() {
-    subscriptions_.Clear();
-}
+void ShopMgr::Clear() { subscriptions_.Clear(); }
 
 void ShopMgr::InitList() {
     itemInfoDic.clear();

@@ -25,5 +25,6 @@ public:
 
     std::vector<SpinInfo> infoList;
     std::int64_t totalProbability = 0;
-    int lastPaid = 0;  // row Index of the last segment paid, for the console  // wide: table weights may add up past the largest int
+    int lastPaid = 0;  // row Index of the last segment paid, for the console  // wide: table weights may add
+                       // up past the largest int
 };

@@ -43,14 +43,18 @@ void StatsMgr::Init() {
     lastAdverts_ = AdvertCount();
     playSeconds_ = 0;
     EconomyEvents::RemoveListeners(this);
-    EconomyEvents::AddHatchListener([this](int card) {
-        Add(StatKind::animalsHatched, 1);
-        Raise(StatKind::highestCard, card);
-    }, this);
-    EconomyEvents::AddMergeListener([this](int card) {
-        Add(StatKind::animalsMerged, 1);
-        Raise(StatKind::highestCard, card);
-    }, this);
+    EconomyEvents::AddHatchListener(
+        [this](int card) {
+            Add(StatKind::animalsHatched, 1);
+            Raise(StatKind::highestCard, card);
+        },
+        this);
+    EconomyEvents::AddMergeListener(
+        [this](int card) {
+            Add(StatKind::animalsMerged, 1);
+            Raise(StatKind::highestCard, card);
+        },
+        this);
     LocalSave::RemoveCommitWriter(writerId_);
     writerId_ = LocalSave::AddCommitWriter([this] { WriteChanged(); });
     InitMsg();
@@ -71,9 +75,7 @@ void StatsMgr::InitMsg() {
     subscriptions_.Add(SendType::SaveGame, this, &StatsMgr::OnSaveGame);
 }
 
-void StatsMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void StatsMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void StatsMgr::Update() {
     const engine::FrameClock* clock = engine::Services::Get().clock;

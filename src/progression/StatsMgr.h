@@ -64,8 +64,8 @@ private:
     double lastDiamond_ = 0;
     std::int64_t lastAdverts_ = 0;
     double playSeconds_ = 0;  // the part of a second not stored yet
-    std::string key_;   // reused by Write
-    std::string text_;  // reused by Write
+    std::string key_;         // reused by Write
+    std::string text_;        // reused by Write
     int writerId_ = 0;
 
     BusSubscriptions subscriptions_;

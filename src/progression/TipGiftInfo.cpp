@@ -21,8 +21,7 @@ std::string TipGiftInfo::GetIconStr(bool, int factoryID) const {
     switch (map->FactoryType) {
         case FactoryType::Chicken:
         case FactoryType::Cow:
-        case FactoryType::Sheep:
-            return "Upgrade_Treasure";
+        case FactoryType::Sheep: return "Upgrade_Treasure";
     }
     return "chest_16";
 }

@@ -9,9 +9,7 @@ void TipGuide::InitMsg() {
     subscriptions_.Add(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
 }
 
-void TipGuide::ClearMsg() {
-    subscriptions_.Clear();
-}
+void TipGuide::ClearMsg() { subscriptions_.Clear(); }
 
 void TipGuide::InitDic() {
     for (const auto& [index, row] : RefTipGuide::cacheMap)

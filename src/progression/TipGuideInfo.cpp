@@ -84,11 +84,8 @@ bool TipGuideInfo::CheckCanUse() const {
             const FactoryInfo* factory = factories.GetFacotryInfoFromID(factories.CurFactoryID());
             return factory && factory->GetCanUpgradeCount() > 0;
         }
-        case TipGuideType::Research:
-            return ResearchReady() && ResearchReady()();
-        case TipGuideType::Farm:
-            return false;
-        default:
-            return true;
+        case TipGuideType::Research: return ResearchReady() && ResearchReady()();
+        case TipGuideType::Farm: return false;
+        default: return true;
     }
 }

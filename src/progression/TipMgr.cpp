@@ -22,9 +22,7 @@ void TipMgr::InitMsg() {
     subscriptions_.Add(SendType::ResearchRefresh, this, &TipMgr::UpgradeRefresh);
 }
 
-void TipMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void TipMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void TipMgr::Clear() {
     tipGift->Clear();

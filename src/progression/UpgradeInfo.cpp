@@ -42,7 +42,8 @@ UpgradeInfo::UpgradeInfo(const RefUpgrade& row) : refUpgrade(row) {
     m_Lv = StoredValue::Level(SaveKey(), std::max(0, refUpgrade.Max));
     double scale = 0;
     if (row.UpgradeType == UpgradeType::Common && !WorldScale(scale))
-        engine::Log::Warning("upgrade " + std::to_string(row.Index) + " has no world row; it cannot be bought");
+        engine::Log::Warning("upgrade " + std::to_string(row.Index) +
+                             " has no world row; it cannot be bought");
 }
 
 std::string UpgradeInfo::SaveKey() const {
@@ -72,18 +73,15 @@ bool UpgradeInfo::CanUpgrade() const {
     const CurrencyMgr& currency = CurrencyMgr::Instance();
     double scale = 0;
     switch (refUpgrade.UpgradeType) {
-        case UpgradeType::Common:
-            return WorldScale(scale) && GetCost() <= currency.Gold();
-        case UpgradeType::Epic:
-            return GetCost() <= currency.Diamond();
+        case UpgradeType::Common: return WorldScale(scale) && GetCost() <= currency.Gold();
+        case UpgradeType::Epic: return GetCost() <= currency.Diamond();
     }
     return false;
 }
 
 double UpgradeInfo::GetCost() const {
     switch (refUpgrade.UpgradeType) {
-        case UpgradeType::Common:
-            return GetCommonCost();
+        case UpgradeType::Common: return GetCommonCost();
         case UpgradeType::Epic:
             return static_cast<double>(static_cast<float>(refUpgrade.BaseCost) + refUpgrade.GrindRate * m_Lv);
     }
@@ -125,13 +123,11 @@ std::string UpgradeInfo::GetProfitStr(int _lv) const {
         case ProfitType::Efficiency:
         case ProfitType::Revenue:
         case ProfitType::GoldProduct:
-        case ProfitType::FreeCash:
-            return "+" + NumberFormat::Format(v, "0.#%");
+        case ProfitType::FreeCash: return "+" + NumberFormat::Format(v, "0.#%");
         case ProfitType::AutoCollectTime:
         case ProfitType::BoostTime:
             return "+" + RefLanguage::GetValueParam("{0} min", {General7(static_cast<float>(v))});
-        case ProfitType::ResearchCost:
-            return "-" + NumberFormat::Format(v, "0.#%");
+        case ProfitType::ResearchCost: return "-" + NumberFormat::Format(v, "0.#%");
     }
     return {};
 }
@@ -150,6 +146,4 @@ void UpgradeInfo::Upgrade(bool isFree) {
     Send::SendMsg(SendType::ResearchRefresh);
 }
 
-int UpgradeInfo::CanFreeUpgradeCount() const {
-    return IsUnLock() && !IsMax() && !CanUpgrade() ? 1 : 0;
-}
+int UpgradeInfo::CanFreeUpgradeCount() const { return IsUnLock() && !IsMax() && !CanUpgrade() ? 1 : 0; }

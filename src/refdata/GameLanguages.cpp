@@ -3,9 +3,9 @@
 namespace {
 
 constexpr GameLanguages::Language kLanguages[] = {
-    {"EN", "English", "English"},         {"CN", "ChineseSimplified", "简体中文"},
-    {"ES", "Spanish", "Español"},         {"PT", "Portuguese", "Português (Brasil)"},
-    {"DE", "German", "Deutsch"},          {"JA", "Japanese", "日本語"},
+    {"EN", "English", "English"}, {"CN", "ChineseSimplified", "简体中文"},
+    {"ES", "Spanish", "Español"}, {"PT", "Portuguese", "Português (Brasil)"},
+    {"DE", "German", "Deutsch"},  {"JA", "Japanese", "日本語"},
 };
 
 }  // namespace

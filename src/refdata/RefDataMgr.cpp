@@ -28,15 +28,15 @@ Routine RefDataMgr::Init() {
     // The language table first, so the loading screen reads its texts; the sign-in and task
     // tables join the game later in start-up, with their managers.
     std::array<Routine, 17> loads = {
-        Co_LoadGeneric(RefLanguage::cacheMap),
-        Co_LoadGeneric(RefFloor::cacheMap),       Co_LoadGeneric(RefProduct::cacheMap),
-        Co_LoadGeneric(RefUnits::cacheMap),       Co_LoadGeneric(RefWorld::cacheMap),
-        Co_LoadGeneric(RefMap::cacheMap),         Co_LoadGeneric(RefCEO::cacheMap),
-        Co_LoadGeneric(RefCEOSkill::cacheMap),    Co_LoadGeneric(RefBoost::cacheMap),
-        Co_LoadGeneric(RefShop::cacheMap),        Co_LoadGeneric(RefMission::cacheMap),
-        Co_LoadGeneric(RefSpin::cacheMap),        Co_LoadGeneric(RefUpgrade::cacheMap),
-        Co_LoadGeneric(RefAchievement::cacheMap), Co_LoadGeneric(RefTipGift::cacheMap),
-        Co_LoadGeneric(RefTipGuide::cacheMap),    Co_LoadGeneric(RefTipNews::cacheMap),
+        Co_LoadGeneric(RefLanguage::cacheMap), Co_LoadGeneric(RefFloor::cacheMap),
+        Co_LoadGeneric(RefProduct::cacheMap),  Co_LoadGeneric(RefUnits::cacheMap),
+        Co_LoadGeneric(RefWorld::cacheMap),    Co_LoadGeneric(RefMap::cacheMap),
+        Co_LoadGeneric(RefCEO::cacheMap),      Co_LoadGeneric(RefCEOSkill::cacheMap),
+        Co_LoadGeneric(RefBoost::cacheMap),    Co_LoadGeneric(RefShop::cacheMap),
+        Co_LoadGeneric(RefMission::cacheMap),  Co_LoadGeneric(RefSpin::cacheMap),
+        Co_LoadGeneric(RefUpgrade::cacheMap),  Co_LoadGeneric(RefAchievement::cacheMap),
+        Co_LoadGeneric(RefTipGift::cacheMap),  Co_LoadGeneric(RefTipGuide::cacheMap),
+        Co_LoadGeneric(RefTipNews::cacheMap),
     };
     for (Routine& load : loads) co_await CoDelegator::Instance().Coroutine(std::move(load));
     HandOverUnits();

@@ -23,7 +23,8 @@ std::string AchievementView::RewardText(const AchievementData& data) {
     const RefWorld* world = RefWorld::GetRef(data.refAchievement.WorldID);
     const RefMap* map = world ? RefMap::GetRef(world->StartFactory) : nullptr;
     std::string type(map ? EnumName(map->FactoryType) : "");
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // The profit adds to the world's floor gains: 0.1 reads "+10% chicken profit".
     std::string percent = NumberFormat::Format(data.refAchievement.Profit, "0.#%");
     return RefLanguage::GetValueParam("Reward: +{0} {1} profit", {percent, RefLanguage::GetValue(type)});
@@ -32,9 +33,11 @@ std::string AchievementView::RewardText(const AchievementData& data) {
 void AchievementView::Bind(engine::GameObject& row, AchievementData& data, AchievementWindow* window) {
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/txtDesc")) t->text = data.refAchievement.Desc;
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/Top/txtReward")) t->text = RewardText(data);
-    if (auto* fill = Util::GetChildControl<engine::Image>(&row, "BG/fillBg/fill")) fill->fillAmount = data.GetProgress();
+    if (auto* fill = Util::GetChildControl<engine::Image>(&row, "BG/fillBg/fill"))
+        fill->fillAmount = data.GetProgress();
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/fillBg/Text"))
-        t->text = ToolMgr::Instance().GroupedNum(data.CurValue()) + "/" + ToolMgr::Instance().GroupedNum(data.GetCondition());
+        t->text = ToolMgr::Instance().GroupedNum(data.CurValue()) + "/" +
+                  ToolMgr::Instance().GroupedNum(data.GetCondition());
     bool done = data.State() == AchievementState::Complete;
     Util::SetExpandActive(row.Find("BG/imgComplete"), done);
     Util::SetExpandActive(row.Find("BG/btnGet"), !done);

@@ -25,9 +25,12 @@ void AchievementWindow::OnPreOpen() {
     Util::SetExpandActive(completePanel, false);
     RefreshList();
     scrollDelay.Kill();
-    scrollDelay = DelayedCall::After(0, [this] {
-        if (circularScroll) circularScroll->ScrollToTop();
-    }, true);
+    scrollDelay = DelayedCall::After(
+        0,
+        [this] {
+            if (circularScroll) circularScroll->ScrollToTop();
+        },
+        true);
 }
 
 void AchievementWindow::RefreshList() {
@@ -47,10 +50,13 @@ void AchievementWindow::ShowComplete(const AchievementData& data) {
 
 void AchievementWindow::InitMsg() {
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
-    if (btnOK) btnOK->AddListener([this] {
-        Util::SetExpandActive(completePanel, false);
-        AdManager::Instance().ShowInterstitialAD();
-    }, this);
+    if (btnOK)
+        btnOK->AddListener(
+            [this] {
+                Util::SetExpandActive(completePanel, false);
+                AdManager::Instance().ShowInterstitialAD();
+            },
+            this);
 }
 
 void AchievementWindow::ClearMsg() {

@@ -27,7 +27,8 @@ void AdvertWindow::Watch(engine::IAdScreen* network) {
 
 void AdvertWindow::Follow() {
     bool showing = network_ && network_->Showing().has_value();
-    BaseWindow* window = WindowMgr::Instance().allList.count("AdvertWindow") || showing ? Instance() : nullptr;
+    BaseWindow* window =
+        WindowMgr::Instance().allList.count("AdvertWindow") || showing ? Instance() : nullptr;
     if (!window) return;
     if (showing && !window->hasOpen) WindowMgr::Instance().OpenWindow<AdvertWindow>();
     if (!showing && window->hasOpen) WindowMgr::Instance().CloseWindow<AdvertWindow>();
@@ -37,9 +38,12 @@ void AdvertWindow::InitMsg() {
     shown_ = false;
     Refresh();
     ticker_.Start([this](float) { Refresh(); }, true);
-    if (btnClose) btnClose->AddListener([] {
-        if (network_) network_->CloseEarly();
-    }, this);
+    if (btnClose)
+        btnClose->AddListener(
+            [] {
+                if (network_) network_->CloseEarly();
+            },
+            this);
 }
 
 void AdvertWindow::ClearMsg() {
@@ -59,6 +63,6 @@ void AdvertWindow::Refresh() {
     shownSeconds_ = seconds;
     if (txtTitle) txtTitle->text = rewarded ? "Rewarded advert" : "Advert";
     if (!txtTime) return;
-    txtTime->text = RefLanguage::GetValueParam(rewarded ? "Reward in {0} s\nClose now and get nothing" : "Closes in {0} s",
-                                               {seconds});
+    txtTime->text = RefLanguage::GetValueParam(
+        rewarded ? "Reward in {0} s\nClose now and get nothing" : "Closes in {0} s", {seconds});
 }

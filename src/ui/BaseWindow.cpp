@@ -85,7 +85,8 @@ engine::TweenHandle BaseWindow::PlayAnim(OpenAnimType type, bool opening) {
     bool fade = type == OpenAnimType::Alpha || type == OpenAnimType::ScaleAndAlpha;
     bool scale = type == OpenAnimType::Scale || type == OpenAnimType::ScaleAndAlpha;
     if (type == OpenAnimType::Custom) engine::Log::Error("未实现");
-    if (!tweens || type == OpenAnimType::None || type == OpenAnimType::Custom || (fade && !scale && !canvasGroup)) {
+    if (!tweens || type == OpenAnimType::None || type == OpenAnimType::Custom ||
+        (fade && !scale && !canvasGroup)) {
         FinishAnim(opening);
         return {};
     }

@@ -76,7 +76,8 @@ void BottomPanelProxy::OnOpen() {
 }
 
 void BottomPanelProxy::OnClose() {
-    for (engine::Button* b : {btnShop, btnMission, btnCollect, btnNext, btnPre, btnPortal, btnUpgrade, btnAchievement})
+    for (engine::Button* b :
+         {btnShop, btnMission, btnCollect, btnNext, btnPre, btnPortal, btnUpgrade, btnAchievement})
         if (b) b->RemoveListeners(this);
     subscriptions_.Clear();
 }

@@ -42,15 +42,18 @@ void CEOUpgradeWindow::Refresh() {
 
 void CEOUpgradeWindow::InitMsg() {
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
-    if (btnUpgrade) btnUpgrade->AddListener([this] {
-        if (!ceoInfo || ceoInfo->IsMax()) return;
-        if (!ceoInfo->CanUpgrade()) {
-            MessageTip::Show("Not much diamonds");
-            return;
-        }
-        ceoInfo->Upgrade(false);
-        Refresh();
-    }, this);
+    if (btnUpgrade)
+        btnUpgrade->AddListener(
+            [this] {
+                if (!ceoInfo || ceoInfo->IsMax()) return;
+                if (!ceoInfo->CanUpgrade()) {
+                    MessageTip::Show("Not much diamonds");
+                    return;
+                }
+                ceoInfo->Upgrade(false);
+                Refresh();
+            },
+            this);
 }
 
 void CEOUpgradeWindow::ClearMsg() {

@@ -12,10 +12,12 @@
 #include "ui/CEOSkillText.h"
 
 void CEOView::Bind(engine::GameObject& row, CEOInfo& info) {
-    if (!info.GetCEOIcon().empty()) Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/icon"), info.GetCEOIcon());
+    if (!info.GetCEOIcon().empty())
+        Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/icon"), info.GetCEOIcon());
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/Text")) t->text = info.GetName();
     Util::SetTextFormat(Util::GetChildControl<engine::Text>(&row, "BG/Text (1)"), "Lv {0}", {info.Lv()});
-    if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/Text (2)")) t->text = CEOSkillText::Lines(info);
+    if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/Text (2)"))
+        t->text = CEOSkillText::Lines(info);
     if (auto* t = Util::GetChildControl<engine::Text>(&row, "BG/btnCollect/txtCount"))
         t->text = ToolMgr::Instance().ACNum(info.GetCost(), false, 3);
     // The grey look of a price out of reach replaces the old cover. At the top level there is

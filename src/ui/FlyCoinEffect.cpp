@@ -38,7 +38,8 @@ engine::GameObject* FlyCoinEffect::Take() {
     return coin;
 }
 
-void FlyCoinEffect::Spawn(engine::Vec2 start, engine::Vec2 target, int count, const std::string& icon, float radius) {
+void FlyCoinEffect::Spawn(engine::Vec2 start, engine::Vec2 target, int count, const std::string& icon,
+                          float radius) {
     engine::TweenRunner* tweens = engine::Services::Get().tweens;
     GameRandom& random = GameRandom::Instance();
     for (int i = 0; i < std::min(count, kMaxCoins); ++i) {
@@ -53,14 +54,16 @@ void FlyCoinEffect::Spawn(engine::Vec2 start, engine::Vec2 target, int count, co
         float r = random.Range(0.0f, radius);
         engine::Vec3 spot{start.x + r * std::cos(angle), start.y + r * std::sin(angle), 0};
         engine::Ref<engine::GameObject> ref(coin);
-        tweens->DoLocalMove(coin, spot, kScatterTime).SetEase(engine::Ease::OutQuad).OnComplete([ref, target, tweens] {
-            if (!ref) return;
-            tweens->DoLocalMove(ref.get(), {target.x, target.y, 0}, kFlyTime)
-                .SetEase(engine::Ease::InQuad)
-                .OnComplete([ref] {
-                    if (ref) ref->SetActive(false);
-                });
-        });
+        tweens->DoLocalMove(coin, spot, kScatterTime)
+            .SetEase(engine::Ease::OutQuad)
+            .OnComplete([ref, target, tweens] {
+                if (!ref) return;
+                tweens->DoLocalMove(ref.get(), {target.x, target.y, 0}, kFlyTime)
+                    .SetEase(engine::Ease::InQuad)
+                    .OnComplete([ref] {
+                        if (ref) ref->SetActive(false);
+                    });
+            });
     }
 }
 

@@ -91,7 +91,8 @@ void FlyRewardProxy::Show() {
     // the plan keeps what it shows clear.
     if (caption) {
         caption->SetActive(!LocalSave::GetBool(CAPTION_SHOWN_KEY, false));
-        if (auto* text = caption->GetComponent<engine::Text>()) text->text = RefLanguage::GetValue("Tap for a bonus!");
+        if (auto* text = caption->GetComponent<engine::Text>())
+            text->text = RefLanguage::GetValue("Tap for a bonus!");
     }
     if (ItemGO) ItemGO->SetActive(true);
     Reset();
@@ -110,7 +111,8 @@ void FlyRewardProxy::Show() {
 void FlyRewardProxy::PickRepePos() {
     if (posList.size() < 2) return;
     engine::Vec3 next = repePos;
-    while (next == repePos) next = posList[static_cast<std::size_t>(ToolMgr::Range(0, static_cast<int>(posList.size())))];
+    while (next == repePos)
+        next = posList[static_cast<std::size_t>(ToolMgr::Range(0, static_cast<int>(posList.size())))];
     repePos = next;
 }
 
@@ -156,7 +158,8 @@ bool FlyRewardProxy::PlanClearPath(int side, bool straight) {
                           kStopTop - kStopStep * static_cast<float>(i / static_cast<int>(kStopX.size())), 0};
         if (!route_->OnScreen(stop)) continue;
         // The way in comes level from the screen's edge nearer the stop, at the stop's height.
-        engine::Vec3 here = straight ? engine::Vec3{stop.x < 0 ? -std::fabs(from.x) : std::fabs(from.x), stop.y, 0} : from;
+        engine::Vec3 here =
+            straight ? engine::Vec3{stop.x < 0 ? -std::fabs(from.x) : std::fabs(from.x), stop.y, 0} : from;
         // Clear first; then the side it swings to. The curve rocks within the route's margin.
         int score = 2 * route_->Hits({here, stop}) + (stop.x * static_cast<float>(side) < 0 ? 1 : 0);
         if (bestScore < 0 || score < bestScore) {
@@ -209,7 +212,8 @@ void FlyRewardProxy::Step() {
     std::vector<engine::Vec3> right{here, {edge, here.y, 0}};
     std::vector<engine::Vec3> left{here, {-edge, here.y, 0}};
     route_->Survey();
-    GetPath(FromLocal(here), FromLocal(route_->Hits(left) < route_->Hits(right) ? left.back() : right.back()), 5, path_);
+    GetPath(FromLocal(here), FromLocal(route_->Hits(left) < route_->Hits(right) ? left.back() : right.back()),
+            5, path_);
     local_.clear();
     for (const engine::Vec3& p : path_) local_.push_back(ToLocal(p));
     FollowLocalPath(2, moveTW);

@@ -57,7 +57,8 @@ void FlyRewardWindow::Refresh() {
     Look look{"Free Cash", "", "coin_34", btnCollect};
     if (rewardType == FlyRewardType::AutoCollect)
         look = {"Auto Collect", "AUTO COLLECT IN ALL FACTORIES FOR 10 MIN!", "Bonus_5B", btnAutoCollect};
-    if (rewardType == FlyRewardType::Boost) look = {"Boost", "SPEED UP YOUR PRODUCTION FOR 5 MIN!", "energy", btnBoost};
+    if (rewardType == FlyRewardType::Boost)
+        look = {"Boost", "SPEED UP YOUR PRODUCTION FOR 5 MIN!", "energy", btnBoost};
     bool coin = rewardType == FlyRewardType::Coin;
     if (txtTitle) txtTitle->text = look.title;
     if (txtDesc) {

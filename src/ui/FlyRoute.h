@@ -14,7 +14,7 @@ class GameObject;
 // caption) stay on screen and cover no button of the screen or the world (price buttons
 // included) and no figure of the world (a factory's coin, a floor's rate).
 class FlyRoute {
-  public:
+public:
     // `bonus` is the flying object; `body` the objects that fly with it and must stay clear.
     FlyRoute(engine::GameObject* bonus, std::vector<engine::GameObject*> body)
         : bonus_(bonus), body_(std::move(body)) {}
@@ -28,7 +28,7 @@ class FlyRoute {
     // Whether all of the bonus and its caption would be on screen with the bonus at `local`.
     bool OnScreen(engine::Vec3 local) const;
 
-  private:
+private:
     int HitsAt(engine::Vec3 local) const;
     // The screen rect `part` covers with the bonus moved to `local`.
     engine::Rect RectAt(const engine::GameObject& part, engine::Vec3 local) const;

@@ -43,7 +43,8 @@ void GoldItemWindow::Refresh() {
                          map->FactoryType == FactoryType::Sheep);
     if (known) {
         if (txtTitle) txtTitle->text = "TREASURE CHEST!";
-        if (txtDesc) txtDesc->text = "Great, we got a treasure chest. You can get a lot of money by selling it!";
+        if (txtDesc)
+            txtDesc->text = "Great, we got a treasure chest. You can get a lot of money by selling it!";
         Util::SetSprite(imgIcon, tipGiftInfo->GetIconStr(false, factoryID));
     }
     if (txtCount) txtCount->text = ToolMgr::Instance().ACNum(reward, false, 3);

@@ -10,7 +10,8 @@
 
 void LoadingWindow::Awake() {
     BaseWindowWrapper<LoadingWindow>::Awake();
-    if (auto* loop = engine::Services::Get().loop) loopId_ = loop->Add(engine::FramePhase::Windows, [this] { OnFrame(); });
+    if (auto* loop = engine::Services::Get().loop)
+        loopId_ = loop->Add(engine::FramePhase::Windows, [this] { OnFrame(); });
 }
 
 void LoadingWindow::OnDestroy() {
@@ -23,11 +24,11 @@ void LoadingWindow::OnPreOpen() {
     outTime = false;
 }
 
-void LoadingWindow::InitMsg() { subscriptions_.Add(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress); }
-
-void LoadingWindow::ClearMsg() {
-    subscriptions_.Clear();
+void LoadingWindow::InitMsg() {
+    subscriptions_.Add(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress);
 }
+
+void LoadingWindow::ClearMsg() { subscriptions_.Clear(); }
 
 void LoadingWindow::OnLoadingProgress(const MsgArgs& objs) { (void)objs.Get<float>(0); }
 

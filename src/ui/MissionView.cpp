@@ -56,18 +56,21 @@ void MissionView::Refresh() {
     if (txtReward) txtReward->text = tool.ACNum(missionInfo->Reward());
     double target = missionInfo->TargetValue();
     // In the notation of the description's target: "1/2", "1.5K/10K".
-    if (txtProgress) txtProgress->text = tool.ACNum(std::min(missionInfo->CurValue(), target)) + "/" + tool.ACNum(target);
+    if (txtProgress)
+        txtProgress->text = tool.ACNum(std::min(missionInfo->CurValue(), target)) + "/" + tool.ACNum(target);
     if (imgFill) imgFill->fillAmount = target > 0 ? static_cast<float>(missionInfo->CurValue() / target) : 0;
     // Grey with dark labels until the goal is met, readable either way (the old cover faded them).
     Util::SetExpandActive(imgBtnLock, false);
     const MissionInfo* mission = missionInfo;
-    PriceButton::Set(btnComplete ? btnComplete->gameObject() : nullptr, [mission] { return mission->CanComplete(); });
+    PriceButton::Set(btnComplete ? btnComplete->gameObject() : nullptr,
+                     [mission] { return mission->CanComplete(); });
 }
 
 void MissionView::OnComplete() {
     if (tweener.IsActive() || !missionInfo || !missionInfo->CanComplete()) return;
     engine::Vec2 at = UiEffects::CenterOf(btnComplete ? btnComplete->gameObject() : nullptr);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, engine::Vec3{at.x, at.y, 0}, missionInfo->Reward());
+    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, engine::Vec3{at.x, at.y, 0},
+                  missionInfo->Reward());
     missionInfo->CompleteMission();
 }
 

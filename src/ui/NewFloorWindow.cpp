@@ -34,7 +34,9 @@ void NewFloorWindow::SetData(FloorInfo* floor) {
     curAnimalID = 0;
     FloorID = floor->GetFloorID();
     const RefFloor* row = floor->RefFloor;
-    if (row) ShowModel(std::string(EnumName(row->FactoryType)) + "_" + std::to_string(floor->GetProductID()), row->TipModel);
+    if (row)
+        ShowModel(std::string(EnumName(row->FactoryType)) + "_" + std::to_string(floor->GetProductID()),
+                  row->TipModel);
     OnPreOpen();
 }
 
@@ -109,7 +111,8 @@ const char* NewFloorWindow::MakesKey(FactoryType type) {
 }
 
 void NewFloorWindow::OnOpen() {
-    if (auto* a = anim ? anim->GetComponentInChildren<engine::Animator>(true) : nullptr) a->SetBool("IsIdle", true);
+    if (auto* a = anim ? anim->GetComponentInChildren<engine::Animator>(true) : nullptr)
+        a->SetBool("IsIdle", true);
 }
 
 void NewFloorWindow::InitMsg() {

@@ -10,10 +10,13 @@ void RateWindow::InitCtrl() {
 }
 
 void RateWindow::InitMsg() {
-    if (btnYes) btnYes->AddListener([this] {
-        RateMgr::Instance().ShowRate();
-        CloseWindow();
-    }, this);
+    if (btnYes)
+        btnYes->AddListener(
+            [this] {
+                RateMgr::Instance().ShowRate();
+                CloseWindow();
+            },
+            this);
     if (btnNo) btnNo->AddListener([this] { CloseWindow(); }, this);
 }
 

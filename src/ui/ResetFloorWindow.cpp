@@ -39,19 +39,23 @@ void ResetFloorWindow::Refresh() {
     double profit = floorInfo->GetPrestigeProfit(p + 1) - 1;
     Util::SetTextFormat(txtProfit, "Profit + {0}", {std::to_string(std::lround(profit * 100)) + "%"});
     // The prestige is paid with an advert: the button says whether one can be watched now.
-    PriceButton::Set(btnAD ? btnAD->gameObject() : nullptr, [] { return AdManager::Instance().IsRewardADReady(); });
+    PriceButton::Set(btnAD ? btnAD->gameObject() : nullptr,
+                     [] { return AdManager::Instance().IsRewardADReady(); });
 }
 
 void ResetFloorWindow::InitMsg() {
     if (adRest) adRest->Start();
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
-    if (btnAD) btnAD->AddListener([this] {
-        RewardAd::Show("Prestige", [this] {
-            if (!hasOpen || !floorInfo) return;
-            floorInfo->PrestigeUpgrade();
-            CloseWindow();
-        });
-    }, this);
+    if (btnAD)
+        btnAD->AddListener(
+            [this] {
+                RewardAd::Show("Prestige", [this] {
+                    if (!hasOpen || !floorInfo) return;
+                    floorInfo->PrestigeUpgrade();
+                    CloseWindow();
+                });
+            },
+            this);
 }
 
 void ResetFloorWindow::ClearMsg() {

@@ -41,8 +41,9 @@ Progress ProgressOf(const LocalSave::BackupView& backup) {
     Util::TryDoubleParse(backup.Value("Diamond", "0"), diamond);
     Util::TryDoubleParse(backup.Value("CUR_WORLD_ID_KEY", "100"), world);
     const auto* row = RefWorld::cacheMap.Find(static_cast<int>(world));
-    std::string place = row ? RefLanguage::GetValue((*row)->WorldName)
-                            : RefLanguage::GetValueParam("World {0}", {backup.Value("CUR_WORLD_ID_KEY", "100")});
+    std::string place =
+        row ? RefLanguage::GetValue((*row)->WorldName)
+            : RefLanguage::GetValueParam("World {0}", {backup.Value("CUR_WORLD_ID_KEY", "100")});
     return {ToolMgr::Instance().ACNum(gold), ToolMgr::Instance().ACNum(diamond), place};
 }
 
@@ -90,7 +91,8 @@ void SaveToolsProxy::Export() {
     std::string text = LocalSave::ExportText();
     engine::IClipboard* clipboard = engine::Services::Get().clipboard;
     if (!clipboard || !clipboard->SetText(text)) {
-        ShowResult("The clipboard cannot be reached. Try again, or use \"barnstack export\" on a computer.", true);
+        ShowResult("The clipboard cannot be reached. Try again, or use \"barnstack export\" on a computer.",
+                   true);
         return;
     }
     // The text is far too long to read; its start shows what was copied.
@@ -105,10 +107,13 @@ void SaveToolsProxy::AskImport() {
     engine::IClipboard* clipboard = engine::Services::Get().clipboard;
     std::string text = clipboard ? Trimmed(clipboard->GetText()) : std::string();
     if (text.empty()) {
-        ShowResult("The clipboard holds no text. Tap Export on the other device, copy the text, then tap Import.", true);
+        ShowResult(
+            "The clipboard holds no text. Tap Export on the other device, copy the text, then tap Import.",
+            true);
         return;
     }
-    Ask("The save in the clipboard replaces all your progress here. The current farm is kept as a backup.", "REPLACE",
+    Ask("The save in the clipboard replaces all your progress here. The current farm is kept as a backup.",
+        "REPLACE",
         [text] { SaveReplacement::Request([text] { return LocalSave::ImportText(text); }, Refused); });
 }
 
@@ -146,9 +151,11 @@ void SaveToolsProxy::ShowBackup() {
     } else if (txtBody) {
         Progress p = ProgressOf(b);
         txtBody->text = RefLanguage::GetValueParam(
-            "Go back to {0} (backup {1} of {2}): {3} cash, {4} diamonds, {5}. What you did since is lost; the current "
+            "Go back to {0} (backup {1} of {2}): {3} cash, {4} diamonds, {5}. What you did since is lost; "
+            "the current "
             "farm is kept as a backup.",
-            {when, std::to_string(chosen_ + 1), std::to_string(backups_.size()), p.gold, p.diamonds, p.place});
+            {when, std::to_string(chosen_ + 1), std::to_string(backups_.size()), p.gold, p.diamonds,
+             p.place});
     }
     if (btnOlder) btnOlder->gameObject()->SetActive(chosen_ + 1 < backups_.size());
     if (btnNewer) btnNewer->gameObject()->SetActive(chosen_ > 0);
@@ -187,7 +194,8 @@ void SaveToolsProxy::ShowResult(const std::string& text, bool failed) {
 void SaveToolsProxy::ShowRefusal(const std::string& message) {
     MessageTip::Show(message);
     // The store's own refusals read in English where the table has no row for them.
-    ShowResult(RefLanguage::GetValueParam("{0}. {1}", {RefLanguage::Shown(message), RefLanguage::GetValue(TipFor(message))}),
+    ShowResult(RefLanguage::GetValueParam(
+                   "{0}. {1}", {RefLanguage::Shown(message), RefLanguage::GetValue(TipFor(message))}),
                true);
 }
 
@@ -196,6 +204,7 @@ std::string SaveToolsProxy::TipFor(const std::string& message) {
     if (has("No good backup")) return "Backups are taken while you play; try again in a few minutes.";
     if (has("newer version")) return "Update the game on this device first.";
     if (has("backed up")) return "Make some room on the device, then try again.";
-    if (has("Import refused")) return "Copy the whole text from Export on the other device, then tap Import again.";
+    if (has("Import refused"))
+        return "Copy the whole text from Export on the other device, then tap Import again.";
     return "Nothing was changed.";
 }

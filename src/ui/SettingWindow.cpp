@@ -60,7 +60,8 @@ void ShowToggle(const SettingWindow::Toggle& toggle, bool on) {
 
 // Whole steps of a tenth, so repeated taps never drift off the marks.
 float Stepped(float volume, int steps) {
-    return std::round(volume / SettingWindow::kVolumeStep + static_cast<float>(steps)) * SettingWindow::kVolumeStep;
+    return std::round(volume / SettingWindow::kVolumeStep + static_cast<float>(steps)) *
+           SettingWindow::kVolumeStep;
 }
 
 std::string Upper(std::string_view word) {
@@ -122,8 +123,8 @@ void SettingWindow::InitMsg() {
 }
 
 void SettingWindow::ClearMsg() {
-    for (engine::Button* b : {btnClose, music.down, music.up, sound.down, sound.up, vibration.button, analytics.button,
-                              btnNotation, btnLanguage, btnStats, btnCredits, btnCreditsOk})
+    for (engine::Button* b : {btnClose, music.down, music.up, sound.down, sound.up, vibration.button,
+                              analytics.button, btnNotation, btnLanguage, btnStats, btnCredits, btnCreditsOk})
         if (b) b->RemoveListeners(this);
     if (saveTools) saveTools->OnClose();
     subscriptions_.Clear();

@@ -56,8 +56,7 @@ Price PriceOf(const ShopItemInfo& info) {
     if (info.ChargesNothing() && info.itemState != ShopItemState::Lock)
         return {RefLanguage::GetValue("Claimed"), "icon_check"};
     switch (row.UnLockType) {
-        case UnLockType::Gold:
-            return {ToolMgr::Instance().ACNum(row.Param), "coin_02"};
+        case UnLockType::Gold: return {ToolMgr::Instance().ACNum(row.Param), "coin_02"};
         case UnLockType::Task: {
             const TaskInfo* task = TaskMgr::Instance().GetTaskInfo(row.Param);
             if (!task) return {"", "icon_gift"};
@@ -65,25 +64,21 @@ Price PriceOf(const ShopItemInfo& info) {
             return {std::to_string(std::min(task->CurValue(), goal)) + "/" + std::to_string(goal),
                     "icon_gift"};
         }
-        case UnLockType::None:
-            return {RefLanguage::GetValue("Free"), ""};
-        default:
-            return {ToolMgr::Instance().ACNum(row.Param), "diamond_11"};
+        case UnLockType::None: return {RefLanguage::GetValue("Free"), ""};
+        default: return {ToolMgr::Instance().ACNum(row.Param), "diamond_11"};
     }
 }
 
 // The refusal a player sees for an item the button cannot give yet.
 std::string RefusalOf(const ShopItemInfo& info) {
     switch (info.refShop.UnLockType) {
-        case UnLockType::Gold:
-            return "Not much cash";
+        case UnLockType::Gold: return "Not much cash";
         case UnLockType::Task: {
             const RefTask* task = RefTask::GetRef(info.refShop.Param);
             int days = task ? task->Condition : 0;
             return RefLanguage::GetValueParam("Claim the daily gift on {0} days to unlock", {days});
         }
-        default:
-            return "Not much diamonds";
+        default: return "Not much diamonds";
     }
 }
 
@@ -102,7 +97,8 @@ float ShopGroup::Refresh() {
     engine::GameObject* plane = rows.Template() ? rows.Template()->Parent() : nullptr;
     const auto* grid = plane ? plane->GetComponent<engine::LayoutGrid>() : nullptr;
     float rowsHeight = grid ? (grid->cellSize.y + grid->spacing.y) * static_cast<float>(items.size()) : 0;
-    if (auto* rect = plane ? plane->GetComponent<engine::RectTransform>() : nullptr) rect->sizeDelta.y = rowsHeight;
+    if (auto* rect = plane ? plane->GetComponent<engine::RectTransform>() : nullptr)
+        rect->sizeDelta.y = rowsHeight;
     return kTitleHeight + rowsHeight;
 }
 
@@ -133,7 +129,8 @@ void ShopGroup::BindBoost(engine::GameObject& row, ShopItemInfo& info) const {
     SetText(row, "BG/bg/txtMul", "x" + Multiple(boost->refBoost->Multiple));
     SetText(row, "BG/txtCount", info.refShop.Desc);
     if (!boost->refBoost->IconStr.empty())
-        Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/bg/icon (1)"), boost->refBoost->IconStr);
+        Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/bg/icon (1)"),
+                        boost->refBoost->IconStr);
 }
 
 void ShopGroup::BindTimeWarp(engine::GameObject& row, ShopItemInfo& info) const {

@@ -26,7 +26,8 @@ void ShopWindow::InitCtrl() {
 }
 
 void ShopWindow::OnPreOpen() {
-    if (auto* rect = groups ? groups->GetComponent<engine::RectTransform>() : nullptr) rect->anchoredPosition = {0, 0};
+    if (auto* rect = groups ? groups->GetComponent<engine::RectTransform>() : nullptr)
+        rect->anchoredPosition = {0, 0};
     RefreshList();
 }
 
@@ -38,7 +39,8 @@ void ShopWindow::RefreshList() {
     float boost = BoostGroup->Refresh();
     Place(TimeWarpGroup->ItemGO, 0, warp);
     Place(BoostGroup->ItemGO, warp, boost);
-    if (auto* rect = groups ? groups->GetComponent<engine::RectTransform>() : nullptr) rect->sizeDelta.y = boost + warp;
+    if (auto* rect = groups ? groups->GetComponent<engine::RectTransform>() : nullptr)
+        rect->sizeDelta.y = boost + warp;
 }
 
 void ShopWindow::InitMsg() {

@@ -24,7 +24,9 @@
 
 namespace {
 
-bool IsDiamond(const SpinInfo& info) { return info.refSpin && info.refSpin->RewardType == RewardType::Diamond; }
+bool IsDiamond(const SpinInfo& info) {
+    return info.refSpin && info.refSpin->RewardType == RewardType::Diamond;
+}
 
 int SlotCount() { return static_cast<int>(SpinMgr::Instance().infoList.size()); }
 
@@ -65,7 +67,8 @@ void SpinWindow::RefreshWheel() {
         if (!used) continue;
         view->SetLocalEulerAngles({0, 0, SlotAngle(static_cast<int>(i))});
         const SpinInfo& info = infos[i];
-        Util::SetSprite(Util::GetChildControl<engine::Image>(view, "Image"), IsDiamond(info) ? "diamond_11" : "coin_02");
+        Util::SetSprite(Util::GetChildControl<engine::Image>(view, "Image"),
+                        IsDiamond(info) ? "diamond_11" : "coin_02");
         auto* text = Util::GetChildControl<engine::Text>(view, "Text");
         if (!text) continue;
         double value = info.GetRewardValue();
@@ -76,10 +79,13 @@ void SpinWindow::RefreshWheel() {
 
 void SpinWindow::InitMsg() {
     if (adRest) adRest->Start();
-    if (btnSpin) btnSpin->AddListener([this] {
-        if (tweener.IsActive()) return;
-        RewardAd::Show("Spin", [this] { StartSpin(); });
-    }, this);
+    if (btnSpin)
+        btnSpin->AddListener(
+            [this] {
+                if (tweener.IsActive()) return;
+                RewardAd::Show("Spin", [this] { StartSpin(); });
+            },
+            this);
     if (btnClose) btnClose->AddListener([this] { CloseWindow(); }, this);
     ticker_.Start([this](float) { PlaceSlots(); }, true);
 }
@@ -110,8 +116,9 @@ int SpinWindow::UnderPointer() const {
             bestAngle = off;
         }
     }
-    return best < 0 || !infos[static_cast<std::size_t>(best)].refSpin ? 0
-                                                                      : infos[static_cast<std::size_t>(best)].refSpin->Index;
+    return best < 0 || !infos[static_cast<std::size_t>(best)].refSpin
+               ? 0
+               : infos[static_cast<std::size_t>(best)].refSpin->Index;
 }
 
 void SpinWindow::StartSpin() {
@@ -145,7 +152,8 @@ void SpinWindow::Pay(int index) {
     engine::Vec2 at = UiEffects::CenterOf(gameObject());
     engine::Vec3 start{at.x, at.y, 0};
     if (IsDiamond(*info)) {
-        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, start, static_cast<int>(info->GetRewardValue()));
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, start,
+                      static_cast<int>(info->GetRewardValue()));
     } else {
         Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, start, 20);
     }

@@ -55,7 +55,10 @@ void StatsWindow::Step(int steps) {
 void StatsWindow::ShowWorld(int id) {
     world = id;
     const RefWorld* ref = id ? RefWorld::GetRef(id) : nullptr;
-    if (txtWorld) txtWorld->text = !id ? "All worlds" : ref ? ref->WorldName : RefLanguage::GetValueParam("World {0}", {id});
+    if (txtWorld)
+        txtWorld->text = !id   ? "All worlds"
+                         : ref ? ref->WorldName
+                               : RefLanguage::GetValueParam("World {0}", {id});
     const StatsMgr& stats = StatsMgr::Instance();
     // The income of the moment is the current world's.
     bool now = id == 0 || id == FactoryMgr::Instance().CurWorldID();

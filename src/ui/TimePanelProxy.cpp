@@ -21,9 +21,7 @@ void TimePanelProxy::SetData() {
     subscriptions_.Add(SendType::SpeedBoostOpen, this, &TimePanelProxy::OnSpeedBoostOpen);
 }
 
-void TimePanelProxy::ClearData() {
-    subscriptions_.Clear();
-}
+void TimePanelProxy::ClearData() { subscriptions_.Clear(); }
 
 TimeProgressView* TimePanelProxy::View(FlyRewardType type) {
     for (auto& v : viewList)

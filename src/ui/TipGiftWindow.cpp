@@ -22,7 +22,8 @@ void TipGiftWindow::InitCtrl() {
     txtDesc = Util::GetChildControl<engine::Text>(go, "Root/BG/txtDesc");
     txtRewardCount = Util::GetChildControl<engine::Text>(go, "Root/BG/txtCount");
     btnAD = Util::GetChildControl<engine::Button>(go, "Root/BG/btnAD");
-    adRest = std::make_shared<AdRestLabel>("TipGift", btnAD ? btnAD->gameObject() : nullptr, "txtCount", "layout");
+    adRest =
+        std::make_shared<AdRestLabel>("TipGift", btnAD ? btnAD->gameObject() : nullptr, "txtCount", "layout");
     imgAD = Util::GetChildControl<engine::Image>(go, "Root/BG/btnAD/layout/icon");
     txtAdMul = Util::GetChildControl<engine::Text>(go, "Root/BG/btnAD/layout/txtMul");
     txtADReward = Util::GetChildControl<engine::Text>(go, "Root/BG/btnAD/txtCount");
@@ -63,9 +64,14 @@ void TipGiftWindow::Refresh() {
 void TipGiftWindow::InitMsg() {
     TipInfoWindow<TipGiftWindow>::InitMsg();
     if (adRest) adRest->Start();
-    if (btnAD) btnAD->AddListener([this] { RewardAd::Show("TipGift", [this] {
-        if (hasOpen) CollectReward(adMul);
-    }); }, this);
+    if (btnAD)
+        btnAD->AddListener(
+            [this] {
+                RewardAd::Show("TipGift", [this] {
+                    if (hasOpen) CollectReward(adMul);
+                });
+            },
+            this);
 }
 
 void TipGiftWindow::ClearMsg() {

@@ -38,13 +38,15 @@ void TipGuideWindow::Refresh() {
     }
     if (txtDesc) txtDesc->text = tipGuideInfo->Desc();
     // The hint's own picture (the research flask, the shop...) rather than the template's.
-    if (std::string icon = tipGuideInfo->GetIconStr(false, 0); imgIcon && !icon.empty()) Util::SetSprite(imgIcon, icon);
+    if (std::string icon = tipGuideInfo->GetIconStr(false, 0); imgIcon && !icon.empty())
+        Util::SetSprite(imgIcon, icon);
     if (txtBtn) txtBtn->text = WindowFor(tipGuideInfo->refTipGuide->TipGuideType) ? "GO" : "OK";
 }
 
 void TipGuideWindow::OnOKClick() {
-    const char* target = tipGuideInfo && tipGuideInfo->refTipGuide ? WindowFor(tipGuideInfo->refTipGuide->TipGuideType)
-                                                                   : nullptr;
+    const char* target = tipGuideInfo && tipGuideInfo->refTipGuide
+                             ? WindowFor(tipGuideInfo->refTipGuide->TipGuideType)
+                             : nullptr;
     if (target) WindowMgr::Instance().OpenWindow(target);
     tipGuideInfo = nullptr;
     CloseWindow();

@@ -27,9 +27,7 @@ void TipPanelProxy::SetData() {
     }
 }
 
-void TipPanelProxy::ClearData() {
-    subscriptions_.Clear();
-}
+void TipPanelProxy::ClearData() { subscriptions_.Clear(); }
 
 void TipPanelProxy::OnShowTip(const MsgArgs& objs) { ShowTip(objs.Get<TipInfo*>(0)); }
 

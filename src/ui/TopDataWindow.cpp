@@ -93,6 +93,7 @@ void TopDataWindow::OnShowFlyCoin(const MsgArgs& objs) {
     ShowFlyEffect({start.x, start.y}, target, count, icon);
 }
 
-void TopDataWindow::ShowFlyEffect(engine::Vec2 start, engine::Vec2 target, int count, const std::string& icon) {
+void TopDataWindow::ShowFlyEffect(engine::Vec2 start, engine::Vec2 target, int count,
+                                  const std::string& icon) {
     flyCoins.Spawn(start, target, count, icon, kScatterRadius * FlyRewardProxy::kUnit);
 }

@@ -16,7 +16,8 @@ bool OnScreen(const engine::GameObject& o) {
     const auto* rect = o.GetComponent<engine::RectTransform>();
     const engine::Device* device = engine::Services::Get().device;
     if (!rect || !device) return true;
-    engine::Vec2 screen{static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())};
+    engine::Vec2 screen{static_cast<float>(device->ScreenWidth()),
+                        static_cast<float>(device->ScreenHeight())};
     engine::Rect r = rect->ScreenRect(screen);
     return r.Max().x > 0 && r.Max().y > 0 && r.min.x < screen.x && r.min.y < screen.y && r.size.x > 0 &&
            r.size.y > 0;

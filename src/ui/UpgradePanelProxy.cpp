@@ -26,7 +26,8 @@ void UpgradePanelProxy::SetData() {
     infoList = UpgradeMgr::Instance().GetTypeList(upgradeType);
     if (!circularScroll) return;
     circularScroll->Show(static_cast<int>(infoList.size()), [this](engine::GameObject* row, int index) {
-        if (row && index >= 0 && index < static_cast<int>(infoList.size())) UpgradeView::Bind(*row, *infoList[static_cast<std::size_t>(index)]);
+        if (row && index >= 0 && index < static_cast<int>(infoList.size()))
+            UpgradeView::Bind(*row, *infoList[static_cast<std::size_t>(index)]);
     });
 }
 

@@ -22,7 +22,9 @@ void SetText(engine::GameObject& row, const char* path, const std::string& text)
     if (auto* t = Util::GetChildControl<engine::Text>(&row, path)) t->text = text;
 }
 
-void Show(engine::GameObject& row, const char* path, bool show) { Util::SetExpandActive(row.Find(path), show); }
+void Show(engine::GameObject& row, const char* path, bool show) {
+    Util::SetExpandActive(row.Find(path), show);
+}
 
 void OnClick(engine::GameObject& row, const char* path, std::function<void()> f) {
     auto* b = Util::GetChildControl<engine::Button>(&row, path);
@@ -43,10 +45,12 @@ void ShowAdRest(engine::GameObject& row) {
 void UpgradeView::Bind(engine::GameObject& row, UpgradeInfo& info) {
     UpgradeInfo* item = &info;
     OnClick(row, "BG/Btns/btnUpgrade", [item] { item->Upgrade(false); });
-    OnClick(row, "BG/Btns/btnAds", [item] { RewardAd::Show("FreeUpgrade", [item] { item->Upgrade(true); }); });
+    OnClick(row, "BG/Btns/btnAds",
+            [item] { RewardAd::Show("FreeUpgrade", [item] { item->Upgrade(true); }); });
     SetText(row, "BG/txtName", info.refUpgrade.Name);
     SetText(row, "BG/txtDesc", info.refUpgrade.Desc);
-    if (!info.refUpgrade.Icon.empty()) Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/icon"), info.refUpgrade.Icon);
+    if (!info.refUpgrade.Icon.empty())
+        Util::SetSprite(Util::GetChildControl<engine::Image>(&row, "BG/icon"), info.refUpgrade.Icon);
     Refresh(row, info);
 }
 
@@ -56,7 +60,8 @@ void UpgradeView::Refresh(engine::GameObject& row, const UpgradeInfo& info) {
     Show(row, "BG/over", max);
     Show(row, "BG/Btns/btnUpgrade", !max);
     Util::SetTextFormat(Util::GetChildControl<engine::Text>(&row, "BG/txtLv"), "LV {0}", {info.Lv()});
-    if (auto* fill = Util::GetChildControl<engine::Image>(&row, "BG/fillBg/fill")) fill->fillAmount = progress;
+    if (auto* fill = Util::GetChildControl<engine::Image>(&row, "BG/fillBg/fill"))
+        fill->fillAmount = progress;
     SetText(row, "BG/fillBg/Text", info.GetProfitStr(info.Lv()));
     SetText(row, "BG/Btns/btnUpgrade/txtCount", ToolMgr::Instance().ACNum(info.GetCost(), false, 3));
     // The grey look of a price out of reach replaces the old cover.
@@ -66,6 +71,8 @@ void UpgradeView::Refresh(engine::GameObject& row, const UpgradeInfo& info) {
     Show(row, "unactive", !info.IsUnLock());
     int free = info.refUpgrade.UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;
     Show(row, "BG/Btns/btnAds", free > 0);
-    if (free > 0) Util::SetTextFormat(Util::GetChildControl<engine::Text>(&row, "BG/Btns/btnAds/Text"), "level+{0}", {free});
+    if (free > 0)
+        Util::SetTextFormat(Util::GetChildControl<engine::Text>(&row, "BG/Btns/btnAds/Text"), "level+{0}",
+                            {free});
     if (free > 0) ShowAdRest(row);
 }

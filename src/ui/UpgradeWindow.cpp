@@ -9,9 +9,9 @@
 void UpgradeWindow::InitCtrl() {
     engine::GameObject* go = gameObject();
     btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnClose");
-    common = std::make_shared<UpgradePanelProxy>(go->Find("Root/BG/Common"),
-                                                 Util::GetChildControl<engine::Button>(go, "Root/BG/btnCommon"),
-                                                 UpgradeType::Common);
+    common = std::make_shared<UpgradePanelProxy>(
+        go->Find("Root/BG/Common"), Util::GetChildControl<engine::Button>(go, "Root/BG/btnCommon"),
+        UpgradeType::Common);
     epic = std::make_shared<UpgradePanelProxy>(go->Find("Root/BG/Epic"),
                                                Util::GetChildControl<engine::Button>(go, "Root/BG/btnEpic"),
                                                UpgradeType::Epic);
@@ -25,10 +25,13 @@ void UpgradeWindow::OnPreOpen() {
     }
     scrollDelay.Kill();
     // A frame later, once the rows are laid out.
-    scrollDelay = DelayedCall::After(0, [this] {
-        common->ScrollToTop();
-        epic->ScrollToTop();
-    }, true);
+    scrollDelay = DelayedCall::After(
+        0,
+        [this] {
+            common->ScrollToTop();
+            epic->ScrollToTop();
+        },
+        true);
 }
 
 void UpgradeWindow::OnClose() {

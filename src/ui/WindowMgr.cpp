@@ -62,7 +62,8 @@ void WindowMgr::CloseGroupWindow(int group) {
 
 bool WindowMgr::HasOtherWindow() const {
     for (const std::string& name : openList)
-        if (std::find(baseWindowList.begin(), baseWindowList.end(), name) == baseWindowList.end()) return true;
+        if (std::find(baseWindowList.begin(), baseWindowList.end(), name) == baseWindowList.end())
+            return true;
     return false;
 }
 

@@ -39,7 +39,9 @@ FloorView* FloorOf(const engine::GameObject* hit) {
     return nullptr;
 }
 
-SpawnNestView* NestOf(const engine::GameObject* hit) { return FactoryViewMgr::Instance().GetSpawnNestView(hit); }
+SpawnNestView* NestOf(const engine::GameObject* hit) {
+    return FactoryViewMgr::Instance().GetSpawnNestView(hit);
+}
 
 // A carried animal is drawn over the floors' panels, and back among them once it is let go.
 void Raise(const engine::GameObject* animal, bool raised) {
@@ -78,7 +80,8 @@ bool AnimalMergeInput::Cast(engine::RaycastHit& hit, int mask) const {
 }
 
 FloorView* AnimalMergeInput::FloorUnder(const engine::RaycastHit& rayHit) const {
-    if (rayHit.gameObject) return rayHit.gameObject->Tag() == Animal_Tag ? FloorOf(rayHit.gameObject) : nullptr;
+    if (rayHit.gameObject)
+        return rayHit.gameObject->Tag() == Animal_Tag ? FloorOf(rayHit.gameObject) : nullptr;
     engine::RaycastHit drop;
     if (!Cast(drop, dropMask_) || !drop.gameObject || drop.gameObject->Tag() != FloorDrop_Tag) return nullptr;
     return FloorOf(drop.gameObject);
@@ -162,7 +165,8 @@ void AnimalMergeInput::DropOnNest(SpawnNestView* target) {
     // A nest collider without a nest view still ends the drag: the animal goes home.
     upNestView = target;
     int targetCard = target && target->info ? target->info->CardID() : 0;
-    if (target && target != downNestView && downCardID != 0 && targetCard != 0) Merge(targetCard, nullptr, target);
+    if (target && target != downNestView && downCardID != 0 && targetCard != 0)
+        Merge(targetCard, nullptr, target);
     Reset();
 }
 

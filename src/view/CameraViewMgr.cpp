@@ -64,9 +64,7 @@ void CameraViewMgr::InitMsg() {
     subscriptions_.Add(SendType::UnlockAllView, this, &CameraViewMgr::OnUnlockAllView);
 }
 
-void CameraViewMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void CameraViewMgr::ClearMsg() { subscriptions_.Clear(); }
 
 bool CameraViewMgr::CanCtrl() const {
     const engine::Camera* camera = m_camera.get();
@@ -86,7 +84,8 @@ void CameraViewMgr::ShowCamera(bool show) {
     if (camera->enabled != show) camera->enabled = show;
 }
 
-void CameraViewMgr::PlayFx(const std::string& name, engine::GameObject* parent, float time, engine::Vec3 offset) {
+void CameraViewMgr::PlayFx(const std::string& name, engine::GameObject* parent, float time,
+                           engine::Vec3 offset) {
     ViewFx::Play(name, parent, time, offset);
 }
 

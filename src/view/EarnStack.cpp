@@ -34,7 +34,8 @@ TextSize Size(std::string_view text) {
 }  // namespace
 
 bool EarnStack::Box::Overlaps(const Box& other) const {
-    return std::fabs(x - other.x) < halfWidth + other.halfWidth && std::fabs(y - other.y) < halfHeight + other.halfHeight;
+    return std::fabs(x - other.x) < halfWidth + other.halfWidth &&
+           std::fabs(y - other.y) < halfHeight + other.halfHeight;
 }
 
 EarnStack::Box EarnStack::Measure(const FxEarnProxy& label) {
@@ -52,7 +53,8 @@ EarnStack::Box EarnStack::Measure(const FxEarnProxy& label) {
 
 bool EarnStack::Gone(const FxEarnProxy& label) { return !label.txtEarn || label.txtEarn->color.a <= 0.01f; }
 
-void EarnStack::Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others, engine::Vec3 at, float outward) {
+void EarnStack::Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others, engine::Vec3 at,
+                      float outward) {
     label.gameObject()->SetPosition(at);
     Box box = Measure(label);
     // The new label first, then those still showing, each measured once. Kept between calls:
@@ -91,7 +93,8 @@ float EarnStack::Room(const Box& lane, const Boxes& placed) {
 void EarnStack::Lift(Boxes& order) {
     // A stable order by height without std::stable_sort's scratch buffer: a few labels only.
     for (std::size_t i = 2; i < order.size(); ++i)
-        for (std::size_t j = i; j > 1 && order[j].second.y < order[j - 1].second.y; --j) std::swap(order[j], order[j - 1]);
+        for (std::size_t j = i; j > 1 && order[j].second.y < order[j - 1].second.y; --j)
+            std::swap(order[j], order[j - 1]);
     for (std::size_t i = 1; i < order.size(); ++i) {
         Box& box = order[i].second;
         for (bool lifted = true; lifted;) {

@@ -17,9 +17,9 @@ public:
     static constexpr float kChuteClear = 0.85f;  // |x| of a label's inner edge
     static constexpr float kReach = 4.0f;        // |x| a floor draws within, on the narrowest screen
     static constexpr float kLaneGap = 0.05f;
-    static constexpr float kGlyph = 0.62f;       // a glyph's width, in line heights
-    static constexpr float kCoinReach = 0.62f;   // the coin left of the text's middle
-    static constexpr float kLineGap = 0.08f;     // between two labels, in line heights
+    static constexpr float kGlyph = 0.62f;      // a glyph's width, in line heights
+    static constexpr float kCoinReach = 0.62f;  // the coin left of the text's middle
+    static constexpr float kLineGap = 0.08f;    // between two labels, in line heights
 
     // A label's extent: its centre and half sizes in world x and y (a line seen from the
     // 45 degree camera takes 1/cos 45 of world y).
@@ -30,7 +30,8 @@ public:
 
     // Places `label` (its text already set) among `others`, those still showing on the floor;
     // `outward` is +1 for a floor right of the chute, -1 for one left of it.
-    static void Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others, engine::Vec3 at, float outward);
+    static void Place(FxEarnProxy& label, const std::vector<FxEarnProxy*>& others, engine::Vec3 at,
+                      float outward);
     static Box Measure(const FxEarnProxy& label);
     // Faded out: it no longer needs room.
     static bool Gone(const FxEarnProxy& label);

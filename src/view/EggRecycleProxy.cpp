@@ -12,7 +12,8 @@ void EggRecycleProxy::Awake() {
         engine::Log::Error("Recycle has no collider: no good can be collected");
         return;
     }
-    listenerId_ = trigger_->triggerEnter.Add([this](engine::Collider& other) { OnTriggerEnter(other); }, this);
+    listenerId_ =
+        trigger_->triggerEnter.Add([this](engine::Collider& other) { OnTriggerEnter(other); }, this);
 }
 
 void EggRecycleProxy::OnDestroy() {

@@ -40,7 +40,8 @@ FactoryUI::FactoryUI(GameObject* root) : ItemGO(root) {
     txtSkipCost = ViewFind::Get<engine::Text>(BuildingPermitPending, "btnDiamond/Text");
     btnAD = ViewFind::Get<engine::Button>(BuildingPermitPending, "btnSkip");
     btnSkip = ViewFind::Get<engine::Button>(BuildingPermitPending, "btnDiamond");
-    adRest = std::make_unique<AdRestLabel>("skip_unlock_time", btnAD ? btnAD->gameObject() : nullptr, "Text", "icon");
+    adRest = std::make_unique<AdRestLabel>("skip_unlock_time", btnAD ? btnAD->gameObject() : nullptr, "Text",
+                                           "icon");
     Listen(btnUnlock, &FactoryUI::OnUnlock);
     Listen(btnBuilding, &FactoryUI::OnUnlock);
     Listen(btnAD, &FactoryUI::OnSkipAD);
@@ -120,7 +121,8 @@ void FactoryUI::ShowPrices() {
     auto unlock = [floor] { return floor->CanUnlock(); };
     PriceButton::Set(btnUnlock ? btnUnlock->gameObject() : nullptr, unlock);
     PriceButton::Set(btnBuilding ? btnBuilding->gameObject() : nullptr, unlock);
-    PriceButton::Set(btnSkip ? btnSkip->gameObject() : nullptr, [floor] { return floor->CanSkipUnlockTime(); });
+    PriceButton::Set(btnSkip ? btnSkip->gameObject() : nullptr,
+                     [floor] { return floor->CanSkipUnlockTime(); });
 }
 
 void FactoryUI::OnUnlock() {
@@ -133,7 +135,8 @@ void FactoryUI::OnSkipAD() {
     if (!FloorInfo) return;
     // The panel may show another floor by the time the advert pays out.
     ::FloorInfo* floor = FloorInfo;
-    AdManager::Instance().TryShowRewardAD("skip_unlock_time", [floor] { floor->TrySkipUnlockTime(UnLockType::AD); });
+    AdManager::Instance().TryShowRewardAD("skip_unlock_time",
+                                          [floor] { floor->TrySkipUnlockTime(UnLockType::AD); });
 }
 
 void FactoryUI::OnSkipDiamond() {

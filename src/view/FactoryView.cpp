@@ -94,7 +94,8 @@ void FactoryView::HideFactoryView(bool anim, bool right) {
         ClearData();
     } else {
         inMoveFactory = true;
-        moveTW = engine::Services::Get().tweens->DoLocalMoveX(ItemGO, right ? -offsetPosX : offsetPosX, time)
+        moveTW = engine::Services::Get()
+                     .tweens->DoLocalMoveX(ItemGO, right ? -offsetPosX : offsetPosX, time)
                      .OnComplete([this] {
                          inMoveFactory = false;
                          ClearData();
@@ -231,7 +232,8 @@ void FactoryView::RecycleProduct(const std::string& name, engine::Vec3 position,
     if (FinishedProductView* good = GetFinishedProduct(name, position, dir)) finishList.push_back(good);
 }
 
-FinishedProductView* FactoryView::GetFinishedProduct(const std::string& name, engine::Vec3 position, float dir) {
+FinishedProductView* FactoryView::GetFinishedProduct(const std::string& name, engine::Vec3 position,
+                                                     float dir) {
     GameObject* object = ObjectPool::Instance().Get("Product", name);
     if (!object) return nullptr;
     auto* good = object->GetComponent<FinishedProductView>();
@@ -262,7 +264,8 @@ bool FactoryView::ChuteTop(engine::Vec3 from, int mask, float& y) {
     constexpr float kDepth = 10;  // far below any belt
     if (!chuteKnown_) {
         engine::RaycastHit hit;
-        if (!engine::Physics::Raycast(engine::Ray{from, {0, -1, 0}}, kDepth, mask, hit) || hit.collider->isTrigger)
+        if (!engine::Physics::Raycast(engine::Ray{from, {0, -1, 0}}, kDepth, mask, hit) ||
+            hit.collider->isTrigger)
             return false;
         chuteY_ = ItemGO->InverseTransformPoint(hit.point).y;
         chuteKnown_ = true;

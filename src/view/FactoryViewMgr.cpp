@@ -74,9 +74,7 @@ void FactoryViewMgr::InitMsg() {
     subscriptions_.Add(SendType::LangChange, this, &FactoryViewMgr::OnLangChange);
 }
 
-void FactoryViewMgr::ClearMsg() {
-    subscriptions_.Clear();
-}
+void FactoryViewMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void FactoryViewMgr::InitFactory() {
     FactoryMgr& mgr = FactoryMgr::Instance();
@@ -89,8 +87,8 @@ void FactoryViewMgr::InitFactory() {
     currentFactoryView = view;
 }
 
-FactoryView* FactoryViewMgr::CreateView(::FactoryInfo* factoryInfo, int factoryID, bool isShowAnim, bool isRight,
-                                        Action action) {
+FactoryView* FactoryViewMgr::CreateView(::FactoryInfo* factoryInfo, int factoryID, bool isShowAnim,
+                                        bool isRight, Action action) {
     if (!factoryInfo || factoryInfo == lastFactoryInfo) return nullptr;
     lastFactoryInfo = factoryInfo;
     const RefMap* map = FactoryMgr::Instance().GetMapFromID(factoryID);
@@ -153,7 +151,8 @@ void FactoryViewMgr::LeavePortal() {
 
 void FactoryViewMgr::SetPortal(const std::string& nameKey) {
     if (!nameKey.empty() && !portalDic.count(nameKey))
-        if (engine::GameObject* portal = ObjectPool::Instance().Get("Portal", nameKey)) portalDic[nameKey] = portal;
+        if (engine::GameObject* portal = ObjectPool::Instance().Get("Portal", nameKey))
+            portalDic[nameKey] = portal;
     for (auto& [key, portal] : portalDic) portal->SetActive(key == nameKey);
 }
 
@@ -180,7 +179,8 @@ void FactoryViewMgr::MoveComplete(int FloorID, const std::string&, ProductInfo* 
         engine::Log::Error("current Factory View is null!");
         return;
     }
-    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(FloorID)) floor->ProductComplete(productInfo);
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(FloorID))
+        floor->ProductComplete(productInfo);
 }
 
 void FactoryViewMgr::OnGoldChange(const MsgArgs&) { RefreshUI(); }
@@ -189,7 +189,8 @@ void FactoryViewMgr::OnFactoryChange(const MsgArgs&) { InitFactory(); }
 
 void FactoryViewMgr::OnFloorEarnCoin(const MsgArgs& objs) {
     if (!currentFactoryView) return;
-    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(objs.Get<int>(0))) floor->ShowEarn(objs.Get<double>(1));
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(objs.Get<int>(0)))
+        floor->ShowEarn(objs.Get<double>(1));
 }
 
 void FactoryViewMgr::OnFloorUnlock(const MsgArgs&) {
@@ -221,7 +222,8 @@ void FactoryViewMgr::OnFactoryCoinChange(const MsgArgs&) {
 
 void FactoryViewMgr::OnProductInfoChange(const MsgArgs& objs) {
     if (!currentFactoryView) return;
-    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(objs.Get<int>(0))) floor->RefreshProductView();
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithID(objs.Get<int>(0)))
+        floor->RefreshProductView();
 }
 
 void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs& objs) {
@@ -253,7 +255,9 @@ void FactoryViewMgr::OnNextFactory(const MsgArgs&) { NextFactor(true); }
 
 void FactoryViewMgr::OnPreFactory(const MsgArgs&) { NextFactor(false); }
 
-void FactoryViewMgr::OnShowNewFloor(const MsgArgs& objs) { ViewWindows::ShowNewFloor(objs.Get<FloorInfo*>(0)); }
+void FactoryViewMgr::OnShowNewFloor(const MsgArgs& objs) {
+    ViewWindows::ShowNewFloor(objs.Get<FloorInfo*>(0));
+}
 
 void FactoryViewMgr::OnUnlockAllView(const MsgArgs&) {
     if (!currentFactoryView) return;

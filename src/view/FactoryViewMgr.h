@@ -34,7 +34,8 @@ public:
     void InitMsg();
     void ClearMsg();
     void InitFactory();
-    FactoryView* CreateView(::FactoryInfo* factoryInfo, int factoryID, bool isShowAnim, bool isRight, Action action);
+    FactoryView* CreateView(::FactoryInfo* factoryInfo, int factoryID, bool isShowAnim, bool isRight,
+                            Action action);
     void NextFactor(bool isNext);
     void ShowPortal();
     void SetPortal(const std::string& nameKey);

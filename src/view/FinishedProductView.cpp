@@ -72,12 +72,8 @@ void FinishedProductView::OnUpdate(float dt) {
             if (moveLeft_ <= 0) EndSlide();
             return;
         case Phase::Fall:
-        case Phase::Ride:
-            Carry(dt);
-            return;
-        case Phase::Drop:
-            Drop(dt);
-            return;
+        case Phase::Ride: Carry(dt); return;
+        case Phase::Drop: Drop(dt); return;
         case Phase::RollIn: {
             engine::Vec3 v = m_rig->Velocity();
             m_rig->SetVelocity({v.x, v.y, -speed});

@@ -57,17 +57,17 @@ private:
     float Reach() const;
 
     Phase phase_ = Phase::Slide;
-    float moveLeft_ = 0;  // seconds of the slide off the belt still to go
+    float moveLeft_ = 0;                    // seconds of the slide off the belt still to go
     engine::Vec3 slideFrom_{}, slideBy_{};  // the slide in the parent's space
-    float dropTime_ = 0;  // seconds since gravity came on
-    float restTime_ = 0;  // seconds it has lain still since
-    bool handOver_ = false;  // a collector's trigger lies ahead, at handOverZ_
+    float dropTime_ = 0;                    // seconds since gravity came on
+    float restTime_ = 0;                    // seconds it has lain still since
+    bool handOver_ = false;                 // a collector's trigger lies ahead, at handOverZ_
     float handOverZ_ = 0;
     // The carry in world y and z from where it began, made as local moves from there.
-    float landY_ = 0;        // world y of its centre lying on the chute
-    float fallSpeed_ = 0;    // world y velocity while falling
-    float gravity_ = 0;      // world y acceleration
+    float landY_ = 0;      // world y of its centre lying on the chute
+    float fallSpeed_ = 0;  // world y velocity while falling
+    float gravity_ = 0;    // world y acceleration
     float y0_ = 0, z0_ = 0, y_ = 0, z_ = 0;
-    engine::Vec3 carryFrom_{};  // local position where the carry began
+    engine::Vec3 carryFrom_{};        // local position where the carry began
     engine::Vec3 unitY_{}, unitZ_{};  // one world unit up and along z in the parent's space
 };

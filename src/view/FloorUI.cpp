@@ -61,9 +61,12 @@ void FloorUI::Refresh() {
     int level = floorInfo->Level();
     RefreshIncome(tool);
     Util::SetTextFormat(txtLevel, "Lv{0}", {level});
-    if (txtCost) txtCost->text = level < FloorInfo::MAX_LEVEL ? tool.ACNum(floorInfo->GetUpgradeCost(), false, 3) : "Max";
+    if (txtCost)
+        txtCost->text =
+            level < FloorInfo::MAX_LEVEL ? tool.ACNum(floorInfo->GetUpgradeCost(), false, 3) : "Max";
     ::FloorInfo* floor = floorInfo;
-    PriceButton::Set(btnUpgrade ? btnUpgrade->gameObject() : nullptr, [floor] { return floor->CanUpgrade(); });
+    PriceButton::Set(btnUpgrade ? btnUpgrade->gameObject() : nullptr,
+                     [floor] { return floor->CanUpgrade(); });
     SetStar();
     if (imgFill) imgFill->fillAmount = floorInfo->GetStepProgress();
     RefreshButtons(level, floorInfo->PrestigeLv());
@@ -74,7 +77,8 @@ void FloorUI::Refresh() {
 void FloorUI::RefreshIncome(const ToolMgr& tool) {
     if (!txtIncome) return;
     bool empty = floorInfo->CardID() == 0;
-    txtIncome->text = empty ? std::string(EMPTY_FLOOR_TEXT) : tool.ACNum(floorInfo->GetPerSecondIncome(), false, 3) + "/s";
+    txtIncome->text =
+        empty ? std::string(EMPTY_FLOOR_TEXT) : tool.ACNum(floorInfo->GetPerSecondIncome(), false, 3) + "/s";
     txtIncome->fontSize = empty ? incomeFontSize * 2 / 3 : incomeFontSize;
 }
 
@@ -94,7 +98,9 @@ void FloorUI::RefreshButtons(int level, int prestige) {
 void FloorUI::RefreshMedal(int prestige) {
     if (!imgMedal) return;
     imgMedal->gameObject()->SetActive(prestige > 0);
-    if (prestige > 0) imgMedal->sprite = LocalAssetMgr::Instance().Load_UISprite("UI", "ranking" + std::to_string(prestige));
+    if (prestige > 0)
+        imgMedal->sprite =
+            LocalAssetMgr::Instance().Load_UISprite("UI", "ranking" + std::to_string(prestige));
 }
 
 void FloorUI::OnUpgrade() {

@@ -145,7 +145,8 @@ void FloorView::RefreshUI() { floorUI->Refresh(); }
 
 void FloorView::RefreshAnimSpeed() {
     if (!FloorInfo || !animAnimal) return;
-    animAnimal->speed = FactoryMgr::Instance().BoostOpen ? kBoostAnimSpeed : FloorInfo->ConveyorSpeedMul * kAnimSpeedMul;
+    animAnimal->speed =
+        FactoryMgr::Instance().BoostOpen ? kBoostAnimSpeed : FloorInfo->ConveyorSpeedMul * kAnimSpeedMul;
     animAnimal->SetBool("Eating", FloorInfo->Level() < HIDE_ANIM_LEVEL);
 }
 
@@ -176,7 +177,8 @@ void FloorView::RecycleAnimal() {
 void FloorView::ShowStepModel() {
     if (!FloorInfo) return;
     int stage = ViewRules::StageIndex(FloorInfo->Level());
-    for (std::size_t i = 0; i < stepModelList.size(); ++i) stepModelList[i]->SetActive(static_cast<int>(i) == stage);
+    for (std::size_t i = 0; i < stepModelList.size(); ++i)
+        stepModelList[i]->SetActive(static_cast<int>(i) == stage);
 }
 
 void FloorView::RefreshProductView() {
@@ -184,7 +186,8 @@ void FloorView::RefreshProductView() {
     DropStaleProducts();
     for (ProductInfo* product : FloorInfo->ProductInfoList()) {
         if (product->State == ItemState::None) continue;
-        auto known = std::find_if(productDic.begin(), productDic.end(), [&](auto& e) { return e.first == product; });
+        auto known =
+            std::find_if(productDic.begin(), productDic.end(), [&](auto& e) { return e.first == product; });
         if (known != productDic.end()) continue;
         if (animAnimal) animAnimal->SetTrigger("Birth");
         ProductView* view = TakeProductView(product->ProductType);
@@ -226,7 +229,8 @@ GameObject* FloorView::GetProductGo(::ProductType type) {
 }
 
 void FloorView::ProductComplete(ProductInfo* productInfo) {
-    auto it = std::find_if(productDic.begin(), productDic.end(), [&](auto& e) { return e.first == productInfo; });
+    auto it =
+        std::find_if(productDic.begin(), productDic.end(), [&](auto& e) { return e.first == productInfo; });
     if (it == productDic.end()) return;
     ProductView* view = it->second;
     GameObject* object = view->ItemGO;
@@ -244,7 +248,8 @@ void FloorView::RecycleProduct(const std::string& name, engine::Vec3 pos) {
 void FloorView::ShowEarn(double gain) {
     GameObject* label = ObjectPool::Instance().Get("Particle", "coinCount");
     if (!label) return;
-    engine::Vec3 at = animEarn ? animEarn->gameObject()->Position() : (ItemGO ? ItemGO->Position() : engine::Vec3{});
+    engine::Vec3 at =
+        animEarn ? animEarn->gameObject()->Position() : (ItemGO ? ItemGO->Position() : engine::Vec3{});
     auto* proxy = label->GetComponent<FxEarnProxy>();
     if (!proxy) proxy = label->AddComponent<FxEarnProxy>();
     proxy->SetData(gain, this);

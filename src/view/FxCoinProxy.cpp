@@ -28,7 +28,8 @@ void FxCoinProxy::Awake() {
     imgCoin = icon ? icon->GetComponent<engine::Image>() : nullptr;
     auto* trigger = gameObject()->GetComponent<engine::EventTrigger>();
     if (!trigger) trigger = gameObject()->AddComponent<engine::EventTrigger>();
-    trigger->AddListener(engine::EventTriggerType::PointerEnter, [this](engine::Vec2) { Collect(); }, this);
+    trigger->AddListener(
+        engine::EventTriggerType::PointerEnter, [this](engine::Vec2) { Collect(); }, this);
 }
 
 void FxCoinProxy::SetData(const std::string& icon) {

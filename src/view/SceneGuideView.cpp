@@ -26,7 +26,8 @@ std::optional<engine::Vec3> ScreenFromCentre(const engine::GameObject* target) {
     const engine::Camera* camera = CameraViewMgr::Exists() ? CameraViewMgr::Instance().Camera() : nullptr;
     if (!camera) return std::nullopt;
     const auto* collider = target->GetComponent<engine::Collider>();
-    engine::Vec3 screen = camera->WorldToScreenPoint(target->TransformPoint(collider ? collider->center : engine::Vec3{}));
+    engine::Vec3 screen =
+        camera->WorldToScreenPoint(target->TransformPoint(collider ? collider->center : engine::Vec3{}));
     engine::Vec2 size = engine::Camera::ScreenSize();
     return engine::Vec3{screen.x - size.x * 0.5f, screen.y - size.y * 0.5f, 0};
 }
@@ -93,10 +94,13 @@ void SceneGuideView::OpenGuideTap(GuideType step, int floorID) {
     const engine::GameObject* button = nullptr;
     if (step == GuideType::Upgrade) {
         const FloorView* floor = view->GetFloorViewWithID(floorID);
-        button = floor && floor->floorUI && floor->floorUI->btnUpgrade ? floor->floorUI->btnUpgrade->gameObject() : nullptr;
+        button = floor && floor->floorUI && floor->floorUI->btnUpgrade
+                     ? floor->floorUI->btnUpgrade->gameObject()
+                     : nullptr;
     } else if (step == GuideType::UnlockFloor && view->FactoryUI) {
         const FactoryUI& ui = *view->FactoryUI;
-        const engine::Button* unlock = ui.Lock && ui.Lock->ActiveInHierarchy() ? ui.btnUnlock : ui.btnBuilding;
+        const engine::Button* unlock =
+            ui.Lock && ui.Lock->ActiveInHierarchy() ? ui.btnUnlock : ui.btnBuilding;
         button = unlock ? unlock->gameObject() : nullptr;
     }
     auto at = WorldPoint::ScreenPointOf(button);

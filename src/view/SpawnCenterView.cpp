@@ -9,7 +9,8 @@
 SpawnCenterView::SpawnCenterView(FactoryView* owner, engine::GameObject* object)
     : factoryView(owner), ItemGo(object), Trans(object) {
     if (!object) return;
-    for (engine::GameObject* child : object->Children()) viewList.push_back(std::make_unique<SpawnNestView>(this, child));
+    for (engine::GameObject* child : object->Children())
+        viewList.push_back(std::make_unique<SpawnNestView>(this, child));
 }
 
 SpawnCenterView::~SpawnCenterView() = default;

@@ -50,7 +50,8 @@ void SpawnNestView::Refresh(bool isResetRefresh) {
 }
 
 void SpawnNestView::CreateAnimal(int card, bool playFx) {
-    animalTr = ObjectPool::Instance().Get("Modles", std::string(kModelKind) + "_" + std::to_string(card), animalPoint);
+    animalTr = ObjectPool::Instance().Get("Modles", std::string(kModelKind) + "_" + std::to_string(card),
+                                          animalPoint);
     if (!animalTr) return;
     shownCard_ = card;
     animalTr->SetLocalPosition({0, 0, 0});

@@ -27,7 +27,8 @@ std::string ViewRules::CountdownText(float minutesLeft) {
     // Whole milliseconds first, as a time span would keep them, then whole seconds.
     long long seconds = std::llround(minutes * 60000.0) / 1000;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
     return buffer;
 }
 

@@ -42,11 +42,11 @@ TEST_F(AdBudgetTest, CooldownsPlacementCapsAndTheTotalCapRestUntilTheirEnd) {
         std::int64_t spinRest;
     } steps[] = {
         {nullptr, 0, 2, 0, 3, 0},
-        {"fly", 0, 1, 60, 2, 0},             // the cooldown runs
+        {"fly", 0, 1, 60, 2, 0},  // the cooldown runs
         {nullptr, 59, 1, 1, 2, 0},
         {"fly", 60, 0, kToMidnight - 60, 1, 0},  // the placement's cap: back when the day turns
         {"Spin", 100, 0, kToMidnight - 100, 0, kToMidnight - 100},  // all three of the day
-        {nullptr, kToMidnight, 2, 0, 3, 0},      // a new day
+        {nullptr, kToMidnight, 2, 0, 3, 0},                         // a new day
     };
     for (const auto& s : steps) {
         std::int64_t now = kStart + s.at;
@@ -111,7 +111,8 @@ TEST_F(AdBudgetTest, ARestingPlacementRefusesWithItsTimeAndPlaysNothing) {
     MessageTip::Set(nullptr);
     ASSERT_EQ(tips.tips.size(), 1u);
     EXPECT_TRUE(tips.tips[0].starts_with("Resting, back in 0:5")) << tips.tips[0];
-    Ads().ShowRewardAD("fly", [&] { ++paid; }, nullptr);
+    Ads().ShowRewardAD(
+        "fly", [&] { ++paid; }, nullptr);
     Seconds(2);
     EXPECT_EQ(Count("ad_fly_Reward_Resting"), 1);
     EXPECT_EQ(paid, 1);

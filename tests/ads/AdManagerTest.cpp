@@ -31,7 +31,8 @@ protected:
 TEST_F(AdManagerTest, RewardWatchedToTheEndPaysOnceAMomentLaterAndClosesTheInterstitialGate) {
     BootLoaded();
     int paid = 0;
-    Ads().ShowRewardAD("Offline", [&] { ++paid; }, nullptr);
+    Ads().ShowRewardAD(
+        "Offline", [&] { ++paid; }, nullptr);
     EXPECT_EQ(Count("ad_Offline_Reward_BtnClick"), 1);
     EXPECT_EQ(Count("ad_Offline_Reward_Showed"), 1);
     EXPECT_FALSE(RewardReady());  // shown, not yet loaded again
@@ -57,7 +58,8 @@ TEST_F(AdManagerTest, RewardWatchedToTheEndPaysOnceAMomentLaterAndClosesTheInter
 TEST_F(AdManagerTest, ClosedEarlyOrFailingToShowPaysNothing) {
     BootLoaded();
     int paid = 0, failed = 0;
-    Ads().ShowRewardAD("fly", [&] { ++paid; }, [&] { ++failed; });
+    Ads().ShowRewardAD(
+        "fly", [&] { ++paid; }, [&] { ++failed; });
     Seconds(1);
     ASSERT_TRUE(network.CloseEarly());
     Seconds(1);
@@ -67,7 +69,8 @@ TEST_F(AdManagerTest, ClosedEarlyOrFailingToShowPaysNothing) {
 
     Until([&] { return RewardReady(); });
     network.FailNextShow();
-    Ads().ShowRewardAD("Spin", [&] { ++paid; }, [&] { ++failed; });
+    Ads().ShowRewardAD(
+        "Spin", [&] { ++paid; }, [&] { ++failed; });
     Seconds(0.1);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(Count("ad_Spin_Reward_FailedShow"), 1);
@@ -104,7 +107,8 @@ TEST_F(AdManagerTest, NoAdvertLoadedThrottlesTheNotLoadedEventsAndRunsNoAction) 
     Seconds(15.5);  // the interstitial gate is open
     bool ran = false;
     for (int i = 0; i < 4; ++i) {
-        Ads().ShowRewardAD("TipGift", [&] { ran = true; }, nullptr);
+        Ads().ShowRewardAD(
+            "TipGift", [&] { ran = true; }, nullptr);
         Ads().ShowInterstitialAD();
         Seconds(2);
     }
@@ -133,7 +137,8 @@ TEST_F(AdManagerTest, ButtonPatternRefusesWithTheTipAndChangesNothing) {
 TEST_F(AdManagerTest, CounterMilestonesSendAppEvents) {
     Boot();
     for (int n = 1; n <= 21; ++n) Ads().SetRewardAdCount(n);
-    for (int n : {1, 5, 10, 15, 20}) EXPECT_EQ(CountKind("app", "ad_Reward_Count_" + std::to_string(n)), 1) << n;
+    for (int n : {1, 5, 10, 15, 20})
+        EXPECT_EQ(CountKind("app", "ad_Reward_Count_" + std::to_string(n)), 1) << n;
     for (int n : {2, 6, 21}) EXPECT_EQ(CountKind("app", "ad_Reward_Count_" + std::to_string(n)), 0) << n;
 }
 

@@ -49,12 +49,13 @@ protected:
     }
     int Count(const std::string& name) const {
         const auto& e = platform.analytics.Events();
-        return static_cast<int>(std::count_if(e.begin(), e.end(), [&](const auto& x) { return x.name == name; }));
+        return static_cast<int>(
+            std::count_if(e.begin(), e.end(), [&](const auto& x) { return x.name == name; }));
     }
     int CountKind(const std::string& kind, const std::string& name) const {
         const auto& e = platform.analytics.Events();
-        return static_cast<int>(
-            std::count_if(e.begin(), e.end(), [&](const auto& x) { return x.kind == kind && x.name == name; }));
+        return static_cast<int>(std::count_if(
+            e.begin(), e.end(), [&](const auto& x) { return x.kind == kind && x.name == name; }));
     }
     bool Logged(const std::string& part) const {
         for (const auto& l : platform.logRing.Last(2000))

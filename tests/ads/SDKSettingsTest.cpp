@@ -40,8 +40,9 @@ TEST_F(ShippedSettingsTest, CredentialsReachTheServicesButNeverTheLog) {
     const SDKBundleSettings* s = SDKBundle::SDKSettings();
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->Keys().rewardUnitId.empty());
-    for (const std::string& secret : {s->Keys().analyticsGameKey, s->Keys().analyticsSecretKey, s->Keys().adAppId,
-                                      s->Keys().rewardUnitId, s->Keys().interstitialUnitId, s->socialAppId}) {
+    for (const std::string& secret :
+         {s->Keys().analyticsGameKey, s->Keys().analyticsSecretKey, s->Keys().adAppId, s->Keys().rewardUnitId,
+          s->Keys().interstitialUnitId, s->socialAppId}) {
         ASSERT_FALSE(secret.empty());
         EXPECT_FALSE(Logged(secret)) << "a credential reached the log";
     }

@@ -75,7 +75,8 @@ TEST_F(SqliteAnalyticsSinkTest, EventsStayWithinTheirBudgetAndBackupsLeaveThemOu
     sqlite3* db = nullptr;
     sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE name LIKE 'analytics%'", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE name LIKE 'analytics%'", -1, &stmt,
+                       nullptr);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(stmt, 0), 0);
     sqlite3_finalize(stmt);

@@ -14,7 +14,8 @@ bool StartsWith(const std::string& line, const std::string& prefix) { return lin
 
 Console Registered() {
     Console console;
-    console.AddCommand("unlock", "FLOORID", "tap a floor's unlock button", [](const Console::Args&) { return "ok"; });
+    console.AddCommand("unlock", "FLOORID", "tap a floor's unlock button",
+                       [](const Console::Args&) { return "ok"; });
     console.AddQuery("floor", ".ID.level", "one reading of a floor", [](const std::string&) { return "1"; });
     return console;
 }
@@ -41,7 +42,8 @@ TEST(ConsoleHelp, ExplainsOneName) {
     EXPECT_TRUE(StartsWith(one[0], "unlock FLOORID"));
     EXPECT_NE(one[0].find("tap a floor's unlock button"), std::string::npos);
     EXPECT_TRUE(StartsWith(console.Execute("help floor").at(0), "get floor.ID.level"));
-    EXPECT_EQ(console.Execute("help nothing"), std::vector<std::string>{"error: no command or reading nothing"});
+    EXPECT_EQ(console.Execute("help nothing"),
+              std::vector<std::string>{"error: no command or reading nothing"});
     std::vector<std::string> get = console.Execute("help get");
     ASSERT_EQ(get.size(), 2u);
     EXPECT_TRUE(StartsWith(get[0], "get QUERY"));
@@ -57,7 +59,8 @@ TEST(ConsoleHelp, ReadingsWaitForTheStart) {
     const std::vector<std::string> notYet{"error: the game has not started yet (advance 1 first)"};
     EXPECT_EQ(console.Execute("get floor.1.level"), notYet);
     EXPECT_EQ(console.Execute("get state"), std::vector<std::string>{"None"});
-    EXPECT_TRUE(StartsWith(console.Execute("expect floor.1.level == 1").at(0), "FAIL floor.1.level: the game"));
+    EXPECT_TRUE(
+        StartsWith(console.Execute("expect floor.1.level == 1").at(0), "FAIL floor.1.level: the game"));
     started = true;
     EXPECT_EQ(console.Execute("get floor.1.level"), std::vector<std::string>{"1"});
 }

@@ -37,14 +37,16 @@ protected:
 };
 
 TEST_F(ConsoleLimits, OutOfReachNumbersAreRefused) {
-    for (const char* line : {"advance 1e9", "advance 3600 100000", "advance 1e19", "advance 1 1e308", "advance nan",
-                             "advance inf", "advance 1 nan", "clock +1e13", "clock +inf", "clock -1e10", "clock +nan",
-                             "log nan", "fmt acnum 1 0 1e300", "fmt acnum nan"}) {
+    for (const char* line :
+         {"advance 1e9", "advance 3600 100000", "advance 1e19", "advance 1 1e308", "advance nan",
+          "advance inf", "advance 1 nan", "clock +1e13", "clock +inf", "clock -1e10", "clock +nan", "log nan",
+          "fmt acnum 1 0 1e300", "fmt acnum nan"}) {
         EXPECT_EQ(Run(line).rfind("error:", 0), 0u) << line;
     }
     // Capped by the work: a million one-second frames would take minutes.
-    EXPECT_EQ(Run("advance 1000000 1"), "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once (10000 "
-                                        "seconds at 60 frames a second); split it into shorter steps");
+    EXPECT_EQ(Run("advance 1000000 1"),
+              "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once (10000 "
+              "seconds at 60 frames a second); split it into shorter steps");
     EXPECT_EQ(Run("advance 2"), "ok");
     EXPECT_EQ(Run("clock +3600"), "ok");
     EXPECT_EQ(Run("clock -3600"), "ok");
@@ -62,7 +64,8 @@ TEST(ConsoleHostileTables, WorldStartingAtTheLargestIntBoots) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::size_t row = text.find("100\t1\tSunny Meadow\t1\t3");
     ASSERT_NE(row, std::string::npos);
-    text.replace(row, std::string("100\t1\tSunny Meadow\t1\t3").size(), "100\t1\tSunny Meadow\t2147483647\t2147483647");
+    text.replace(row, std::string("100\t1\tSunny Meadow\t1\t3").size(),
+                 "100\t1\tSunny Meadow\t2147483647\t2147483647");
     std::ofstream(world, std::ios::trunc) << text;
     AppOptions options;
     options.memoryStore = true;

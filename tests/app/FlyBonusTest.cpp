@@ -27,7 +27,7 @@ ViewGame::Keys BusyFactory() {
 }
 
 class FlyBonusTest : public ViewGame {
-  protected:
+protected:
     engine::Vec2 Screen() const { return {1080, 1920}; }
 
     // A world canvas's rect seen through the camera: the bounds of its projected corners.

@@ -63,8 +63,10 @@ int Number(const std::string& text) {
         if (RunLine(console, "store-set Ack int " + std::to_string(ack.counter + 1)) == "ok") ++ack.counter;
         if (write(ackFd, &ack, sizeof ack) != sizeof ack) _exit(1);
         // A new game's first moves (refused once done), then earning and upgrading.
-        for (const char* line : {"advance 0.25", "unlock 1", "merge nest:0 floor:1", "collect"}) RunLine(console, line);
-        if (RunLine(console, "upgrade 1") == "ok") ack.floorLevel = Number(RunLine(console, "get floor.1.level"));
+        for (const char* line : {"advance 0.25", "unlock 1", "merge nest:0 floor:1", "collect"})
+            RunLine(console, line);
+        if (RunLine(console, "upgrade 1") == "ok")
+            ack.floorLevel = Number(RunLine(console, "get floor.1.level"));
     }
 }
 
@@ -90,14 +92,15 @@ Acknowledged RunAndKill(const std::string& path, std::chrono::milliseconds delay
     return last;
 }
 
-
 int Stored(const engine::SaveFileReader::Result& save, const std::string& key) {
     for (const auto& e : save.entries)
         if (e.key == key && std::holds_alternative<int>(e.value)) return std::get<int>(e.value);
     return 0;
 }
 
-int Stored(const std::string& path, const std::string& key) { return Stored(engine::SaveFileReader::Read(path), key); }
+int Stored(const std::string& path, const std::string& key) {
+    return Stored(engine::SaveFileReader::Read(path), key);
+}
 
 std::size_t KeptAside(const StoreTempDir& dir) {
     std::size_t count = 0;
@@ -127,7 +130,8 @@ TEST(KillStorm, EverySaveIsWholeAndNothingAcknowledgedIsLost) {
         auto newest = engine::SaveBackups(path).NewestGood();
         std::size_t aside = KeptAside(dir);
         bool spoiled = newest && Spoil(path, kill);
-        Acknowledged ack = RunAndKill(path, std::chrono::milliseconds(delay(random) / (spoiled ? 8 : 1)), kill % 5 == 4);
+        Acknowledged ack =
+            RunAndKill(path, std::chrono::milliseconds(delay(random) / (spoiled ? 8 : 1)), kill % 5 == 4);
         if (spoiled) {
             // What the kill left is opened as the next game would, finishing its recovery.
             { engine::SqliteSettingsStore reopen(path); }

@@ -48,8 +48,9 @@ TEST(LanguageLintTest, ReportsEachFaultOfThePresentColumns) {
     };
     for (const std::string& e : expected)
         EXPECT_NE(std::find(findings.begin(), findings.end(), e), findings.end()) << e;
-    auto fit = std::find_if(findings.begin(), findings.end(),
-                            [](const std::string& f) { return f.starts_with("language GO DE: \"LOS, JETZT"); });
+    auto fit = std::find_if(findings.begin(), findings.end(), [](const std::string& f) {
+        return f.starts_with("language GO DE: \"LOS, JETZT");
+    });
     ASSERT_NE(fit, findings.end());
     EXPECT_NE(fit->find("larger than its box 200 x 80 in Win_Test/btnGo"), std::string::npos) << *fit;
     // The English and Chinese texts fit; no column the table lacks (ES, JA) is asked for.

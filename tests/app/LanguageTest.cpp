@@ -15,8 +15,9 @@
 namespace {
 
 const std::vector<std::string> kLabels = {
-    "Top/btnSpin/label",   "Top/btnSetting/label",     "Bottom/btnShop/label",  "Bottom/btnMisson/label",
-    "Bottom/btnCollect/Text", "Bottom/btnUpgrade/label", "Bottom/btnAchievement/label",
+    "Top/btnSpin/label",           "Top/btnSetting/label",   "Bottom/btnShop/label",
+    "Bottom/btnMisson/label",      "Bottom/btnCollect/Text", "Bottom/btnUpgrade/label",
+    "Bottom/btnAchievement/label",
 };
 
 class LanguageTest : public ::testing::Test {

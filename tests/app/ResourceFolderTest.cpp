@@ -13,7 +13,7 @@ namespace {
 // A prefix laid out like an install: games/barnstack, maybe games/resources, maybe
 // share/games/barnstack.
 class ResourceFolderTest : public ::testing::Test {
-  protected:
+protected:
     ResourceFolderTest() {
         std::string pattern = (fs::temp_directory_path() / "barnstack-res-XXXXXX").string();
         root_ = mkdtemp(pattern.data());

@@ -87,8 +87,8 @@ TEST_F(SaveFile, ReadOnlySaveIsPlayedAndThePlayerTold) {
     Start(path_);
     EXPECT_EQ(Run("get save.mode"), "read-only");
     EXPECT_EQ(Run("get store.Gold"), "5000");
-    EXPECT_TRUE(host_->Platform().logRing.Contains("Message tip: Progress cannot be saved: the save file is read-only",
-                                                   engine::LogLevel::Info));
+    EXPECT_TRUE(host_->Platform().logRing.Contains(
+        "Message tip: Progress cannot be saved: the save file is read-only", engine::LogLevel::Info));
 }
 
 TEST_F(SaveFile, ExportImportRoundTripIsEqualKeyByKey) {
@@ -119,9 +119,12 @@ TEST_F(SaveFile, RefusedTextsChangeNothing) {
     };
     for (const Case& c : std::vector<Case>{
              {damaged, "error: Import refused: the save text is damaged (its checksum does not match)"},
-             {newer, "error: Import refused: the save text was made by a newer version of the game (format 99; this game reads up to 1)"},
+             {newer,
+              "error: Import refused: the save text was made by a newer version of the game (format 99; this "
+              "game reads up to 1)"},
              {"hello", "error: Import refused: this is not a Barnstack save text"},
-             {"barnstack-save:1:00000000:", "error: Import refused: the save text is damaged (its checksum does not match)"}}) {
+             {"barnstack-save:1:00000000:",
+              "error: Import refused: the save text is damaged (its checksum does not match)"}}) {
         EXPECT_EQ(Run("import " + c.text), c.error);
     }
     EXPECT_EQ(host_->Platform().store->Entries(), before);
@@ -149,7 +152,8 @@ TEST_F(SaveFile, BackupsAreListedWithTheirProgressAndChosenByNumber) {
     ASSERT_GE(list.size(), 2u);
     std::string listed = Run("backups");
     std::string first = listed.substr(0, listed.find('\n'));
-    EXPECT_EQ(first, "1 " + engine::SaveBackups::LocalTime(list[0].stamp) + " manual: gold 222, diamonds 0, world 100");
+    EXPECT_EQ(first, "1 " + engine::SaveBackups::LocalTime(list[0].stamp) +
+                         " manual: gold 222, diamonds 0, world 100");
     EXPECT_TRUE(Run("restore-backup 2").starts_with("ok Your progress from "));
     EXPECT_EQ(Run("get store.Gold"), "111");
     EXPECT_EQ(Run("restore-backup 0"), "error: usage: restore-backup [N]");
@@ -179,12 +183,14 @@ TEST_F(SaveFile, SettingsWindowRestoresTheBackupThePlayerPicks) {
     ASSERT_GE(list.size(), 3u);
     const std::string count = std::to_string(list.size());
     const std::string body = "text.SettingWindow/Root/Confirm/BG/txtBody";
-    EXPECT_EQ(Run("get " + body), "Go back to " + engine::SaveBackups::LocalTime(list[0].stamp) + " (backup 1 of " +
-                                      count + "): 2.5K cash, 0 diamonds, Sunny Meadow. What you did since is lost; the "
-                                      "current farm is kept as a backup.");
+    EXPECT_EQ(Run("get " + body),
+              "Go back to " + engine::SaveBackups::LocalTime(list[0].stamp) + " (backup 1 of " + count +
+                  "): 2.5K cash, 0 diamonds, Sunny Meadow. What you did since is lost; the "
+                  "current farm is kept as a backup.");
     EXPECT_EQ(Run("get shown.SettingWindow/Root/Confirm/BG/btnNewer"), "false");
     Run("tap SettingWindow/Root/Confirm/BG/btnOlder");
-    EXPECT_NE(Run("get " + body).find("(backup 2 of " + count + "): 1.5K cash"), std::string::npos) << Run("get " + body);
+    EXPECT_NE(Run("get " + body).find("(backup 2 of " + count + "): 1.5K cash"), std::string::npos)
+        << Run("get " + body);
     EXPECT_EQ(Run("get shown.SettingWindow/Root/Confirm/BG/btnNewer"), "true");
     Run("tap SettingWindow/Root/Confirm/BG/btnYes\nadvance 1");
     EXPECT_EQ(Run("get gold"), "1500");

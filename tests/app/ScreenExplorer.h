@@ -20,7 +20,7 @@ class RingLogSink;
 // (no back key), that nothing was logged as an error, that no window is stuck half-open and
 // that no button on show answers nothing.
 class ScreenExplorer {
-  public:
+public:
     ScreenExplorer(GameHost& host, Console& console) : host_(host), console_(console) {}
 
     // Explores within `maxTaps` taps; each finding names the taps that led to it.
@@ -28,7 +28,7 @@ class ScreenExplorer {
     const std::vector<std::string>& Findings() const { return findings_; }
     std::size_t Taps() const { return taps_; }
 
-  private:
+private:
     struct Control {
         std::string path;  // window and child path, or the object path in the world
         engine::Vec2 at;   // where a finger presses it

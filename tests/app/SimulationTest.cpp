@@ -74,7 +74,8 @@ TEST(PacingReportTest, SpreadAndVerdictOverSeeds) {
     EXPECT_EQ(s.median, 5000);
     EXPECT_EQ(s.p90, -1);  // the run that never reached it
     EXPECT_NE(report.Summary().find("factory 2: 1:23:20 (met)"), std::string::npos) << report.Summary();
-    EXPECT_NE(report.Summary().find("world 2: missed (never reached)"), std::string::npos) << report.Summary();
+    EXPECT_NE(report.Summary().find("world 2: missed (never reached)"), std::string::npos)
+        << report.Summary();
     PacingReport late(options, {at(11000), at(11000), Run{}}, {});
     EXPECT_NE(late.Summary().find("factory 2: 3:03:20 (missed)"), std::string::npos) << late.Summary();
     options.hours = 0.5;
@@ -92,7 +93,8 @@ TEST(SummarySpreadTest, MediansAgainstTheTargetsOfEachAdvertMode) {
     SimOptions options;
     auto runs = [](std::vector<double> perHour) {
         std::vector<RunSummary::Measures> list;
-        for (double v : perHour) list.push_back({{"adverts_per_hour", v}, {"longest_purchase_gap_minutes", v * 40}});
+        for (double v : perHour)
+            list.push_back({{"adverts_per_hour", v}, {"longest_purchase_gap_minutes", v * 40}});
         return list;
     };
     SummarySpread all(options, runs({1.0, 1.5, 9.0}));
@@ -102,8 +104,10 @@ TEST(SummarySpreadTest, MediansAgainstTheTargetsOfEachAdvertMode) {
     EXPECT_EQ(all.Summary().find("longest_purchase_gap"), std::string::npos) << all.Summary();
     options.ads = "none";
     SummarySpread none(options, runs({1.0, 1.6, 2.0}));
-    EXPECT_NE(none.Summary().find("longest_purchase_gap_minutes: 64 (missed)"), std::string::npos) << none.Summary();
-    EXPECT_NE(none.Summary().find("income_over_production: 0 (not measured)"), std::string::npos) << none.Summary();
+    EXPECT_NE(none.Summary().find("longest_purchase_gap_minutes: 64 (missed)"), std::string::npos)
+        << none.Summary();
+    EXPECT_NE(none.Summary().find("income_over_production: 0 (not measured)"), std::string::npos)
+        << none.Summary();
 }
 
 // The save format is the catalogue: a game played for an hour, with time away, the
@@ -114,9 +118,9 @@ TEST(SaveKeysTest, APlayedGameWritesOnlyCataloguedKeys) {
     SimGame game(options);
     GreedyPlayer player;
     game.Play(3);
-    for (const char* line : {"setting music off", "setting vibration off", "setting musicvolume 0.5",
-                             "setting soundvolume 0.5", "setting analytics off", "setting notation letters",
-                             "setting language DE"})
+    for (const char* line :
+         {"setting music off", "setting vibration off", "setting musicvolume 0.5", "setting soundvolume 0.5",
+          "setting analytics off", "setting notation letters", "setting language DE"})
         game.Do(line);
     while (game.Now() < 3600) {
         game.Play(1);
@@ -133,9 +137,8 @@ TEST(SaveKeysTest, APlayedGameWritesOnlyCataloguedKeys) {
         ++keys;
         const SaveKeyCatalogue::Key* k = SaveKeyCatalogue::Find(e.key);
         ASSERT_TRUE(k) << e.key << " is not in the save-key catalogue";
-        static constexpr SaveKeyCatalogue::Type kTypes[] = {SaveKeyCatalogue::Type::Int,
-                                                            SaveKeyCatalogue::Type::Float,
-                                                            SaveKeyCatalogue::Type::String};
+        static constexpr SaveKeyCatalogue::Type kTypes[] = {
+            SaveKeyCatalogue::Type::Int, SaveKeyCatalogue::Type::Float, SaveKeyCatalogue::Type::String};
         EXPECT_EQ(k->type, kTypes[e.value.index()]) << e.key;
     }
     EXPECT_GT(keys, 100u) << "the game kept too little to check the catalogue";

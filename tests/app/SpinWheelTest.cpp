@@ -12,7 +12,7 @@
 namespace {
 
 class SpinWheelTest : public ViewGame {
-  protected:
+protected:
     std::string SlotText(int index) {
         return Run("text SpinWindow/Root/BG/spinBg/slot" + std::to_string(SpinWindow::SlotOf(index)) +
                    "/Text");
@@ -44,8 +44,7 @@ TEST_F(SpinWheelTest, EverySegmentStopsUnderThePointerAndPaysWhatItShows) {
         if (info.refSpin->RewardType == RewardType::Diamond)
             EXPECT_EQ(std::to_string(static_cast<long long>(CurrencyMgr::Instance().Diamond() - diamond)),
                       shown);
-        else
-            EXPECT_EQ(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold() - gold, false, 3), shown);
+        else EXPECT_EQ(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold() - gold, false, 3), shown);
     }
 }
 

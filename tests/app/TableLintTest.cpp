@@ -72,7 +72,7 @@ struct Breakage {
 };
 
 class BrokenTablesTest : public ::testing::TestWithParam<Breakage> {
-  protected:
+protected:
     void SetUp() override {
         copy_ = fs::path(::testing::TempDir()) / ("lint_" + std::string(GetParam().name));
         fs::remove_all(copy_);
@@ -132,15 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                      return out;
                  },
                  "units - Part", "the largest cost"},
-        Breakage{"bad_enum_cell", "floor", Row("12", "12\t2\t6\t8\tCow\t2\tMilke\t2"), "floor 12 -",
-                 "Milke"},
+        Breakage{"bad_enum_cell", "floor", Row("12", "12\t2\t6\t8\tCow\t2\tMilke\t2"), "floor 12 -", "Milke"},
         // A range the floor table cannot have is one finding, found at once.
-        Breakage{"huge_world_range", "world", Row("103", "103\t4\tLast\t10\t2147483647"), "world 103 EndFactory",
-                 "factories 13 to 2147483647 have no floors"},
+        Breakage{"huge_world_range", "world", Row("103", "103\t4\tLast\t10\t2147483647"),
+                 "world 103 EndFactory", "factories 13 to 2147483647 have no floors"},
         // Ids at the end of int are priced wide, not overflowed.
-        Breakage{"start_factory_at_int_max", "world", Row("102", "102\t3\tFrost Hollow\t2147483647\t2147483647"),
-                 "world 102 StartFactory", "expected 7"},
-        Breakage{"nan_skill", "ceoskill", Row("2", "2\tProfits\tFloor profits {0}%\tnan"), "ceoskill 2 -", "nan"},
+        Breakage{"start_factory_at_int_max", "world",
+                 Row("102", "102\t3\tFrost Hollow\t2147483647\t2147483647"), "world 102 StartFactory",
+                 "expected 7"},
+        Breakage{"nan_skill", "ceoskill", Row("2", "2\tProfits\tFloor profits {0}%\tnan"), "ceoskill 2 -",
+                 "nan"},
         Breakage{"infinite_speed", "product", Row("3", "3\tinf"), "product 3 -", "inf"}),
     [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 

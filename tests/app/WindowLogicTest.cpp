@@ -165,7 +165,8 @@ TEST_F(WindowLogicTest, TheHirePriceAndTheFreeResearchButtonRead) {
     Run("tap MainWindow/Root/Bottom/btnUpgrade");
     ASSERT_TRUE(Open("UpgradeWindow"));
     EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Common"), "true");
-    EXPECT_EQ(Run("text UpgradeWindow/Root/BG/Common/panel/upgrades/upgrade(0)/BG/Btns/btnAds/Text"), "+1 level");
+    EXPECT_EQ(Run("text UpgradeWindow/Root/BG/Common/panel/upgrades/upgrade(0)/BG/Btns/btnAds/Text"),
+              "+1 level");
     Run("tap UpgradeWindow/Root/BG/btnEpic");
     EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Common"), "false");
     EXPECT_EQ(Run("shown UpgradeWindow/Root/BG/Epic/panel/upgrades/upgrade(0)/BG/Btns/btnAds"), "false");

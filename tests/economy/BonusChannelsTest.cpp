@@ -19,7 +19,7 @@ TEST_F(Bonus, ChannelsAnswerThroughTheirOwnersUntilTheRestart) {
     EXPECT_EQ(BonusChannels::GetProfit(ProfitType::Revenue), 0.5f);
     EXPECT_EQ(BonusChannels::GetProfit(ProfitType::Efficiency), 0.0f);
     BoostTimeList boosts = BonusChannels::GetUseTimeDic();
-    ASSERT_EQ(boosts.size(), 3u);  // equal multiples keep both boosts
+    ASSERT_EQ(boosts.size(), 3u);          // equal multiples keep both boosts
     EXPECT_EQ(boosts[0].multiple, 10.0f);  // shortest first, ties in the owner's order
     EXPECT_EQ(boosts[1].seconds, 40);
     EXPECT_EQ(boosts[2].seconds, 100);

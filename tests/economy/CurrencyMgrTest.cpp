@@ -36,7 +36,8 @@ TEST_F(Currency, MinusCoinReportsTheSpendAsAPositiveAmount) {
     PostLog posts{SendType::MissionValueAdd};
     CurrencyMgr::Instance().MinusCoin(-10);
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 10);
-    EXPECT_EQ(posts.Last(SendType::MissionValueAdd), (std::vector<double>{static_cast<double>(MissionType::Spend), 10, 0}));
+    EXPECT_EQ(posts.Last(SendType::MissionValueAdd),
+              (std::vector<double>{static_cast<double>(MissionType::Spend), 10, 0}));
 }
 
 TEST_F(Currency, TheStoreKeepsTheRoundedBalanceAcrossARestart) {

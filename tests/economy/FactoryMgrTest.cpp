@@ -58,7 +58,8 @@ struct NeighbourCase {
 TEST_F(Registry, NeighboursStayInsideTheCurrentWorld) {
     StandardTables();
     for (int f = 1; f <= 6; ++f) StoreFloor(f, (f - 1) * 10 + 1, 1);
-    const NeighbourCase cases[] = {{1, 100, 2, 0}, {3, 100, 0, 2}, {4, 101, 5, 0}, {6, 101, 0, 5}, {5, 999, 6, 4}};
+    const NeighbourCase cases[] = {
+        {1, 100, 2, 0}, {3, 100, 0, 2}, {4, 101, 5, 0}, {6, 101, 0, 5}, {5, 999, 6, 4}};
     for (const NeighbourCase& c : cases) {
         store.SetInt("CURRENT_FACTORY_ID_KEY", c.current);
         store.SetInt("CUR_WORLD_ID_KEY", c.world);
@@ -254,8 +255,10 @@ TEST_F(Registry, IncomeTotalsFollowTheBoostResearchCeosAndAchievements) {
 
     const double upgraded = Mgr().FactorysPerSecondIncome;
     float price = 0, profits = 0, achieved = 0;
-    BonusChannels::SetUpgradeProfit([&](ProfitType t) { return t == ProfitType::ProductPrice ? price : 0.0f; });
-    BonusChannels::SetTypeAddition([&](CEOSkillType t) { return t == CEOSkillType::Profits ? profits : 0.0f; });
+    BonusChannels::SetUpgradeProfit(
+        [&](ProfitType t) { return t == ProfitType::ProductPrice ? price : 0.0f; });
+    BonusChannels::SetTypeAddition(
+        [&](CEOSkillType t) { return t == CEOSkillType::Profits ? profits : 0.0f; });
     BonusChannels::SetAchievementProfit([&](int) { return achieved; });
     const struct {
         float* channel;

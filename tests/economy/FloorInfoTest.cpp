@@ -13,7 +13,7 @@ std::string Key(const char* name, int floorID, int factory) {
 }  // namespace
 
 class FloorEconomy : public FloorWorld {
-  protected:
+protected:
     std::int64_t Now() const { return TimeMgr::Instance().GetTimeStamp(true); }
     void Cash(double value) { CurrencyMgr::Instance().SetGold(value); }
     void Diamonds(double value) { CurrencyMgr::Instance().SetDiamond(value); }
@@ -262,16 +262,11 @@ TEST_F(FloorEconomy, EachPrestigeResetsToLevelOneAndDoublesGainAndCost) {
 TEST_F(FloorEconomy, ResearchReachesEveryFloorButEfficiencyAndRevenueOnlyTheLowestThree) {
     BonusChannels::SetUpgradeProfit([](ProfitType t) {
         switch (t) {
-            case ProfitType::ConveyorSpeed:
-                return 1.0f;
-            case ProfitType::ProductPrice:
-                return 0.5f;
-            case ProfitType::Efficiency:
-                return 0.25f;
-            case ProfitType::Revenue:
-                return 0.5f;
-            default:
-                return 0.0f;
+            case ProfitType::ConveyorSpeed: return 1.0f;
+            case ProfitType::ProductPrice: return 0.5f;
+            case ProfitType::Efficiency: return 0.25f;
+            case ProfitType::Revenue: return 0.5f;
+            default: return 0.0f;
         }
     });
     Boot();
@@ -289,18 +284,12 @@ TEST_F(FloorEconomy, ResearchReachesEveryFloorButEfficiencyAndRevenueOnlyTheLowe
 TEST_F(FloorEconomy, CeoSkillsScaleGainUpgradeCostAndUnlockTimeByPosition) {
     BonusChannels::SetTypeAddition([](CEOSkillType t) {
         switch (t) {
-            case CEOSkillType::Profits:
-                return 0.5f;
-            case CEOSkillType::UpgradePrice1:
-                return 0.5f;
-            case CEOSkillType::UpgradePrice2:
-                return 1.0f;
-            case CEOSkillType::FactorTime:
-                return 1.0f;
-            case CEOSkillType::FloorTime:
-                return 0.5f;
-            default:
-                return 0.0f;
+            case CEOSkillType::Profits: return 0.5f;
+            case CEOSkillType::UpgradePrice1: return 0.5f;
+            case CEOSkillType::UpgradePrice2: return 1.0f;
+            case CEOSkillType::FactorTime: return 1.0f;
+            case CEOSkillType::FloorTime: return 0.5f;
+            default: return 0.0f;
         }
     });
     Row(11).UnlockTime = 2;

@@ -23,7 +23,7 @@
 //   every floor: GrindRate 1, no countdown, except where a test changes its row first
 //   product speed: 4 at every level (a product every 0.5 s)
 class FloorWorld : public ::testing::Test, protected TestServices {
-  protected:
+protected:
     FloorWorld() {
         UiPort::Set(&ui);
         TableRows::World(100, 1, 2);

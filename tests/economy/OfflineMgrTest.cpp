@@ -3,7 +3,7 @@
 #include "frame/TimeMgr.h"
 
 class Offline : public FloorWorld {
-  protected:
+protected:
     std::int64_t Now() const { return TimeMgr::Instance().GetTimeStamp(true); }
     OfflineMgr& Mgr() { return OfflineMgr::Instance(); }
     // Leaves the app for `seconds` and comes back; returns the posted offline seconds.

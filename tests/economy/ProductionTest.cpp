@@ -4,7 +4,7 @@
 // Floor 1 (factory 1, the current one) and floor 11 (factory 2) are built at level 1: gain
 // 20 and 2e11, a product every 0.5 s, one second on the conveyor.
 class Production : public FloorWorld {
-  protected:
+protected:
     void SetUp() override {
         for (int id : {1, 11}) {
             int factory = Row(id).Factory;

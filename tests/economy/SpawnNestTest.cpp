@@ -115,7 +115,8 @@ TEST_F(Nests, TheHatchCardRewardsAFullSetOfDistinctAnimals) {
     };
     StandardTables();
     for (const HatchCase& c : cases) {
-        for (int p = 1; p <= 10; ++p) StoreFloor(1, p, c.cards[p - 1] < 0 ? 0 : 1, std::max(c.cards[p - 1], 0));
+        for (int p = 1; p <= 10; ++p)
+            StoreFloor(1, p, c.cards[p - 1] < 0 ? 0 : 1, std::max(c.cards[p - 1], 0));
         SingletonRegistry::ResetAll();
         Start();
         EXPECT_EQ(Factory(1).GetCurMinID(), c.card) << c.name;
@@ -133,13 +134,13 @@ struct MergeCase {
 
 TEST_F(Nests, TheMergeRule) {
     const MergeCase cases[] = {
-        {1, 3, 3, 0, 4, true},     // equal below the cap: merge
-        {1, 31, 31, 0, 32, true},  // the last merge reaches the cap
+        {1, 3, 3, 0, 4, true},       // equal below the cap: merge
+        {1, 31, 31, 0, 32, true},    // the last merge reaches the cap
         {1, 32, 32, 32, 32, false},  // at the cap: nothing
-        {1, 32, 5, 5, 32, false},  // different: swap
-        {1, 5, 0, 0, 5, false},    // onto an empty floor: move
-        {2, 3, 3, 3, 3, false},    // a cow map never merges
-        {2, 3, 4, 4, 3, false},    // but swaps
+        {1, 32, 5, 5, 32, false},    // different: swap
+        {1, 5, 0, 0, 5, false},      // onto an empty floor: move
+        {2, 3, 3, 3, 3, false},      // a cow map never merges
+        {2, 3, 4, 4, 3, false},      // but swaps
     };
     StandardTables();
     Start();

@@ -23,10 +23,8 @@ Routine Steps(std::vector<int>& log, int n) {
 }
 
 Routine Seconds(std::vector<double>& at, engine::FrameClock& clock, float s, bool real) {
-    if (real)
-        co_await WaitRealSeconds{s};
-    else
-        co_await WaitSeconds{s};
+    if (real) co_await WaitRealSeconds{s};
+    else co_await WaitSeconds{s};
     at.push_back(clock.Time());
 }
 

@@ -29,8 +29,8 @@ TEST_F(LocalAssetMgrTest, RefDataReachesTheCallbackAlsoWhenMissing) {
 
 TEST_F(LocalAssetMgrTest, TemplateLoadersUseTheirPaths) {
     const char* node = R"({"name": "N"})";
-    for (const char* path : {"ui/Win_Shop", "Prefab/Floor/Floor_Chicken_1", "ui/Prefab/WindowMask", "Atlas/Avatar/ceo1",
-                             "Atlas/Anim/spin"})
+    for (const char* path : {"ui/Win_Shop", "Prefab/Floor/Floor_Chicken_1", "ui/Prefab/WindowMask",
+                             "Atlas/Avatar/ceo1", "Atlas/Anim/spin"})
         Write(std::string(path) + ".json", node);
     EXPECT_TRUE(assets.Load_UI("Shop"));
     EXPECT_TRUE(assets.Load_Prefab("Floor/Floor_Chicken_1"));
@@ -48,12 +48,16 @@ TEST_F(LocalAssetMgrTest, MissingResourcesLogTheirErrorTextWithTheFullPath) {
     const Case cases[] = {
         {[&] { return assets.Load_UI("Shop") != nullptr; }, "Failed UIPrb_Local from ui/Win_Shop"},
         {[&] { return assets.Load_Prefab("Egg") != nullptr; }, "Failed Load_UIPrefab from Prefab/Egg"},
-        {[&] { return assets.Load_UIPrefab("WindowClose") != nullptr; }, "Failed Load_UIPrefab from ui/Prefab/WindowClose"},
-        {[&] { return assets.Load_UISprite("UI", "coin_02") != nullptr; }, "Load_UISprite: sprite = Atlas/UI/coin_02, failed!"},
+        {[&] { return assets.Load_UIPrefab("WindowClose") != nullptr; },
+         "Failed Load_UIPrefab from ui/Prefab/WindowClose"},
+        {[&] { return assets.Load_UISprite("UI", "coin_02") != nullptr; },
+         "Load_UISprite: sprite = Atlas/UI/coin_02, failed!"},
         {[&] { return assets.Load_Music("bgm") != nullptr; }, "Failed Load_Music from Sound/bgm"},
-        {[&] { return assets.Load_Avatar("ceo1") != nullptr; }, "Failed Load_UIPrefab from Atlas/Avatar/ceo1"},
+        {[&] { return assets.Load_Avatar("ceo1") != nullptr; },
+         "Failed Load_UIPrefab from Atlas/Avatar/ceo1"},
         {[&] { return assets.Load_Anim("spin") != nullptr; }, "Failed Load_Anim from Atlas/Anim/spin"},
-        {[&] { return assets.Load_Prefab("../../etc/passwd") != nullptr; }, "Failed Load_UIPrefab from Prefab/../../etc/passwd"},
+        {[&] { return assets.Load_Prefab("../../etc/passwd") != nullptr; },
+         "Failed Load_UIPrefab from Prefab/../../etc/passwd"},
     };
     for (const Case& c : cases) {
         log.Clear();

@@ -99,7 +99,8 @@ TEST_F(LocalSaveTest, ListsRoundTripAsTargetWrappers) {
 }
 
 TEST_F(LocalSaveTest, TextThatIsNoListGivesAnEmptyListAndAnError) {
-    const char* bad[] = {"not json", R"({"target":[1,"two"]})", R"({"other":[1]})", R"([1,2])", R"({"target":3})"};
+    const char* bad[] = {"not json", R"({"target":[1,"two"]})", R"({"other":[1]})", R"([1,2])",
+                         R"({"target":3})"};
     for (const char* text : bad) {
         ring.Clear();
         LocalSave::SetString("Cards", text);
@@ -136,8 +137,10 @@ TEST(SerializationTest, MapsRoundTripAsKeysAndValues) {
 TEST(SerializationTest, MapRebuildKeepsPairedEntriesAndFirstOfRepeatedKeys) {
     engine::RingLogSink ring;
     engine::Log::AddSink(&ring);
-    auto longer = nlohmann::json::parse(R"({"keys":[1,2,3],"values":[10,20]})").get<Serialization<int, int>>();
-    auto repeated = nlohmann::json::parse(R"({"keys":[1,1],"values":[10,20]})").get<Serialization<int, int>>();
+    auto longer =
+        nlohmann::json::parse(R"({"keys":[1,2,3],"values":[10,20]})").get<Serialization<int, int>>();
+    auto repeated =
+        nlohmann::json::parse(R"({"keys":[1,1],"values":[10,20]})").get<Serialization<int, int>>();
     engine::Log::RemoveSink(&ring);
     EXPECT_EQ(longer.ToDictionary(), (std::map<int, int>{{1, 10}, {2, 20}}));
     EXPECT_EQ(repeated.ToDictionary(), (std::map<int, int>{{1, 10}}));

@@ -33,11 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.95 - 0.4 - 0.15 reward room - 0.2 - 0.1 = 0.1 left of 0.2 asked
         Case{"the third is quieter", 0.4f, {{0.2f, false, 1}, {0.1f, false, 1}, {0.2f, false, 0.5f}}},
         Case{"too little room drops it", 0.4f, {{0.3f, false, 1}, {0.3f, false, 1.0f / 3}, {0.3f, false, 0}}},
-        Case{"a reward uses the room kept for it", 0.4f, {{0.35f, false, 1}, {0.05f, false, 1}, {0.15f, true, 1}}},
+        Case{"a reward uses the room kept for it",
+             0.4f,
+             {{0.35f, false, 1}, {0.05f, false, 1}, {0.15f, true, 1}}},
         Case{"muted effects take no room", 0.9f, {{0, false, 1}, {0, false, 1}}},
-        Case{"five ordinary voices, the sixth for a reward", 0,
-             {{0.01f, false, 1}, {0.01f, false, 1}, {0.01f, false, 1}, {0.01f, false, 1}, {0.01f, false, 1},
-              {0.01f, false, 0}, {0.01f, true, 1}, {0.01f, true, 0}}}));
+        Case{"five ordinary voices, the sixth for a reward",
+             0,
+             {{0.01f, false, 1},
+              {0.01f, false, 1},
+              {0.01f, false, 1},
+              {0.01f, false, 1},
+              {0.01f, false, 1},
+              {0.01f, false, 0},
+              {0.01f, true, 1},
+              {0.01f, true, 0}}}));
 
 TEST(MixBudget, AnEndedEffectGivesItsRoomBack) {
     MixBudget budget;

@@ -24,8 +24,8 @@ TEST(NumberFormat, CustomFormatsRoundHalvesAwayFromZeroOnFifteenDigits) {
         {2.5, "0", "3"},
         {999.5, "#0", "1000"},
         {-2.5, "#0", "-3"},
-        {-0.4, "0", "0"},           // no "-0"
-        {1.15, "#0.0", "1.2"},      // 1.149999... in binary, 1.15 at 15 digits
+        {-0.4, "0", "0"},       // no "-0"
+        {1.15, "#0.0", "1.2"},  // 1.149999... in binary, 1.15 at 15 digits
         {1.25, "#0.0", "1.3"},
         {123.456, "#0.0", "123.5"},
         {5, "#0.0", "5.0"},
@@ -48,7 +48,8 @@ TEST(NumberFormat, CustomFormatsRoundHalvesAwayFromZeroOnFifteenDigits) {
         {1e20, "0", "100000000000000000000"},
         {123456789012345678.0, "0", "123456789012346000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
 }
 
 TEST(NumberFormat, NotANumberAndInfinitiesHaveNames) {
@@ -59,9 +60,18 @@ TEST(NumberFormat, NotANumberAndInfinitiesHaveNames) {
 
 TEST(NumberFormat, GeneralIsShortestRoundTrip) {
     const std::pair<float, const char*> floats[] = {
-        {0, "0"},          {1, "1"},           {0.1f, "0.1"},          {-2.5f, "-2.5"},
-        {1.0f / 3, "0.33333334"}, {1234567, "1234567"}, {1e7f, "1E+07"}, {16777216, "16777216"},
-        {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {1.5e-7f, "1.5E-07"}, {3.4e38f, "3.4E+38"},
+        {0, "0"},
+        {1, "1"},
+        {0.1f, "0.1"},
+        {-2.5f, "-2.5"},
+        {1.0f / 3, "0.33333334"},
+        {1234567, "1234567"},
+        {1e7f, "1E+07"},
+        {16777216, "16777216"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {1.5e-7f, "1.5E-07"},
+        {3.4e38f, "3.4E+38"},
     };
     for (auto [value, text] : floats) EXPECT_EQ(NumberFormat::General(value), text) << text;
     EXPECT_EQ(NumberFormat::General(0.1 + 0.2), "0.30000000000000004");

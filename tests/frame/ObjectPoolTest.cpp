@@ -14,7 +14,8 @@ class ObjectPoolTest : public AssetWorld {
 protected:
     ObjectPoolTest() {
         Write("Prefab/Egg.json", R"({"name": "Egg", "components": [{"type": "text", "text": "egg"}]})");
-        Write("Prefab/Floor/Floor_Chicken_1.json", R"({"name": "Floor_Chicken_1", "children": [{"name": "road"}]})");
+        Write("Prefab/Floor/Floor_Chicken_1.json",
+              R"({"name": "Floor_Chicken_1", "children": [{"name": "road"}]})");
         pool.Init();
         parent = scene.CreateObject("Factory");
     }

@@ -14,7 +14,8 @@ namespace {
 class PriceButtonTest : public AssetWorld {
 protected:
     PriceButtonTest() {
-        Write("Atlas/UI/btn_grey.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="112"/>)");
+        Write("Atlas/UI/btn_grey.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="112"/>)");
         button = scene.CreateObject("btnBuy");
         image = button->AddComponent<engine::Image>();
         own = std::make_shared<engine::Sprite>();

@@ -38,7 +38,8 @@ TEST(SaveKeyCatalogue, PatternsMatchWholeKeysOnly) {
 std::string Sample(std::string_view pattern) {
     std::string key(pattern);
     for (auto [from, to] : {std::pair{"{NAME}", "x"}, {"{N}", "7"}})
-        for (std::size_t at; (at = key.find(from)) != std::string::npos;) key.replace(at, std::strlen(from), to);
+        for (std::size_t at; (at = key.find(from)) != std::string::npos;)
+            key.replace(at, std::strlen(from), to);
     return key;
 }
 
@@ -59,7 +60,8 @@ TEST(SaveKeyCatalogue, TheSaveFormatPageIsCurrent) {
     std::ifstream in(page);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), SaveKeyCatalogue::Markdown()) << page << " is stale: run the test with BARNSTACK_WRITE_SAVE_FORMAT=1";
+    EXPECT_EQ(text.str(), SaveKeyCatalogue::Markdown())
+        << page << " is stale: run the test with BARNSTACK_WRITE_SAVE_FORMAT=1";
 }
 
 }  // namespace

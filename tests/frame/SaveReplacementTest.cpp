@@ -29,8 +29,11 @@ TEST(SaveReplacementTest, ARefusalGoesBackAndNothingRestarts) {
 
 TEST(SaveReplacementTest, AReplacedSaveRestartsAndIsToldOnce) {
     bool refused = false;
-    SaveReplacement::Request([] { return LocalSave::SaveResult{true, "Save imported"}; },
-                             [&refused](const std::string&) { refused = true; });
+    SaveReplacement::Request(
+        [] {
+            return LocalSave::SaveResult{true, "Save imported"};
+        },
+        [&refused](const std::string&) { refused = true; });
     EXPECT_TRUE(SaveReplacement::RunPending());
     EXPECT_FALSE(SaveReplacement::Pending());
     EXPECT_FALSE(refused);

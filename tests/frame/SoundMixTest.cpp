@@ -84,7 +84,7 @@ TEST_F(SoundMixTest, CrossfadeSwapsThePiecesOverTwoSeconds) {
     mgr.CrossfadeMusic("farm");  // the same piece goes on
     mgr.CrossfadeMusic("portal");
     Frames(5, 0.1f);
-    EXPECT_NEAR(Music("musicBg"), 0.75f, 1e-4);  // farm going
+    EXPECT_NEAR(Music("musicBg"), 0.75f, 1e-4);    // farm going
     EXPECT_NEAR(Music("musicFade"), 0.25f, 1e-4);  // portal coming
     Frames(15, 0.1f);
     EXPECT_EQ(mgr.BgSource()->Clip()->name, "Sound/portal");

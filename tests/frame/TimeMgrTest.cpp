@@ -64,8 +64,12 @@ TEST_F(TimeMgrTest, OverflowOfTheCrossingFrameIsDropped) {
 
 TEST_F(TimeMgrTest, TimeStampRoundsHalvesToEven) {
     const std::pair<std::int64_t, std::int64_t> cases[] = {
-        {1'700'000'000'499, 1'700'000'000}, {1'700'000'000'500, 1'700'000'000}, {1'700'000'001'500, 1'700'000'002},
-        {1'700'000'000'501, 1'700'000'001}, {-1'500, -2},                       {-2'500, -2},
+        {1'700'000'000'499, 1'700'000'000},
+        {1'700'000'000'500, 1'700'000'000},
+        {1'700'000'001'500, 1'700'000'002},
+        {1'700'000'000'501, 1'700'000'001},
+        {-1'500, -2},
+        {-2'500, -2},
     };
     for (auto [millis, seconds] : cases) {
         engine::SimulatedWallClock at(millis);

@@ -35,9 +35,9 @@ struct NumCase {
 
 TEST_F(ToolMgrTest, ACNumTable) {
     const NumCase cases[] = {
-        {0, "0"},           {999, "999"},         {999.5, "1000"},     {1000, "1K"},        {1500, "1.5K"},
-        {12340, "12.34K"},  {100000, "100K"},     {123456, "123.5K"},  {999999, "1000K"},   {1000000, "1M"},
-        {1050000, "1.05M"}, {100050000, "100M"},  {100150000, "100.2M"}, {2.5e9, "2.5B"},  {-5, "-5"},
+        {0, "0"},           {999, "999"},        {999.5, "1000"},       {1000, "1K"},      {1500, "1.5K"},
+        {12340, "12.34K"},  {100000, "100K"},    {123456, "123.5K"},    {999999, "1000K"}, {1000000, "1M"},
+        {1050000, "1.05M"}, {100050000, "100M"}, {100150000, "100.2M"}, {2.5e9, "2.5B"},   {-5, "-5"},
         {2.5e12, "2.5e12"},  // past what the table names: the exponent instead of a suffix
         {-5000, "-5K"},
     };
@@ -68,17 +68,28 @@ struct NotationCase {
 TEST_F(ToolMgrTest, NotationsOnTheirBoundaries) {
     constexpr double kMax = std::numeric_limits<double>::max();
     const NotationCase cases[] = {
-        {NumberNotation::Suffix, 999.95, "1000"},        {NumberNotation::Suffix, 1000, "1K"},
-        {NumberNotation::Suffix, 1.5e9, "1.5B"},         {NumberNotation::Suffix, 1.5e12, "1.5e12"},
-        {NumberNotation::Suffix, kMax, "179.8e306"},    {NumberNotation::Suffix, 0, "0"},
-        {NumberNotation::Scientific, 999.95, "1000"},    {NumberNotation::Scientific, 1000, "1e3"},
-        {NumberNotation::Scientific, 1.234e45, "1.23e45"}, {NumberNotation::Scientific, 9.999e5, "1e6"},
-        {NumberNotation::Scientific, kMax, "1.8e308"},   {NumberNotation::Scientific, -2.5e7, "-2.5e7"},
-        {NumberNotation::Scientific, -5, "-5"},          {NumberNotation::Engineering, 1000, "1e3"},
-        {NumberNotation::Engineering, 123.4e42, "123.4e42"}, {NumberNotation::Engineering, kMax, "179.8e306"},
-        {NumberNotation::Engineering, 0, "0"},           {NumberNotation::Letters, 1.5e12, "1.5T"},
-        {NumberNotation::Letters, 1.5e15, "1.5aa"},      {NumberNotation::Letters, 2e18, "2ab"},
-        {NumberNotation::Letters, kMax, "179.8dt"},     {NumberNotation::Letters, -1e6, "-1M"},
+        {NumberNotation::Suffix, 999.95, "1000"},
+        {NumberNotation::Suffix, 1000, "1K"},
+        {NumberNotation::Suffix, 1.5e9, "1.5B"},
+        {NumberNotation::Suffix, 1.5e12, "1.5e12"},
+        {NumberNotation::Suffix, kMax, "179.8e306"},
+        {NumberNotation::Suffix, 0, "0"},
+        {NumberNotation::Scientific, 999.95, "1000"},
+        {NumberNotation::Scientific, 1000, "1e3"},
+        {NumberNotation::Scientific, 1.234e45, "1.23e45"},
+        {NumberNotation::Scientific, 9.999e5, "1e6"},
+        {NumberNotation::Scientific, kMax, "1.8e308"},
+        {NumberNotation::Scientific, -2.5e7, "-2.5e7"},
+        {NumberNotation::Scientific, -5, "-5"},
+        {NumberNotation::Engineering, 1000, "1e3"},
+        {NumberNotation::Engineering, 123.4e42, "123.4e42"},
+        {NumberNotation::Engineering, kMax, "179.8e306"},
+        {NumberNotation::Engineering, 0, "0"},
+        {NumberNotation::Letters, 1.5e12, "1.5T"},
+        {NumberNotation::Letters, 1.5e15, "1.5aa"},
+        {NumberNotation::Letters, 2e18, "2ab"},
+        {NumberNotation::Letters, kMax, "179.8dt"},
+        {NumberNotation::Letters, -1e6, "-1M"},
     };
     for (const NotationCase& c : cases) {
         tool().SetNotation(c.notation);
@@ -115,7 +126,8 @@ TEST_F(ToolMgrTest, RoundedUnitsAndSuffixLookups) {
 
 TEST_F(ToolMgrTest, GetTimeDescTable) {
     const std::pair<float, const char*> cases[] = {
-        {65, "01:05"}, {600, "10:00"}, {0, "00:00"}, {59.9f, "00:59"}, {3600, "60:00"}, {6000, "100:00"}, {-3, "00:00"},
+        {65, "01:05"},   {600, "10:00"},   {0, "00:00"},  {59.9f, "00:59"},
+        {3600, "60:00"}, {6000, "100:00"}, {-3, "00:00"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(ToolMgr::GetTimeDesc(seconds), text) << seconds;
     EXPECT_EQ(ToolMgr::GetTimeDesc(0, false), "--:--");
@@ -126,7 +138,7 @@ TEST_F(ToolMgrTest, LerpTruncatesTheSinglePrecisionProduct) {
     EXPECT_EQ(ToolMgr::Lerp(10, 20, -1.0f), 10);
     EXPECT_EQ(ToolMgr::Lerp(10, 20, 2.0f), 20);
     EXPECT_EQ(ToolMgr::Lerp(10, 20, 0.55f), 15);
-    EXPECT_EQ(ToolMgr::Lerp(20, 10, 0.55f), 15);  // -5.5 truncates to -5
+    EXPECT_EQ(ToolMgr::Lerp(20, 10, 0.55f), 15);                      // -5.5 truncates to -5
     EXPECT_EQ(ToolMgr::Lerp(0L, 100000000000L, 0.5f), 49999998976L);  // 1e11 as a float
     EXPECT_EQ(ToolMgr::Lerp(1, 2, std::nanf("")), 1);
 }

@@ -28,8 +28,15 @@ protected:
 
 TEST_F(UtilTest, TryDoubleParseReadsEnUsNumbers) {
     const std::pair<const char*, double> good[] = {
-        {"0", 0},     {"12345", 12345}, {" 1.5 ", 1.5}, {"-2.25", -2.25}, {"+3", 3},
-        {"1e3", 1000}, {"1,234.5", 1234.5}, {".5", 0.5}, {"123456789012345678901234", 1.2345678901234568e23},
+        {"0", 0},
+        {"12345", 12345},
+        {" 1.5 ", 1.5},
+        {"-2.25", -2.25},
+        {"+3", 3},
+        {"1e3", 1000},
+        {"1,234.5", 1234.5},
+        {".5", 0.5},
+        {"123456789012345678901234", 1.2345678901234568e23},
     };
     for (auto [text, expected] : good) {
         double v = -1;
@@ -40,7 +47,8 @@ TEST_F(UtilTest, TryDoubleParseReadsEnUsNumbers) {
 }
 
 TEST_F(UtilTest, TryDoubleParseRefusesTextNaNAndInfinities) {
-    for (const char* text : {"", "abc", "1.2.3", "12abc", "1.5,0", "NaN", "nan", "Infinity", "-inf", "1e400", "0x10", "++1"}) {
+    for (const char* text :
+         {"", "abc", "1.2.3", "12abc", "1.5,0", "NaN", "nan", "Infinity", "-inf", "1e400", "0x10", "++1"}) {
         double v = 7;
         EXPECT_FALSE(Util::TryDoubleParse(text, v)) << text;
         EXPECT_EQ(v, 0) << text;
@@ -62,7 +70,8 @@ TEST_F(UtilTest, TextSetters) {
     EXPECT_TRUE(log.Contains("bad {1}", engine::LogLevel::Error));
     Util::SetText(&text, 2.5f);
     EXPECT_EQ(text.text, "2.5");
-    Util::SetText(&text, std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{1}, std::chrono::day{6}});
+    Util::SetText(&text, std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{1},
+                                                     std::chrono::day{6}});
     EXPECT_EQ(text.text, "2024-1-6");
     Util::SetText(nullptr, 1.0f);
     Util::SetTextFormat(nullptr, "{0}", {1});
@@ -126,7 +135,8 @@ TEST_F(UtilTest, SetSpriteAssignsEvenAMissingSprite) {
 TEST_F(UtilTest, EventTriggerListeners) {
     engine::EventTrigger trigger;
     int clicks = 0;
-    int id = Util::AddListener(&trigger, engine::EventTriggerType::PointerClick, [&](engine::Vec2) { ++clicks; });
+    int id =
+        Util::AddListener(&trigger, engine::EventTriggerType::PointerClick, [&](engine::Vec2) { ++clicks; });
     trigger.Fire(engine::EventTriggerType::PointerClick, {});
     Util::RemoveListener(&trigger, engine::EventTriggerType::PointerClick, id);
     trigger.Fire(engine::EventTriggerType::PointerClick, {});

@@ -33,7 +33,8 @@ bool RunsTime(const std::string& line) {
     Console::Args args = Console::Split(line);
     if (args.empty()) return false;
     const std::string& name = args[0];
-    return name == "advance" || name == "clock" || name == "restart" || name == "quit" || name == "import" || name == "restore-backup";
+    return name == "advance" || name == "clock" || name == "restart" || name == "quit" || name == "import" ||
+           name == "restore-backup";
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ const std::vector<std::string>& StoredKeys() {
         Console console;
         RegisterAllCommands(console, host);
         host.Boot();
-        for (const char* line : {"advance 3", "collect", "upgrade 1", "unlock 2", "boost-add 0", "boost-use 0",
-                                 "hire", "research 0 free", "advance 60", "focus 0", "focus 1"})
+        for (const char* line :
+             {"advance 3", "collect", "upgrade 1", "unlock 2", "boost-add 0", "boost-use 0", "hire",
+              "research 0 free", "advance 60", "focus 0", "focus 1"})
             console.Execute(line);
         std::vector<std::string> k;
         for (const auto& e : host.Platform().store->Entries()) k.push_back(e.key);
@@ -61,11 +62,26 @@ const std::vector<std::string>& StoredKeys() {
 }
 
 void Hostile(engine::ISettingsStore& store, const std::string& key, Bytes& bytes) {
-    static const int ints[] = {0, -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 100000};
-    static const float floats[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+    static const int ints[] = {0,     -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                               100000};
+    static const float floats[] = {std::numeric_limits<float>::quiet_NaN(),
+                                   std::numeric_limits<float>::infinity(),
                                    -std::numeric_limits<float>::infinity(), -1e30f, 1e30f};
-    static const char* texts[] = {"", "nan", "inf", "-inf", "1e308", "-1e308", "1e999", "-5", "9223372036854775807",
-                                  "-9223372036854775808", "99999999999999999999", "abc", "0x10", " 12", "{\"target\":["};
+    static const char* texts[] = {"",
+                                  "nan",
+                                  "inf",
+                                  "-inf",
+                                  "1e308",
+                                  "-1e308",
+                                  "1e999",
+                                  "-5",
+                                  "9223372036854775807",
+                                  "-9223372036854775808",
+                                  "99999999999999999999",
+                                  "abc",
+                                  "0x10",
+                                  " 12",
+                                  "{\"target\":["};
     std::uint8_t pick = bytes.Take<std::uint8_t>();
     switch (pick % 5) {
         case 0: return;  // left as the game wrote it
@@ -86,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Console console;
     RegisterAllCommands(console, host);
     host.Boot();
-    for (const char* line : {"advance 3", "collect", "upgrade 1", "advance 2", "focus 0", "focus 1", "advance 1"})
+    for (const char* line :
+         {"advance 3", "collect", "upgrade 1", "advance 2", "focus 0", "focus 1", "advance 1"})
         console.Execute(line);
     return 0;
 }

@@ -31,9 +31,9 @@ void Load(std::string_view text) {
 
 using Loader = void (*)(std::string_view);
 constexpr Loader kLoaders[] = {
-    Load<RefFloor>,   Load<RefProduct>,  Load<RefUnits>,       Load<RefWorld>,
-    Load<RefMap>,     Load<RefCEO>,      Load<RefCEOSkill>,    Load<RefBoost>,
-    Load<RefShop>,    Load<RefMission>,  Load<RefSpin>,        Load<RefUpgrade>,
+    Load<RefFloor>,       Load<RefProduct>, Load<RefUnits>,    Load<RefWorld>,
+    Load<RefMap>,         Load<RefCEO>,     Load<RefCEOSkill>, Load<RefBoost>,
+    Load<RefShop>,        Load<RefMission>, Load<RefSpin>,     Load<RefUpgrade>,
     Load<RefAchievement>, Load<RefTipGift>, Load<RefTipGuide>, Load<RefTipNews>,
 };
 

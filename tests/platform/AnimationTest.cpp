@@ -126,7 +126,8 @@ TEST_F(AnimationTest, MalformedClipsLeaveTheAnimatorOut) {
 }
 
 TEST_F(AnimationTest, ParticleBurstsFlyOutFadeAndRepeat) {
-    GameObject* o = Spawn(R"({"components": [{"type": "particleBurst", "count": 8, "speed": 100, "lifetime": 0.5}]})");
+    GameObject* o =
+        Spawn(R"({"components": [{"type": "particleBurst", "count": 8, "speed": 100, "lifetime": 0.5}]})");
     auto* burst = o->GetComponent<ParticleBurst>();
     EXPECT_FALSE(burst->IsPlaying());
     burst->Play();
@@ -141,7 +142,8 @@ TEST_F(AnimationTest, ParticleBurstsFlyOutFadeAndRepeat) {
     Frames(7);
     EXPECT_FALSE(burst->IsPlaying());
 
-    GameObject* copy = Spawn(R"({"components": [{"type": "particleBurst", "count": 100000, "playOnAwake": true}]})");
+    GameObject* copy =
+        Spawn(R"({"components": [{"type": "particleBurst", "count": 100000, "playOnAwake": true}]})");
     EXPECT_EQ(copy->GetComponent<ParticleBurst>()->Particles().size(), 256u);
 }
 

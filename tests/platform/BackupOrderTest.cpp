@@ -26,13 +26,16 @@ protected:
         store.CommitFrame();
     }
     void PlayUntilBackedUp(SqliteSettingsStore& store) {
-        auto taken = [&] { return !backups_.List().empty() && backups_.List().front().stamp == clock_.NowSeconds(); };
+        auto taken = [&] {
+            return !backups_.List().empty() && backups_.List().front().stamp == clock_.NowSeconds();
+        };
         for (int frame = 0; frame < 100 && !taken(); ++frame) store.CommitFrame();
         ASSERT_TRUE(taken());
     }
     int Count(std::string_view tier) const {
         auto list = backups_.List();
-        return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const auto& b) { return b.tier == tier; }));
+        return static_cast<int>(
+            std::count_if(list.begin(), list.end(), [&](const auto& b) { return b.tier == tier; }));
     }
     static std::string GoldIn(const std::string& path) {
         for (const StoreEntry& e : SaveFileReader::Read(path).entries)

@@ -90,7 +90,8 @@ TEST_F(CameraTest, ViewProjectionPutsNearAndFarAtTheClipEnds) {
 
 TEST_F(CameraTest, TemplateFields) {
     auto prototype = platform.templates.Parse(R"({"name": "Main Camera", "tag": "MainCamera", "components": [
-        {"type": "camera", "orthographicSize": 12.5, "near": 0.1, "far": 200, "enabled": false}]})", "test");
+        {"type": "camera", "orthographicSize": 12.5, "near": 0.1, "far": 200, "enabled": false}]})",
+                                              "test");
     ASSERT_NE(prototype, nullptr);
     auto* c = prototype->GetComponent<Camera>();
     ASSERT_NE(c, nullptr);

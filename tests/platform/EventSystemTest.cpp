@@ -48,7 +48,8 @@ struct EventSystemFixture : ::testing::Test, HitTestScene {
                                                                   {EventTriggerType::PointerUp, "up"},
                                                                   {EventTriggerType::PointerClick, "click"}};
         for (auto [type, word] : kinds)
-            trigger->AddListener(type, [this, name, word = std::string(word)](Vec2) { log += name + ":" + word + " "; });
+            trigger->AddListener(
+                type, [this, name, word = std::string(word)](Vec2) { log += name + ":" + word + " "; });
         return o;
     }
 
@@ -97,8 +98,8 @@ TEST_F(EventSystemFixture, DraggingOutAndBackBeforeReleaseStillClicks) {
 TEST_F(EventSystemFixture, EnterOnlyWhenTheReceiverUnderThePointerChanges) {
     AddBox("Icon", a, {{10, 10}, {20, 20}});  // part of A: moving onto it is no new enter
     const std::pair<Vec2, const char*> steps[] = {
-        {{500, 500}, ""}, {{50, 50}, "A:enter "}, {{60, 60}, ""}, {{20, 20}, ""},
-        {{250, 50}, "B:enter "}, {{500, 500}, ""}, {{50, 50}, "A:enter "},
+        {{500, 500}, ""},        {{50, 50}, "A:enter "}, {{60, 60}, ""},         {{20, 20}, ""},
+        {{250, 50}, "B:enter "}, {{500, 500}, ""},       {{50, 50}, "A:enter "},
     };
     for (auto [at, expected] : steps) {
         log.clear();
@@ -120,7 +121,8 @@ TEST_F(EventSystemFixture, NonInteractableButtonGetsNoClickAndKeepsItFromBelow) 
         void (*lock)(GameObject* button, GameObject* canvas);
     };
     const Case cases[] = {
-        {"button off", [](GameObject* button, GameObject*) { button->GetComponent<Button>()->interactable = false; }},
+        {"button off",
+         [](GameObject* button, GameObject*) { button->GetComponent<Button>()->interactable = false; }},
         {"group on the canvas off",
          [](GameObject*, GameObject* canvas) { canvas->AddComponent<AlphaGroup>()->interactable = false; }},
     };
@@ -188,10 +190,8 @@ TEST_F(EventSystemFixture, ListenerThatDestroysItsOwnObject) {
         int clicks = 0;
         doomed->GetComponent<Button>()->AddListener([&] { ++clicks; });
         doomed->GetComponent<EventTrigger>()->AddListener(c.when, [this, doomed, c](Vec2) {
-            if (c.immediate)
-                scene.DestroyImmediate(doomed);
-            else
-                scene.Destroy(doomed);
+            if (c.immediate) scene.DestroyImmediate(doomed);
+            else scene.Destroy(doomed);
         });
         Tap({550, 550});
         Frames(2);

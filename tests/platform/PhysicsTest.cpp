@@ -209,7 +209,8 @@ TEST(PhysicsTemplates, CollidersAndBodiesComeFromTemplateEntries) {
         {"type": "collider", "shape": "Sphere", "radius": 0.2, "center": [0, 0.1, 0], "isTrigger": false,
          "mask": ["Default", "Goods"], "friction": 0.3, "bounciness": 0.1},
         {"type": "body", "mass": 2, "useGravity": false, "isKinematic": true, "velocity": [0, 0, -1],
-         "freezeRotation": true, "drag": 0.1}]})", "test");
+         "freezeRotation": true, "drag": 0.1}]})",
+                                       "test");
     ASSERT_NE(prototype, nullptr);
     EXPECT_EQ(prototype->Layer(), LayerMask::NameToLayer("Goods"));
     auto* c = prototype->GetComponent<Collider>();
@@ -225,7 +226,8 @@ TEST(PhysicsTemplates, CollidersAndBodiesComeFromTemplateEntries) {
     EXPECT_EQ(b->Velocity(), (Vec3{0, 0, -1}));
     EXPECT_EQ(p.physics.ActiveCount(), 0) << "prototypes are not in the world";
     auto bad = p.templates.Parse(R"({"components": [{"type": "collider", "radius": -1},
-        {"type": "collider", "mask": ["NoSuchLayer"]}, {"type": "body", "mass": 0}]})", "bad");
+        {"type": "collider", "mask": ["NoSuchLayer"]}, {"type": "body", "mass": 0}]})",
+                                 "bad");
     ASSERT_NE(bad, nullptr);
     EXPECT_TRUE(bad->Components().empty());
 }

@@ -11,7 +11,8 @@ class PhysicsWorld : public ::testing::Test {
 protected:
     PhysicsWorld() : platform(engine::HeadlessOptions{}) {}
 
-    engine::GameObject* Box(const char* name, engine::Vec3 at, engine::Vec3 size, engine::GameObject* parent = nullptr) {
+    engine::GameObject* Box(const char* name, engine::Vec3 at, engine::Vec3 size,
+                            engine::GameObject* parent = nullptr) {
         engine::GameObject* o = platform.scene->CreateObject(name, parent);
         o->SetLocalPosition(at);
         auto* c = o->AddComponent<engine::Collider>();

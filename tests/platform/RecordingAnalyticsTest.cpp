@@ -25,7 +25,9 @@ TEST(RecordingAnalytics, KeepsTheNewestEventsInOrderUpToItsCapacity) {
 // Texts of every length, also past the capacity: the oldest events go, the kept ones stay whole.
 TEST(RecordingAnalytics, TextsOfAnyLengthStayWholeAsTheOldestGo) {
     RecordingAnalytics analytics;
-    auto name = [](int i) { return std::string(static_cast<std::size_t>(i % 300), static_cast<char>('a' + i % 26)); };
+    auto name = [](int i) {
+        return std::string(static_cast<std::size_t>(i % 300), static_cast<char>('a' + i % 26));
+    };
     const int total = static_cast<int>(RecordingAnalytics::kCapacity) + 50;
     for (int i = 0; i < total; ++i) analytics.Record("k" + std::to_string(i), name(i));
     auto events = analytics.Events();

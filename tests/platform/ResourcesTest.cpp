@@ -58,9 +58,9 @@ TEST_F(ResourcesTest, RefusesNamesThatCouldLeaveTheRootAndTreatsThemAsMissing) {
     Write("ui/a.txt", "x");
     Resources res(root_ / "ui");
     const char* refused[] = {
-        "",          "/etc/passwd", "../secret", "a/../../secret", "..",        "./a",   "a/.",
-        "a//b",      "a/",          "a\\b",      "..\\secret",     "a\nb",      "a:b",   "~/a",
-        "a*",        "$HOME/a",     "%2e%2e/a",  "a\tb",           "\xC3\xA9t\xC3\xA9",
+        "",         "/etc/passwd", "../secret",         "a/../../secret", "..",  "./a", "a/.", "a//b",
+        "a/",       "a\\b",        "..\\secret",        "a\nb",           "a:b", "~/a", "a*",  "$HOME/a",
+        "%2e%2e/a", "a\tb",        "\xC3\xA9t\xC3\xA9",
     };
     for (const char* name : refused) {
         log_.Clear();
@@ -69,7 +69,8 @@ TEST_F(ResourcesTest, RefusesNamesThatCouldLeaveTheRootAndTreatsThemAsMissing) {
         EXPECT_EQ(log_.CountAtLevel(LogLevel::Error), 1u) << name;
         EXPECT_TRUE(log_.Contains("refused resource name", LogLevel::Error)) << name;
     }
-    for (const char* name : {"a", "Atlas/UI/coin_02", "Prefab/Floor/Floor_Chicken_1", "x.y-z_w", "with space/a.b", "Atlas/UI/tip!03"})
+    for (const char* name : {"a", "Atlas/UI/coin_02", "Prefab/Floor/Floor_Chicken_1", "x.y-z_w",
+                             "with space/a.b", "Atlas/UI/tip!03"})
         EXPECT_TRUE(Resources::IsValidName(name)) << name;
 }
 

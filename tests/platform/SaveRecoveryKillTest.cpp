@@ -72,8 +72,9 @@ TEST_P(SaveRecoveryKill, NextStartRestoresAndTells) {
     EXPECT_EQ(store.CurrentMode(), SqliteSettingsStore::Mode::Writable);
     EXPECT_EQ(store.GetString("Gold"), "1200");
     std::string what = kill.damaged ? "damaged" : "missing";
-    EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{"Your save was " + what + "; your progress from " +
-                                                            SaveBackups::LocalTime(kStart) + " was restored"});
+    EXPECT_EQ(store.TakeNotices(),
+              std::vector<std::string>{"Your save was " + what + "; your progress from " +
+                                       SaveBackups::LocalTime(kStart) + " was restored"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveRecoveryKill,

@@ -74,7 +74,9 @@ void FlipBytes(const std::string& path) {
     for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(~bytes[i]);
     StoreTempDir::Write(path, bytes);
 }
-void NotADatabase(const std::string& path) { StoreTempDir::Write(path, "garbage that is no database at all"); }
+void NotADatabase(const std::string& path) {
+    StoreTempDir::Write(path, "garbage that is no database at all");
+}
 void Empty(const std::string& path) { StoreTempDir::Write(path, ""); }
 void NoTable(const std::string& path) {
     sqlite3* db = nullptr;
@@ -150,23 +152,25 @@ TEST_P(SaveDamage, WithoutABackupANewGameStartsAndTheFileIsKept) {
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_FALSE(store.HasKey("Gold"));
     EXPECT_EQ(store.TakeNotices(),
-              std::vector<std::string>{"Your save was damaged and no backup could be restored; a new game was started"});
+              std::vector<std::string>{
+                  "Your save was damaged and no backup could be restored; a new game was started"});
     EXPECT_EQ(Files("save.db.corrupt-").size(), 1u);
     EXPECT_TRUE(log_.Contains("no good backup", LogLevel::Error));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, SaveDamage,
-                         ::testing::Values(Damage{"Truncated", Truncate}, Damage{"BytesFlipped", FlipBytes},
-                                           Damage{"NotADatabase", NotADatabase}, Damage{"ZeroBytes", Empty},
-                                           Damage{"NoSettingsTable", NoTable},
-                                           Damage{"VersionBit0", [](const std::string& p) { FlipVersionBit(p, 0); }},
-                                           Damage{"VersionBit1", [](const std::string& p) { FlipVersionBit(p, 1); }},
-                                           Damage{"VersionBit6", [](const std::string& p) { FlipVersionBit(p, 6); }},
-                                           Damage{"VersionBit31", [](const std::string& p) { FlipVersionBit(p, 31); }},
-                                           Damage{"ValueBit", [](const std::string& p) { FlipGoldRowByte(p, 10); }},
-                                           Damage{"TypeNameBit", [](const std::string& p) { FlipGoldRowByte(p, 4); }},
-                                           Damage{"EditedByHand", EditGoldByHand}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SaveDamage,
+    ::testing::Values(Damage{"Truncated", Truncate}, Damage{"BytesFlipped", FlipBytes},
+                      Damage{"NotADatabase", NotADatabase}, Damage{"ZeroBytes", Empty},
+                      Damage{"NoSettingsTable", NoTable},
+                      Damage{"VersionBit0", [](const std::string& p) { FlipVersionBit(p, 0); }},
+                      Damage{"VersionBit1", [](const std::string& p) { FlipVersionBit(p, 1); }},
+                      Damage{"VersionBit6", [](const std::string& p) { FlipVersionBit(p, 6); }},
+                      Damage{"VersionBit31", [](const std::string& p) { FlipVersionBit(p, 31); }},
+                      Damage{"ValueBit", [](const std::string& p) { FlipGoldRowByte(p, 10); }},
+                      Damage{"TypeNameBit", [](const std::string& p) { FlipGoldRowByte(p, 4); }},
+                      Damage{"EditedByHand", EditGoldByHand}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveRecovery, BackupsRotatePerTierAndSkipDamagedOnes) {
     SqliteSettingsStore store(path_, &clock_);
@@ -240,11 +244,16 @@ int VersionOf(const std::string& path) {
 void MakeSave(const std::string& path, int version) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    std::string sql = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
-                      "INSERT INTO settings VALUES ('Gold', 'string', '4200');"
-                      "PRAGMA user_version = " + std::to_string(version);
-    if (version > 2) sql += "; CREATE TABLE save_meta (name TEXT PRIMARY KEY, value); INSERT INTO save_meta VALUES ('format', '" +
-                            std::to_string(version) + "')";
+    std::string sql =
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('Gold', 'string', '4200');"
+        "PRAGMA user_version = " +
+        std::to_string(version);
+    if (version > 2)
+        sql +=
+            "; CREATE TABLE save_meta (name TEXT PRIMARY KEY, value); INSERT INTO save_meta VALUES "
+            "('format', '" +
+            std::to_string(version) + "')";
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
@@ -288,7 +297,8 @@ TEST_F(SaveRecovery, ReadOnlySaveIsPlayedFromWhatItHolds) {
     SqliteSettingsStore store(path_, &clock_);
     EXPECT_EQ(store.CurrentMode(), SqliteSettingsStore::Mode::ReadOnly);
     EXPECT_EQ(store.GetString("Gold"), "777");
-    EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{"Progress cannot be saved: the save file is read-only"});
+    EXPECT_EQ(store.TakeNotices(),
+              std::vector<std::string>{"Progress cannot be saved: the save file is read-only"});
     store.SetString("Gold", "800");
     store.Save();
     EXPECT_EQ(store.GetString("Gold"), "800");
@@ -320,7 +330,8 @@ TEST_F(SaveRecovery, MissingSaveIsRestoredFromTheNewestBackupAndToldUntilSeen) {
         PlayUntilBackedUp(store);
     }
     fs::remove(path_);
-    const std::string told = "Your save was missing; your progress from " + SaveBackups::LocalTime(kStart) + " was restored";
+    const std::string told =
+        "Your save was missing; your progress from " + SaveBackups::LocalTime(kStart) + " was restored";
     {
         SqliteSettingsStore store(path_, &clock_);
         EXPECT_EQ(store.GetString("Gold"), "1200");
@@ -359,16 +370,19 @@ TEST_F(SaveRecovery, SaveRemovedWhilePlayingIsWrittenAgainAtTheNextCommit) {
     EXPECT_FALSE(store.IsFailing());
     EXPECT_EQ(Stored(path, "Gold"), "900");
     EXPECT_EQ(Stored(path, "Grade"), "9");
-    EXPECT_EQ(store.TakeNotices(), std::vector<std::string>{"The save file was removed while playing; it was written again"});
+    EXPECT_EQ(store.TakeNotices(),
+              std::vector<std::string>{"The save file was removed while playing; it was written again"});
 }
 
 TEST_F(SaveRecovery, LeftoversOfAnInterruptedWriteAreRemovedAtStart) {
     { SqliteSettingsStore store(path_); }
     const std::string tmp = SaveBackups(path_).TempPath();
     fs::create_directories(SaveBackups(path_).Folder());
-    for (const std::string& file : {tmp, path_ + ".restore", path_ + ".new"}) StoreTempDir::Write(file, "half written");
+    for (const std::string& file : {tmp, path_ + ".restore", path_ + ".new"})
+        StoreTempDir::Write(file, "half written");
     SqliteSettingsStore store(path_);
-    for (const std::string& file : {tmp, path_ + ".restore", path_ + ".new"}) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const std::string& file : {tmp, path_ + ".restore", path_ + ".new"})
+        EXPECT_FALSE(fs::exists(file)) << file;
 }
 
 // With 40 KB free, backups must not take what the save's own writes need.

@@ -10,7 +10,9 @@ using engine::SaveText;
 
 namespace {
 
-std::string Wrap(const std::string& packed, const std::string& header = "1") { return SaveTextFrame(packed, header); }
+std::string Wrap(const std::string& packed, const std::string& header = "1") {
+    return SaveTextFrame(packed, header);
+}
 
 std::string Cbor(const nlohmann::json& doc) {
     std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(doc);
@@ -18,14 +20,30 @@ std::string Cbor(const nlohmann::json& doc) {
 }
 
 nlohmann::json Doc(int format, nlohmann::json ints) {
-    return {{"format", format}, {"int", ints}, {"float", nlohmann::json::object()}, {"string", nlohmann::json::object()}};
+    return {{"format", format},
+            {"int", ints},
+            {"float", nlohmann::json::object()},
+            {"string", nlohmann::json::object()}};
 }
 
 // {"format":1,"int":{"a":[[[…0…]]]},"float":{},"string":{}} nested `depth` arrays deep.
 std::string Nested(std::size_t depth) {
-    std::string bytes = "\xa4\x66" "format" "\x01" "\x63" "int" "\xa1\x61" "a";
+    std::string bytes =
+        "\xa4\x66"
+        "format"
+        "\x01"
+        "\x63"
+        "int"
+        "\xa1\x61"
+        "a";
     bytes.append(depth, '\x81');
-    bytes += std::string("\x00", 1) + "\x65" "float" "\xa0" "\x66" "string" "\xa0";
+    bytes += std::string("\x00", 1) +
+             "\x65"
+             "float"
+             "\xa0"
+             "\x66"
+             "string"
+             "\xa0";
     return bytes;
 }
 
@@ -41,17 +59,24 @@ TEST(SaveText, CraftedTextsWithAGoodChecksumAreRefused) {
     const std::vector<Case> cases = {
         {"nested 50000 deep", Wrap(Nested(50000)), "the save text holds no save"},
         {"nested one level", Wrap(Nested(1)), "the save text holds no save"},
-        {"2^64-1", Wrap(Cbor(Doc(1, {{"Grade", UINT64_MAX}}))), "the save text holds a bad whole number under Grade"},
-        {"2^31", Wrap(Cbor(Doc(1, {{"Grade", 2147483648LL}}))), "the save text holds a bad whole number under Grade"},
+        {"2^64-1", Wrap(Cbor(Doc(1, {{"Grade", UINT64_MAX}}))),
+         "the save text holds a bad whole number under Grade"},
+        {"2^31", Wrap(Cbor(Doc(1, {{"Grade", 2147483648LL}}))),
+         "the save text holds a bad whole number under Grade"},
         {"header 0", Wrap(good, "0"), "the save text is damaged (no game wrote format 0)"},
         {"header -1", Wrap(good, "-1"), "the save text is damaged (no game wrote format -1)"},
         {"inner format 2", Wrap(Cbor(Doc(2, {{"Grade", 3}}))),
          "the save text is damaged (its values are of another format than its header)"},
-        {"no inner format", Wrap(Cbor({{"int", nlohmann::json::object()}, {"float", nlohmann::json::object()},
-                                        {"string", nlohmann::json::object()}})),
+        {"no inner format",
+         Wrap(Cbor({{"int", nlohmann::json::object()},
+                    {"float", nlohmann::json::object()},
+                    {"string", nlohmann::json::object()}})),
          "the save text is damaged (its values are of another format than its header)"},
-        {"float beyond range", Wrap(Cbor({{"format", 1}, {"int", nlohmann::json::object()}, {"float", {{"Volume", 1e300}}},
-                                          {"string", nlohmann::json::object()}})),
+        {"float beyond range",
+         Wrap(Cbor({{"format", 1},
+                    {"int", nlohmann::json::object()},
+                    {"float", {{"Volume", 1e300}}},
+                    {"string", nlohmann::json::object()}})),
          "the save text holds a bad number under Volume"},
     };
     for (const Case& c : cases) EXPECT_EQ(SaveText::Decode(c.text).error, c.error) << c.name;

@@ -131,13 +131,29 @@ TEST(Scene, WorldValuesFollowEveryChangeAbove) {
         Vec3 expected;
     };
     const Case cases[] = {
-        {"top moved", [](GameObject& t, GameObject&, GameObject&) { t.SetLocalPosition({5, 0, 0}); }, {6, 1, 0}},
-        {"middle turned", [](GameObject&, GameObject& m, GameObject&) { m.SetLocalEulerAngles({0, 0, 90}); }, {0, 2, 0}},
-        {"top scaled", [](GameObject& t, GameObject&, GameObject&) { t.SetLocalScale({2, 2, 2}); }, {2, 2, 0}},
-        {"middle moved by world position", [](GameObject&, GameObject& m, GameObject&) { m.SetPosition({0, 3, 0}); },
+        {"top moved",
+         [](GameObject& t, GameObject&, GameObject&) {
+             t.SetLocalPosition({5, 0, 0});
+         },
+         {6, 1, 0}},
+        {"middle turned",
+         [](GameObject&, GameObject& m, GameObject&) {
+             m.SetLocalEulerAngles({0, 0, 90});
+         },
+         {0, 2, 0}},
+        {"top scaled",
+         [](GameObject& t, GameObject&, GameObject&) {
+             t.SetLocalScale({2, 2, 2});
+         },
+         {2, 2, 0}},
+        {"middle moved by world position",
+         [](GameObject&, GameObject& m, GameObject&) {
+             m.SetPosition({0, 3, 0});
+         },
          {1, 3, 0}},
         {"middle put under another parent",
-         [](GameObject&, GameObject& m, GameObject& o) { m.SetParent(&o); }, {1, 1, 7}},
+         [](GameObject&, GameObject& m, GameObject& o) { m.SetParent(&o); },
+         {1, 1, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

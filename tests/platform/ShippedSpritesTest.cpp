@@ -48,7 +48,8 @@ TEST_F(ShippedSpritesTest, EverySvgLoadsAndUsesOnlyDrawableElements) {
         EXPECT_GT(sprite->size.x, 0) << name;
         std::stringstream text;
         text << std::ifstream(entry.path()).rdbuf();
-        for (const char* unsupported : {"<text", "<filter", "<mask", "<clipPath", "<style", "class=", "<image"})
+        for (const char* unsupported :
+             {"<text", "<filter", "<mask", "<clipPath", "<style", "class=", "<image"})
             EXPECT_EQ(text.str().find(unsupported), std::string::npos) << name << " uses " << unsupported;
         ++count;
     }
@@ -77,12 +78,12 @@ TEST_F(ShippedSpritesTest, NamedInterfaceSpritesExistAndStretchWhereTheyShould) 
         bool sliced;
     };
     const Case cases[] = {
-        {"panel", true},       {"panel_title", true}, {"btn_green", true},   {"btn_orange", true},
-        {"btn_blue", true},    {"btn_grey", true},    {"btn_close", false},  {"badge", true},
-        {"bar_bg", true},      {"bar_fill", true},    {"row_bg", true},      {"tab_on", true},
-        {"tab_off", true},     {"icon_lock", false},  {"white", true},       {"coin_02", false},
-        {"diamond_11", false}, {"coin_34", false},    {"energy", false},     {"Bonus_1", false},
-        {"Bonus_2", false},    {"Bonus_3", false},    {"Bonus_5B", false},   {"tip!03", false},
+        {"panel", true},       {"panel_title", true},       {"btn_green", true},  {"btn_orange", true},
+        {"btn_blue", true},    {"btn_grey", true},          {"btn_close", false}, {"badge", true},
+        {"bar_bg", true},      {"bar_fill", true},          {"row_bg", true},     {"tab_on", true},
+        {"tab_off", true},     {"icon_lock", false},        {"white", true},      {"coin_02", false},
+        {"diamond_11", false}, {"coin_34", false},          {"energy", false},    {"Bonus_1", false},
+        {"Bonus_2", false},    {"Bonus_3", false},          {"Bonus_5B", false},  {"tip!03", false},
         {"chest_16", false},   {"Upgrade_Treasure", false}, {"iconNews", false},
     };
     for (const Case& c : cases) {
@@ -90,7 +91,8 @@ TEST_F(ShippedSpritesTest, NamedInterfaceSpritesExistAndStretchWhereTheyShould) 
         ASSERT_TRUE(sprite) << c.name;
         EXPECT_EQ(!sprite->border.IsZero(), c.sliced) << c.name;
     }
-    for (int p = 1; p <= 10; ++p) EXPECT_TRUE(resources_.LoadSprite("Atlas/UI/ranking" + std::to_string(p))) << p;
+    for (int p = 1; p <= 10; ++p)
+        EXPECT_TRUE(resources_.LoadSprite("Atlas/UI/ranking" + std::to_string(p))) << p;
 }
 
 }  // namespace

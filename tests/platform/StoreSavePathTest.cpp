@@ -31,8 +31,6 @@ TEST(StoreSavePath, SaveOptionOverridesTheEnvironment) {
     setenv("XDG_DATA_HOME", "/xdg", 1);
     EXPECT_EQ(SavePath::Resolve(), "/xdg/barnstack/save.db");
     EXPECT_EQ(SavePath::Resolve("my/save.db"), "my/save.db");
-    if (previous)
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+    if (previous) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
 }

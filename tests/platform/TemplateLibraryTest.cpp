@@ -61,7 +61,8 @@ protected:
     void TearDown() override { Log::RemoveSink(&log_); }
 
     RingLogSink log_;
-    Resources resources_{std::getenv("BARNSTACK_RESOURCES") ? std::getenv("BARNSTACK_RESOURCES") : "resources"};
+    Resources resources_{std::getenv("BARNSTACK_RESOURCES") ? std::getenv("BARNSTACK_RESOURCES")
+                                                            : "resources"};
     TemplateLibrary library_{resources_};
     Scene scene_;
 };
@@ -242,7 +243,8 @@ TEST_F(TemplateLibraryTest, InstancesAreIndependentDeepCopiesWithChildrenInOrder
     EXPECT_TRUE(b->Find("Root/title"));
     EXPECT_EQ(proto->GetComponent<Text>()->text, "t");
     EXPECT_TRUE(proto->Find("Root/title"));
-    EXPECT_NE(a->Find("Root/BG/btnClose")->GetComponent<Button>(), b->Find("Root/BG/btnClose")->GetComponent<Button>());
+    EXPECT_NE(a->Find("Root/BG/btnClose")->GetComponent<Button>(),
+              b->Find("Root/BG/btnClose")->GetComponent<Button>());
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_F(DoPathTest, StartsFromTheObjectAndFollowsThePoints) {
     GameObject* go = scene.CreateObject("fly");
     go->SetPosition({-2, 0, 0});
     bool arrived = false;
-    tweens.DoPath(go, {{0, 0, 0}, {2, 0, 0}}, 1, 10).SetEase(Ease::Linear).OnComplete([&] { arrived = true; });
+    tweens.DoPath(go, {{0, 0, 0}, {2, 0, 0}}, 1, 10).SetEase(Ease::Linear).OnComplete([&] {
+        arrived = true;
+    });
     Frames(2);
     ExpectNear(go->Position(), {0, 0, 0});
     Frames(2);

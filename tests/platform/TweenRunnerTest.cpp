@@ -69,7 +69,9 @@ TEST_F(TweenRunnerTest, DelayWaitsAndStartValueIsReadWhenItEnds) {
 
 TEST_F(TweenRunnerTest, RestartLoopsRunFromTheStartEachTime) {
     int steps = 0, done = 0;
-    Float(1, 1).SetEase(Ease::Linear).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++done; });
+    Float(1, 1).SetEase(Ease::Linear).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+        ++done;
+    });
     Frames(5);  // 1.25 s: second loop, a quarter in
     EXPECT_FLOAT_EQ(value, 0.25f);
     EXPECT_EQ(steps, 1);
@@ -101,9 +103,10 @@ TEST_F(TweenRunnerTest, LongFrameCarriesOverIntoLaterLoops) {
 
 TEST_F(TweenRunnerTest, InfiniteLoopsNeverComplete) {
     int steps = 0, done = 0;
-    TweenHandle h = Float(1, 1).SetEase(Ease::Linear).SetLoops(-1).OnStepComplete([&] { ++steps; }).OnComplete([&] {
-        ++done;
-    });
+    TweenHandle h =
+        Float(1, 1).SetEase(Ease::Linear).SetLoops(-1).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            ++done;
+        });
     Frames(42);  // 10.5 s
     EXPECT_TRUE(h.IsActive());
     EXPECT_FLOAT_EQ(value, 0.5f);
@@ -161,14 +164,13 @@ TEST_F(TweenRunnerTest, CompletionSeesFinalValueAndMayStartAndKillTweens) {
         tweens.DoFloat([&] { return other; }, [&](float v) { other = v; }, 1, 10).OnComplete([&] {
             order.push_back("victim");
         });
-    self = Float(1, 1)
-               .OnStepComplete([&] { order.push_back("step " + std::to_string(value)); })
-               .OnComplete([&] {
-                   order.push_back("done " + std::to_string(value));
-                   self.Kill(true);  // its own: already over, nothing happens
-                   victim.Kill();
-                   tweens.DoFloat([&] { return next; }, [&](float v) { next = v; }, 1, 0.5f).SetEase(Ease::Linear);
-               });
+    self =
+        Float(1, 1).OnStepComplete([&] { order.push_back("step " + std::to_string(value)); }).OnComplete([&] {
+            order.push_back("done " + std::to_string(value));
+            self.Kill(true);  // its own: already over, nothing happens
+            victim.Kill();
+            tweens.DoFloat([&] { return next; }, [&](float v) { next = v; }, 1, 0.5f).SetEase(Ease::Linear);
+        });
     Frames(4);
     EXPECT_EQ(order, (std::vector<std::string>{"step 1.000000", "done 1.000000"}));
     EXPECT_FALSE(victim.IsActive());
@@ -196,10 +198,9 @@ TEST_F(TweenRunnerTest, HandleOfAnEndedTweenLeavesItsReuseAlone) {
     Frames(2);
     int done = 0;
     float other = 0;
-    TweenHandle fresh =
-        tweens.DoFloat([&] { return other; }, [&](float v) { other = v; }, 1, 1).SetEase(Ease::Linear).OnComplete([&] {
-            ++done;
-        });
+    TweenHandle fresh = tweens.DoFloat([&] { return other; }, [&](float v) { other = v; }, 1, 1)
+                            .SetEase(Ease::Linear)
+                            .OnComplete([&] { ++done; });
     old.SetDelay(5).OnComplete([&] { done += 10; });
     old.Kill();
     EXPECT_FALSE(old.IsActive());

@@ -94,7 +94,8 @@ TEST(Button, CopiesStartWithoutListeners) {
 TEST(EventTrigger, EachKindHasItsOwnListeners) {
     EventTrigger trigger;
     std::vector<std::string> seen;
-    trigger.AddListener(EventTriggerType::PointerDown, [&](Vec2 p) { seen.push_back("down " + std::to_string(int(p.x))); });
+    trigger.AddListener(EventTriggerType::PointerDown,
+                        [&](Vec2 p) { seen.push_back("down " + std::to_string(int(p.x))); });
     int up = trigger.AddListener(EventTriggerType::PointerUp, [&](Vec2) { seen.push_back("up"); });
     trigger.Fire(EventTriggerType::PointerDown, {7, 0});
     trigger.Fire(EventTriggerType::PointerUp, {});
@@ -127,11 +128,51 @@ struct RectCase {
 TEST(RectTransform, ScreenRectInsideAFullScreenParent) {
     // Parent: the whole 1000 x 2000 screen, pivot in the middle.
     const RectCase cases[] = {
-        {"centred box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {}, {1, 1, 1}, {{450, 975}, {100, 50}}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {}, {1, 1, 1}, {{10, 20}, {980, 1960}}},
-        {"top-left corner pivot", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 100}, {}, {1, 1, 1}, {{10, 1890}, {100, 100}}},
-        {"moved by local position", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, -1500, 0}, {1, 1, 1}, {{450, -550}, {100, 100}}},
-        {"scaled about its pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {}, {0.5f, 0.5f, 1}, {{475, 975}, {50, 50}}},
+        {"centred box",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {},
+         {1, 1, 1},
+         {{450, 975}, {100, 50}}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {},
+         {1, 1, 1},
+         {{10, 20}, {980, 1960}}},
+        {"top-left corner pivot",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {10, -10},
+         {100, 100},
+         {},
+         {1, 1, 1},
+         {{10, 1890}, {100, 100}}},
+        {"moved by local position",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {0, -1500, 0},
+         {1, 1, 1},
+         {{450, -550}, {100, 100}}},
+        {"scaled about its pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {},
+         {0.5f, 0.5f, 1},
+         {{475, 975}, {50, 50}}},
     };
     for (const RectCase& c : cases) {
         Scene scene;
@@ -173,7 +214,8 @@ TEST(LayoutGrid, PlacesActiveChildrenInRowsAndSkipsInactiveOnes) {
     GameObject* list = scene.CreateObject("list");
     list->AddComponent<RectTransform>()->sizeDelta = {250, 500};
     std::vector<RectTransform*> items;
-    for (int i = 0; i < 4; ++i) items.push_back(scene.CreateObject("item", list)->AddComponent<RectTransform>());
+    for (int i = 0; i < 4; ++i)
+        items.push_back(scene.CreateObject("item", list)->AddComponent<RectTransform>());
     items[1]->gameObject()->SetActive(false);
     auto* grid = list->AddComponent<LayoutGrid>();
     grid->cellSize = {100, 40};
@@ -191,7 +233,9 @@ TEST(LayoutGrid, PlacesActiveChildrenInRowsAndSkipsInactiveOnes) {
 
 TEST(Animator, TriggersSwitchStatesAndOneShotsReturn) {
     Animator anim;
-    anim.states = {{"Idle", "idle", 1, true, ""}, {"Birth", "birth", 0.5f, false, ""}, {"Close", "close", 0.5f, false, "Gone"},
+    anim.states = {{"Idle", "idle", 1, true, ""},
+                   {"Birth", "birth", 0.5f, false, ""},
+                   {"Close", "close", 0.5f, false, "Gone"},
                    {"Gone", "gone", 0, true, ""}};
     anim.Rebind();
     EXPECT_EQ(anim.CurrentState()->name, "Idle");

@@ -236,7 +236,9 @@ TEST_F(BoostMgrTest, SecondsPlayedAfterAClockSetBackCountWhateverTheMillisecond)
         wall.Move((millis - wall.NowMillis() % 1000 + 1000) % 1000);
         Mgr().Init();
         Mgr().AddBoost(2, true, false);  // x4, 300 s
-        auto left = [] { return Timer(BoostType::Boost_x4).TotalTime() - TimeMgr::Instance().GetTimeStamp(true); };
+        auto left = [] {
+            return Timer(BoostType::Boost_x4).TotalTime() - TimeMgr::Instance().GetTimeStamp(true);
+        };
         auto play = [this](int seconds) {
             for (int frame = 0; frame < seconds * 50; ++frame) Tick(0.02f);
         };

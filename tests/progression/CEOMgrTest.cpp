@@ -28,7 +28,8 @@ protected:
 TEST_F(CEOTest, NewGameFeedsNothingAndTheFirstHireIsFree) {
     AddCEO(1, "1", 10);
     Start();
-    for (int t = 0; t <= 6; ++t) EXPECT_EQ(BonusChannels::GetTypeAddition(static_cast<CEOSkillType>(t)), 0.0f);
+    for (int t = 0; t <= 6; ++t)
+        EXPECT_EQ(BonusChannels::GetTypeAddition(static_cast<CEOSkillType>(t)), 0.0f);
     EXPECT_TRUE(Mgr().HasCEOLock());
     EXPECT_EQ(Mgr().GetHireCost(0), 0);
     EXPECT_TRUE(Mgr().CanHire(0));

@@ -173,7 +173,8 @@ TEST_F(Missions, GeneratedMissionsReadTheirOwnTexts) {
     StoreGenerated(1, MT::Earn, "600", "0", 4);
     StoreGenerated(2, MT::Spend, "250", "0", 5);
     Mgr().Init();
-    const std::pair<int, const char*> cases[] = {{0, "Play for 5m"}, {1, "Earn 600 cash"}, {2, "Spend 250 cash"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "Play for 5m"}, {1, "Earn 600 cash"}, {2, "Spend 250 cash"}};
     for (const auto& [slot, text] : cases) EXPECT_EQ(Slot(slot).GetShowDesc(), text) << slot;
 }
 

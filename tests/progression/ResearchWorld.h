@@ -27,7 +27,9 @@ public:
 class Posts : public PostListener {
 public:
     explicit Posts(std::initializer_list<SendType> types) : PostListener(types) {}
-    int Count(SendType type) const { return static_cast<int>(values_.count(type) ? values_.at(type).size() : 0); }
+    int Count(SendType type) const {
+        return static_cast<int>(values_.count(type) ? values_.at(type).size() : 0);
+    }
     // Posts of MissionValueAdd by mission type, with their amounts.
     std::vector<double> Missions(MissionType type) const {
         auto it = missions_.find(type);
@@ -37,7 +39,8 @@ public:
 private:
     void Record(const MsgArgs& a) override {
         values_[a.Id()].push_back(a.Count());
-        if (a.Id() == SendType::MissionValueAdd) missions_[a.GetEnum<MissionType>(0)].push_back(a.Get<double>(1));
+        if (a.Id() == SendType::MissionValueAdd)
+            missions_[a.GetEnum<MissionType>(0)].push_back(a.Get<double>(1));
     }
     std::map<SendType, std::vector<std::size_t>> values_;
     std::map<MissionType, std::vector<double>> missions_;
@@ -60,7 +63,8 @@ protected:
 
     // A research row; most tests want a product-price step of 5 % up to level 10.
     static void AddUpgrade(int index, int world, UpgradeType type, int baseCost, float grindRate,
-                           ProfitType channel = ProfitType::ProductPrice, float profit = 0.05f, int max = 10) {
+                           ProfitType channel = ProfitType::ProductPrice, float profit = 0.05f,
+                           int max = 10) {
         TableRows::Upgrade(index, world, type, baseCost, grindRate, channel, profit, max);
     }
     static void AddCEO(int index, const std::string& skills, int probability, int cost = 10) {
@@ -79,7 +83,8 @@ protected:
         row->Add = add;
         RefCEOSkill::cacheMap.InsertOrAssign(index, std::move(row));
     }
-    static void AddShop(int id, UnLockType unlock, ItemType item, int param, int value, const std::string& desc) {
+    static void AddShop(int id, UnLockType unlock, ItemType item, int param, int value,
+                        const std::string& desc) {
         auto row = std::make_unique<RefShop>();
         row->ItemId = id;
         row->UnLockType = unlock;

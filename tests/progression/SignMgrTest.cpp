@@ -65,8 +65,9 @@ TEST(SignDateTest, TextIsTheEnUsGeneralDateTime) {
 }
 
 TEST(SignDateTest, AnythingElseIsNotADate) {
-    for (const char* text : {"", "yesterday", "2/30/2024 12:00:00 AM", "13/1/2024", "3/14/2024 13:00:00 PM",
-                             "3/14/2024 12:00:00 AM x", "99999999999/1/2024", "3/14/-5", "3/14/2024 1:61:00 AM"})
+    for (const char* text :
+         {"", "yesterday", "2/30/2024 12:00:00 AM", "13/1/2024", "3/14/2024 13:00:00 PM",
+          "3/14/2024 12:00:00 AM x", "99999999999/1/2024", "3/14/-5", "3/14/2024 1:61:00 AM"})
         EXPECT_EQ(SignDate::Parse(text), std::nullopt) << text;
 }
 
@@ -155,7 +156,9 @@ protected:
         Start();
         Mgr().OfferToday();
     }
-    int SignWindows() const { return static_cast<int>(std::count(ui.opened.begin(), ui.opened.end(), "SignWindow")); }
+    int SignWindows() const {
+        return static_cast<int>(std::count(ui.opened.begin(), ui.opened.end(), "SignWindow"));
+    }
 };
 
 TEST_F(SignOfferTest, OpensOnceADayWhenNothingElseIsOnScreen) {

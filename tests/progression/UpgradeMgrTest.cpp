@@ -52,22 +52,23 @@ TEST_P(UpgradeCostTest, PriceOfTheNextLevel) {
     EXPECT_NEAR(Info(1).GetCost() / c.cost, 1.0, 1e-6) << Info(1).GetCost();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, UpgradeCostTest,
-    ::testing::Values(
-        // g = 0.86: no power of ten yet, the fraction lifts the price.
-        CostCase{100, UpgradeType::Common, 100, 1.0f, 0, 186},
-        // g = 1.72: one power of ten and 72 % of the next.
-        CostCase{100, UpgradeType::Common, 100, 1.0f, 1, 1720},
-        CostCase{100, UpgradeType::Common, 500, 1.2f, 4, 500 * 1e5 * (1 + 0.16)},
-        // The second world starts at factory 4: three factories of ten floors before it.
-        CostCase{101, UpgradeType::Common, 100, 1.0f, 0, 186e30},
-        CostCase{100, UpgradeType::Epic, 10, 5.0f, 0, 10}, CostCase{100, UpgradeType::Epic, 10, 5.0f, 1, 15},
-        CostCase{100, UpgradeType::Epic, 10, 5.0f, 2, 20}),
-    [](const auto& info) {
-        const CostCase& c = info.param;
-        return EnumKey(c.type) + "_world" + std::to_string(c.world) + "_level" + std::to_string(c.level);
-    });
+INSTANTIATE_TEST_SUITE_P(Examples, UpgradeCostTest,
+                         ::testing::Values(
+                             // g = 0.86: no power of ten yet, the fraction lifts the price.
+                             CostCase{100, UpgradeType::Common, 100, 1.0f, 0, 186},
+                             // g = 1.72: one power of ten and 72 % of the next.
+                             CostCase{100, UpgradeType::Common, 100, 1.0f, 1, 1720},
+                             CostCase{100, UpgradeType::Common, 500, 1.2f, 4, 500 * 1e5 * (1 + 0.16)},
+                             // The second world starts at factory 4: three factories of ten floors before it.
+                             CostCase{101, UpgradeType::Common, 100, 1.0f, 0, 186e30},
+                             CostCase{100, UpgradeType::Epic, 10, 5.0f, 0, 10},
+                             CostCase{100, UpgradeType::Epic, 10, 5.0f, 1, 15},
+                             CostCase{100, UpgradeType::Epic, 10, 5.0f, 2, 20}),
+                         [](const auto& info) {
+                             const CostCase& c = info.param;
+                             return EnumKey(c.type) + "_world" + std::to_string(c.world) + "_level" +
+                                    std::to_string(c.level);
+                         });
 
 TEST_F(UpgradeTest, ResearchDiscountLowersOnlyCashPrices) {
     AddUpgrade(1, 100, UpgradeType::Common, 100, 1.0f);

@@ -15,8 +15,7 @@
 namespace {
 
 // English, Chinese and German texts; the Japanese column is there but empty, so it does not ship.
-constexpr const char* kTable =
-    "desc\nKey\tEN\tCN\tDE\tJA\nShop\tSHOP\t商店\tLADEN\t\nBye\t\t再见\t\t\n";
+constexpr const char* kTable = "desc\nKey\tEN\tCN\tDE\tJA\nShop\tSHOP\t商店\tLADEN\t\nBye\t\t再见\t\t\n";
 
 class LanguageMgrTest : public MemoryStoreTest {
 protected:

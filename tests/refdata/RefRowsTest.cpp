@@ -158,10 +158,14 @@ TEST_F(RefRowsTest, LanguageColumnsByCodeAndTheShownText) {
         const char* text;
     };
     const Case cases[] = {
-        {"English", "Not much cash", "Not enough coins"}, {"Chinese", "Not much cash", "现金不足"},
-        {"Chinese", "Max", "MAX"},                       {"English", "GO", "GO"},
-        {"ChineseSimplified", "GO", "前往"},              {"French", "Max", "MAX"},
-        {"English", "A\\nB", "A, then\nB"},               {"English", "A\nB", "A, then\nB"},
+        {"English", "Not much cash", "Not enough coins"},
+        {"Chinese", "Not much cash", "现金不足"},
+        {"Chinese", "Max", "MAX"},
+        {"English", "GO", "GO"},
+        {"ChineseSimplified", "GO", "前往"},
+        {"French", "Max", "MAX"},
+        {"English", "A\\nB", "A, then\nB"},
+        {"English", "A\nB", "A, then\nB"},
     };
     for (const Case& c : cases) {
         RefLanguage::SetCurLang(c.language);

@@ -73,7 +73,8 @@ protected:
 
 TEST_F(ShippedTablesTest, LoadWithoutErrors) {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
-    EXPECT_EQ(log.Infos().back(), "LoadTable:<language> end !!! cnt:" + std::to_string(RefLanguage::cacheMap.size()));
+    EXPECT_EQ(log.Infos().back(),
+              "LoadTable:<language> end !!! cnt:" + std::to_string(RefLanguage::cacheMap.size()));
     EXPECT_GT(RefFloor::cacheMap.size(), 0u);
     EXPECT_GT(RefWorld::cacheMap.size(), 0u);
     EXPECT_GT(RefUnits::cacheMap.size(), 0u);

@@ -136,7 +136,8 @@ TEST_F(AudioOutputTest, MusicAfterLoadingPausedInTheBackgroundEveryMomentHeardNo
     float peak = PeakBetween(0, Written());
     EXPECT_LT(peak, 1.0f) << "the mix clipped";
     RecordProperty("peak", std::to_string(peak));
-    std::printf("whole-session peak %.3f of full scale (%.1f dBFS)\n", peak, 20 * std::log10(std::max(peak, 1e-6f)));
+    std::printf("whole-session peak %.3f of full scale (%.1f dBFS)\n", peak,
+                20 * std::log10(std::max(peak, 1e-6f)));
 }
 
 }  // namespace

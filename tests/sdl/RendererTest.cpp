@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 // A 40 x 40 box: red inside, a 10 px blue frame, nine-sliced on the frame.
-constexpr const char* kBox = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-border="10 10 10 10">
+constexpr const char* kBox =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" data-border="10 10 10 10">
   <rect width="40" height="40" fill="#0000FF"/><rect x="10" y="10" width="20" height="20" fill="#FF0000"/></svg>)";
 
 // On a 540 x 960 surface a design pixel is half an output pixel.
@@ -40,8 +41,8 @@ constexpr const char* kScene = R"({"name": "Canvas", "components": [{"type": "ca
     {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [100, 200], "sizeDelta": [800, 200]},
     {"type": "text", "text": "Barnstack", "fontSize": 120, "color": "#000000", "bold": true}]}]})";
 
-const SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kYellow{255, 255, 0, 255},
-    kMagenta{255, 0, 255, 255}, kSky{158, 216, 240, 255}, kBlack{0, 0, 0, 255};
+const SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
+    kYellow{255, 255, 0, 255}, kMagenta{255, 0, 255, 255}, kSky{158, 216, 240, 255}, kBlack{0, 0, 0, 255};
 
 class RendererTest : public ::testing::Test {
 protected:
@@ -150,7 +151,8 @@ TEST_F(RendererTest, SteadyFramesCreateNoTextures) {
 }
 
 TEST_F(RendererTest, MissingSpritesAndBadFilesDrawNothingAndGoOn) {
-    std::ofstream(dir.File("Atlas/T/broken.svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect";
+    std::ofstream(dir.File("Atlas/T/broken.svg"))
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect";
     platform.scene->Instantiate(*platform.templates.Parse(
         R"({"components": [{"type": "canvas"}], "children": [
             {"components": [{"type": "rectTransform"}, {"type": "image", "sprite": "T/broken"}]},

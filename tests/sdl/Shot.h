@@ -38,7 +38,8 @@ public:
         return static_cast<int>(seen.size());
     }
     static bool Near(SDL_Color a, SDL_Color b, int tolerance = 40) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
     }
 
 private:

@@ -67,7 +67,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
         {"现金不足", han * 2, {"现金", "不足"}},
     };
     for (const Case& c : cases) {
-        if (std::string(c.text).find("现") != std::string::npos && !fonts.Get(FontSet::kCjk, 40, false)) continue;
+        if (std::string(c.text).find("现") != std::string::npos && !fonts.Get(FontSet::kCjk, 40, false))
+            continue;
         EXPECT_EQ(Lines(TextLayout::Lay(fonts, c.text, 40, false, c.width, 0)), c.lines) << c.text;
     }
 }
@@ -78,16 +79,19 @@ TEST_F(TextLayoutTest, FitShrinksDownToTheSmallestSize) {
     TextLayout::Block snug = TextLayout::Fit(fonts, "Nicht genug Münzen", 40, false, false, wide, 100, 1);
     EXPECT_TRUE(snug.fits);
     EXPECT_EQ(snug.pixels, 40);
-    TextLayout::Block shrunk = TextLayout::Fit(fonts, "Nicht genug Münzen", 40, false, false, wide * 85 / 100, 100, 1);
+    TextLayout::Block shrunk =
+        TextLayout::Fit(fonts, "Nicht genug Münzen", 40, false, false, wide * 85 / 100, 100, 1);
     EXPECT_TRUE(shrunk.fits);
     EXPECT_LT(shrunk.pixels, 40);
     EXPECT_GE(shrunk.pixels, TextLayout::MinPixels(40));
     EXPECT_LE(shrunk.width, wide * 85 / 100);
-    TextLayout::Block tooBig = TextLayout::Fit(fonts, "Nicht genug Münzen", 40, false, false, wide / 3, 100, 1);
+    TextLayout::Block tooBig =
+        TextLayout::Fit(fonts, "Nicht genug Münzen", 40, false, false, wide / 3, 100, 1);
     EXPECT_FALSE(tooBig.fits);
     EXPECT_EQ(tooBig.pixels, TextLayout::MinPixels(40));
     // Wrapping where the box allows comes before shrinking.
-    TextLayout::Block wrapped = TextLayout::Fit(fonts, "Nicht genug Münzen", 40, false, true, wide * 7 / 10, 200, 1);
+    TextLayout::Block wrapped =
+        TextLayout::Fit(fonts, "Nicht genug Münzen", 40, false, true, wide * 7 / 10, 200, 1);
     EXPECT_TRUE(wrapped.fits);
     EXPECT_EQ(wrapped.pixels, 40);
 }

@@ -137,7 +137,8 @@ TEST_F(WindowSessionTest, OnlyAChangedScreenIsPresented) {
     EXPECT_EQ(window.Presented(), still + 1) << "a text changed";
 
     std::vector<SpriteRenderer*> sprites;
-    for (const auto& root : host->Platform().scene->Roots()) root->GetComponentsInChildren<SpriteRenderer>(sprites);
+    for (const auto& root : host->Platform().scene->Roots())
+        root->GetComponentsInChildren<SpriteRenderer>(sprites);
     ASSERT_FALSE(sprites.empty());
     GameObject* moved = sprites.front()->gameObject();
     moved->SetPosition(moved->Position() + Vec3{0.5f, 0, 0});

@@ -25,7 +25,7 @@ public:
     FaultyVfs(const FaultyVfs&) = delete;
     FaultyVfs& operator=(const FaultyVfs&) = delete;
 
-    bool diskFull = false;      // every write and growth fails with SQLITE_FULL
+    bool diskFull = false;       // every write and growth fails with SQLITE_FULL
     bool readOnlyFiles = false;  // files opened from now on are read-only
 
 private:
@@ -87,21 +87,23 @@ private:
     static int Lock(sqlite3_file* f, int level) { return M(f)->xLock(R(f), level); }
     static int Unlock(sqlite3_file* f, int level) { return M(f)->xUnlock(R(f), level); }
     static int CheckReservedLock(sqlite3_file* f, int* out) { return M(f)->xCheckReservedLock(R(f), out); }
-    static int FileControl(sqlite3_file* f, int op, void* arg) {
-        return M(f)->xFileControl(R(f), op, arg);
-    }
+    static int FileControl(sqlite3_file* f, int op, void* arg) { return M(f)->xFileControl(R(f), op, arg); }
     static int SectorSize(sqlite3_file* f) { return M(f)->xSectorSize(R(f)); }
     static int DeviceCharacteristics(sqlite3_file* f) { return M(f)->xDeviceCharacteristics(R(f)); }
     static int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
         return M(f)->xShmMap(R(f), page, size, extend, out);
     }
-    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return M(f)->xShmLock(R(f), offset, n, flags); }
+    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+        return M(f)->xShmLock(R(f), offset, n, flags);
+    }
     static void ShmBarrier(sqlite3_file* f) { M(f)->xShmBarrier(R(f)); }
     static int ShmUnmap(sqlite3_file* f, int deleteFlag) { return M(f)->xShmUnmap(R(f), deleteFlag); }
     static int Fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
         return M(f)->xFetch(R(f), offset, amount, out);
     }
-    static int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* p) { return M(f)->xUnfetch(R(f), offset, p); }
+    static int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* p) {
+        return M(f)->xUnfetch(R(f), offset, p);
+    }
 
     sqlite3_vfs* base_;
     sqlite3_vfs vfs_{};

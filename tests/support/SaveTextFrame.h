@@ -12,8 +12,8 @@ inline std::string SaveTextFrame(std::string_view packed, const std::string& hea
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     uLongf size = compressBound(static_cast<uLong>(packed.size()));
     std::string compressed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
-              static_cast<uLong>(packed.size()), 9);
+    compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+              reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size()), 9);
     compressed.resize(size);
     std::string base64;
     for (std::size_t i = 0; i < compressed.size(); i += 3) {

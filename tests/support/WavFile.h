@@ -19,6 +19,6 @@ inline std::string WavFile(double seconds, double peak = 0) {
         data[i] = static_cast<char>(v & 0xFF);
         data[i + 1] = static_cast<char>(v >> 8);
     }
-    return "RIFF" + le(4 + 8 + fmt.size() + 8 + data.size(), 4) + "WAVE" + "fmt " + le(fmt.size(), 4) + fmt + "data" +
-           le(data.size(), 4) + data;
+    return "RIFF" + le(4 + 8 + fmt.size() + 8 + data.size(), 4) + "WAVE" + "fmt " + le(fmt.size(), 4) + fmt +
+           "data" + le(data.size(), 4) + data;
 }

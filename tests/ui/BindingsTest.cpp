@@ -33,7 +33,8 @@ struct Binding {
 };
 
 std::vector<Binding> BindingsIn(const fs::path& file) {
-    static const std::regex lookUp(R"re(GetChildControl<\s*([\w:]+)\s*>\([^,()]*(?:\([^()]*\))?[^,()]*,\s*"([^"]+)"\s*\))re");
+    static const std::regex lookUp(
+        R"re(GetChildControl<\s*([\w:]+)\s*>\([^,()]*(?:\([^()]*\))?[^,()]*,\s*"([^"]+)"\s*\))re");
     std::vector<Binding> found;
     std::ifstream in(file);
     std::string text;
@@ -60,7 +61,7 @@ void EachNode(const engine::GameObject& node, const std::function<void(const eng
 // resolve in its own template; the paths of list rows and panels, under some node of some
 // shipped template.
 class Bindings : public ::testing::Test {
-  protected:
+protected:
     Bindings() {
         engine::UiKitComponents::Register(library_.Registry());
         engine::PhysicsComponents::Register(library_.Registry());
@@ -77,7 +78,8 @@ class Bindings : public ::testing::Test {
         bool found = false;
         for (const auto& [name, prototype] : templates_)
             EachNode(*prototype, [&](const engine::GameObject& node) {
-                if (const engine::GameObject* hit = node.Find(b.path)) found = found || HasWanted(*hit, b.type);
+                if (const engine::GameObject* hit = node.Find(b.path))
+                    found = found || HasWanted(*hit, b.type);
             });
         return found;
     }

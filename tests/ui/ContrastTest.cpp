@@ -32,14 +32,18 @@ namespace {
 const engine::Vec2 kScreen{1080, 1920};
 
 double Channel(float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-double Luminance(engine::Color c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
+double Luminance(engine::Color c) {
+    return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b);
+}
 double Ratio(engine::Color a, engine::Color b) {
     double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 engine::Color Hex(const std::string& hex) {
-    auto channel = [&](int i) { return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255; };
+    auto channel = [&](int i) {
+        return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255;
+    };
     return {channel(0), channel(1), channel(2), 1};
 }
 
@@ -97,7 +101,7 @@ struct Drawn {
 // Window templates drawn in order, as the screen shows them: each text against the last
 // image drawn before it under its centre.
 class ContrastTest : public ::testing::Test {
-  protected:
+protected:
     ContrastTest() {
         engine::UiKitComponents::Register(library_.Registry());
         engine::PhysicsComponents::Register(library_.Registry());
@@ -124,15 +128,17 @@ class ContrastTest : public ::testing::Test {
         engine::Rect on = rect->ScreenRect(kScreen);
         if (const auto* image = node.GetComponent<engine::Image>(); image && node.ActiveSelf())
             drawn.push_back({on, ColourOf(*image)});
-        if (const auto* text = node.GetComponent<engine::Text>()) Check(*text, on, drawn, window + "/" + node.Name(), low);
+        if (const auto* text = node.GetComponent<engine::Text>())
+            Check(*text, on, drawn, window + "/" + node.Name(), low);
         std::size_t mark = drawn.size();
-        for (const engine::GameObject* child : node.Children()) Walk(*child, drawn, window + "/" + node.Name(), low);
+        for (const engine::GameObject* child : node.Children())
+            Walk(*child, drawn, window + "/" + node.Name(), low);
         // A switched-off branch draws nothing over its later siblings.
         if (!node.ActiveSelf()) drawn.resize(mark);
     }
 
-    void Check(const engine::Text& text, engine::Rect on, const std::vector<Drawn>& drawn, const std::string& path,
-               std::vector<std::string>& low) const {
+    void Check(const engine::Text& text, engine::Rect on, const std::vector<Drawn>& drawn,
+               const std::string& path, std::vector<std::string>& low) const {
         for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
             if (!it->rect.Contains(on.Center())) continue;
             if (!it->colour) return;

@@ -17,7 +17,9 @@ protected:
         bed.AddWindow("WinB", R"("openAnimType": "None", "closeAnimType": "None", "group": 0)");
         bed.AddWindow("MainWindow", R"("openAnimType": "None", "closeAnimType": "None")");
     }
-    bool Logged(const std::string& text) { return bed.platform->logRing.Contains(text, engine::LogLevel::Error); }
+    bool Logged(const std::string& text) {
+        return bed.platform->logRing.Contains(text, engine::LogLevel::Error);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) bed.platform->Step();
     }

@@ -45,7 +45,8 @@ using bed::WinC;
 // mask and close objects and whatever window templates a test writes.
 class WindowTestBed {
 public:
-    WindowTestBed() : root_(std::filesystem::temp_directory_path() / ("bs_ui_" + std::to_string(::getpid()))) {
+    WindowTestBed()
+        : root_(std::filesystem::temp_directory_path() / ("bs_ui_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "ui/Prefab");
         std::filesystem::path shipped = std::getenv("BARNSTACK_RESOURCES");

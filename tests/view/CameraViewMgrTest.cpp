@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
                          ::testing::Values(ScreenCase{1080, 2400, 9.2f}, ScreenCase{1080, 2160, 9.2f},
                                            ScreenCase{1080, 1920, 8.7f}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 // Screen x of the left and right ends of what an object draws, if it draws anything.
@@ -82,7 +83,8 @@ bool Draws(const engine::GameObject& o, Span& span, const engine::Camera& camera
     }
     const auto* rect = o.GetComponent<engine::RectTransform>();
     const engine::GameObject* canvas = WorldCanvasOf(&o);
-    if (!rect || !canvas || !(o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>())) return false;
+    if (!rect || !canvas || !(o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>()))
+        return false;
     engine::Rect box = rect->ScreenRect(screen);
     span.Add(camera, *canvas, box.min.x, box.Max().x, box.min.y);
     return true;

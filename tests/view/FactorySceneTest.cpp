@@ -222,7 +222,8 @@ TEST_F(FactorySceneTest, TheRoomsAndPanelsOfEveryFloorLeaveTheChuteInView) {
         const auto& art = *room->GetComponent<engine::SpriteRenderer>()->sprite;
         EXPECT_GE(nearest(*room, art.size, art.pivot, 0.01f), kChuteInView) << "floor " << id << "'s room";
         const auto* rect = panel->GetComponent<engine::RectTransform>();
-        EXPECT_GE(nearest(*panel, rect->sizeDelta, rect->pivot, 1), kChuteInView) << "floor " << id << "'s panel";
+        EXPECT_GE(nearest(*panel, rect->sizeDelta, rect->pivot, 1), kChuteInView)
+            << "floor " << id << "'s panel";
     }
 }
 
@@ -285,7 +286,8 @@ TEST_F(FactorySceneTest, GoodsFromEveryFloorOfEveryFactoryReachTheCollector) {
         EXPECT_EQ(view->finishList.size(), 10u) << "factory " << factory;
         // The top floor's good rolls 25 units at 1.75 units a second.
         host_->Advance(17, 15);
-        EXPECT_TRUE(view->finishList.empty()) << "factory " << factory << ": " << view->finishList.size() << " left";
+        EXPECT_TRUE(view->finishList.empty())
+            << "factory " << factory << ": " << view->finishList.size() << " left";
     }
 }
 

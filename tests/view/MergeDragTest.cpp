@@ -23,9 +23,12 @@ namespace {
 
 // Floors 1 and 2 of the first factory built; nests and floors hold the given cards.
 ViewGame::Keys Yard(int nest0, int nest1, int floor1, int floor2 = 0) {
-    return {{"FLOOR_LEVEL_1_1", 1}, {"FLOOR_LEVEL_2_1", 1},
-            {"SPAWN_NEST_CARD_ID_1_0", nest0}, {"SPAWN_NEST_CARD_ID_1_1", nest1},
-            {"FLOOR_CARD_ID_1_1", floor1}, {"FLOOR_CARD_ID_2_1", floor2},
+    return {{"FLOOR_LEVEL_1_1", 1},
+            {"FLOOR_LEVEL_2_1", 1},
+            {"SPAWN_NEST_CARD_ID_1_0", nest0},
+            {"SPAWN_NEST_CARD_ID_1_1", nest1},
+            {"FLOOR_CARD_ID_1_1", floor1},
+            {"FLOOR_CARD_ID_2_1", floor2},
             {"Factory_NEW_ANIMAL_ID1", 3}};
 }
 
@@ -60,26 +63,58 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DropCase{"EqualCardsMerge", Yard(3, 3, 0), "nest:0", "nest:1", {0, 4, 0, 0, 0}, 10},
         DropCase{"AKnownCardPaysNothing", Yard(2, 2, 0), "nest:0", "nest:1", {0, 3, 0, 0, 0}, 0},
-        DropCase{"HighestCardsStay", Yard(32, 32, 0), "nest:0", "nest:1", {32, 32, 0, 0, 0},
-                 0, "the animal went back to its nest"},
+        DropCase{"HighestCardsStay",
+                 Yard(32, 32, 0),
+                 "nest:0",
+                 "nest:1",
+                 {32, 32, 0, 0, 0},
+                 0,
+                 "the animal went back to its nest"},
         DropCase{"DifferentCardsSwap", Yard(32, 5, 0), "nest:0", "nest:1", {5, 32, 0, 0, 0}, 0},
         DropCase{"FloorOntoNestSwaps", Yard(4, 0, 2), "floor:1", "nest:0", {2, 0, 0, 4, 0}, 0},
-        DropCase{"EmptyNestRefuses", Yard(4, 0, 2), "floor:1", "nest:2", {4, 0, 0, 2, 0},
-                 0, "the animal went back to its floor"},
+        DropCase{"EmptyNestRefuses",
+                 Yard(4, 0, 2),
+                 "floor:1",
+                 "nest:2",
+                 {4, 0, 0, 2, 0},
+                 0,
+                 "the animal went back to its floor"},
         DropCase{"EmptyFloorTakesIt", Yard(4, 0, 2, 0), "floor:1", "floor:2", {4, 0, 0, 0, 2}, 0},
-        DropCase{"OwnFloorKeepsIt", Yard(4, 0, 2), "floor:1", "floor:1", {4, 0, 0, 2, 0},
-                 0, "the animal went back to its floor"},
-        DropCase{"OwnNestKeepsIt", Yard(4, 0, 2), "nest:0", "nest:0", {4, 0, 0, 2, 0},
-                 0, "the animal went back to its nest"},
-        DropCase{"EmptySkyCancels", Yard(4, 0, 2), "floor:1", "540,1900", {4, 0, 0, 2, 0},
-                 0, "the animal went back to its floor"},
-        DropCase{"EmptyNestHasNothingToPick", Yard(4, 0, 2), "nest:2", "floor:1", {4, 0, 0, 2, 0},
-                 0, "nothing to pick up at nest:2"}),
+        DropCase{"OwnFloorKeepsIt",
+                 Yard(4, 0, 2),
+                 "floor:1",
+                 "floor:1",
+                 {4, 0, 0, 2, 0},
+                 0,
+                 "the animal went back to its floor"},
+        DropCase{"OwnNestKeepsIt",
+                 Yard(4, 0, 2),
+                 "nest:0",
+                 "nest:0",
+                 {4, 0, 0, 2, 0},
+                 0,
+                 "the animal went back to its nest"},
+        DropCase{"EmptySkyCancels",
+                 Yard(4, 0, 2),
+                 "floor:1",
+                 "540,1900",
+                 {4, 0, 0, 2, 0},
+                 0,
+                 "the animal went back to its floor"},
+        DropCase{"EmptyNestHasNothingToPick",
+                 Yard(4, 0, 2),
+                 "nest:2",
+                 "floor:1",
+                 {4, 0, 0, 2, 0},
+                 0,
+                 "nothing to pick up at nest:2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MergeDragTest : public ViewGame {
 protected:
-    SpawnNestView* Nest(int i) { return FactoryViewMgr::Instance().CurrentView()->SpawnCenterView->viewList[i].get(); }
+    SpawnNestView* Nest(int i) {
+        return FactoryViewMgr::Instance().CurrentView()->SpawnCenterView->viewList[i].get();
+    }
     // The sorting layers of the animal's sprites, which the window draws over the world's panels above 0.
     static std::vector<int> Layers(const engine::GameObject* animal) {
         std::vector<engine::SpriteRenderer*> sprites;
@@ -169,9 +204,11 @@ TEST_P(FloorDropTest, TheWholeFloorTakesTheAnimal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, FloorDropTest,
-                         ::testing::Values(FloorPart{"RightRoom", 1, "road/room"}, FloorPart{"RightBelt", 1, "road/level0"},
+                         ::testing::Values(FloorPart{"RightRoom", 1, "road/room"},
+                                           FloorPart{"RightBelt", 1, "road/level0"},
                                            FloorPart{"RightPlate", 1, "road/productLineUI/Canvas"},
-                                           FloorPart{"LeftRoom", 2, "road/room"}, FloorPart{"LeftBelt", 2, "road/level0"},
+                                           FloorPart{"LeftRoom", 2, "road/room"},
+                                           FloorPart{"LeftBelt", 2, "road/level0"},
                                            FloorPart{"LeftPlate", 2, "road/productLineUI/Canvas"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

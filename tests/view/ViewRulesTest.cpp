@@ -10,8 +10,16 @@ TEST(ViewRules, StagesAndStarsByLevel) {
     struct Case {
         int level, stage, stars;
     };
-    for (Case c : {Case{0, 0, 1}, {4, 0, 1}, {5, 1, 2}, {14, 2, 3}, {15, 3, 4}, {16, 3, 4}, {24, 3, 4},
-                   {25, 4, 5}, {34, 4, 5}, {35, 5, 6}}) {
+    for (Case c : {Case{0, 0, 1},
+                   {4, 0, 1},
+                   {5, 1, 2},
+                   {14, 2, 3},
+                   {15, 3, 4},
+                   {16, 3, 4},
+                   {24, 3, 4},
+                   {25, 4, 5},
+                   {34, 4, 5},
+                   {35, 5, 6}}) {
         EXPECT_EQ(ViewRules::StageIndex(c.level), c.stage) << c.level;
         EXPECT_EQ(ViewRules::StarCount(c.level), c.stars) << c.level;
     }

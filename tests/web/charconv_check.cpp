@@ -45,16 +45,23 @@ void Reading() {
         std::errc ec;
         long used;
     } cases[] = {
-        {"1.5", 1.5, std::errc(), 3},     {"-0.25e2", -25, std::errc(), 7},
-        {"12abc", 12, std::errc(), 2},    {"inf", INFINITY, std::errc(), 3},
-        {"+1", 7, std::errc::invalid_argument, 0}, {" 1", 7, std::errc::invalid_argument, 0},
-        {"", 7, std::errc::invalid_argument, 0},   {"abc", 7, std::errc::invalid_argument, 0},
-        {"0x10", 0, std::errc(), 1},      {"1e500", 7, std::errc::result_out_of_range, 5},
+        {"1.5", 1.5, std::errc(), 3},
+        {"-0.25e2", -25, std::errc(), 7},
+        {"12abc", 12, std::errc(), 2},
+        {"inf", INFINITY, std::errc(), 3},
+        {"+1", 7, std::errc::invalid_argument, 0},
+        {" 1", 7, std::errc::invalid_argument, 0},
+        {"", 7, std::errc::invalid_argument, 0},
+        {"abc", 7, std::errc::invalid_argument, 0},
+        {"0x10", 0, std::errc(), 1},
+        {"1e500", 7, std::errc::result_out_of_range, 5},
     };
     for (const Case& c : cases) {
         Parsed p = Read(c.text);
-        Check(p.ec == c.ec && p.used == c.used && (p.value == c.value || (std::isnan(p.value) && std::isnan(c.value))),
-              std::string("from_chars \"") + c.text + "\" gave " + std::to_string(p.value) + " after " + std::to_string(p.used));
+        Check(p.ec == c.ec && p.used == c.used &&
+                  (p.value == c.value || (std::isnan(p.value) && std::isnan(c.value))),
+              std::string("from_chars \"") + c.text + "\" gave " + std::to_string(p.value) + " after " +
+                  std::to_string(p.used));
     }
     Parsed nan = Read("nan");
     Check(std::isnan(nan.value) && nan.used == 3, "from_chars nan");
@@ -69,10 +76,18 @@ void Writing() {
         std::string got;
         const char* want;
     } cases[] = {
-        {Print(0.1), "0.1"},           {Print(1e21), "1e+21"},         {Print(123456.0), "123456"},
-        {Print(1e-7), "1e-07"},        {Print(-2.5), "-2.5"},          {Print(0.0), "0"},
-        {Print(-0.0), "-0"},           {Print(0.1f), "0.1"},           {Print(1e100), "1e+100"},
-        {Print(5e-324), "5e-324"},     {Print(INFINITY), "inf"},       {Print(100.0), "100"},
+        {Print(0.1), "0.1"},
+        {Print(1e21), "1e+21"},
+        {Print(123456.0), "123456"},
+        {Print(1e-7), "1e-07"},
+        {Print(-2.5), "-2.5"},
+        {Print(0.0), "0"},
+        {Print(-0.0), "-0"},
+        {Print(0.1f), "0.1"},
+        {Print(1e100), "1e+100"},
+        {Print(5e-324), "5e-324"},
+        {Print(INFINITY), "inf"},
+        {Print(100.0), "100"},
         {Print(1234.5, std::chars_format::scientific), "1.2345e+03"},
         {Print(1e5, std::chars_format::fixed), "100000"},
         {Print(12345.0, std::chars_format::scientific, 3), "1.234e+04"},
@@ -81,7 +96,8 @@ void Writing() {
     };
     for (const Case& c : cases) Check(c.got == c.want, "to_chars gave " + c.got + ", not " + c.want);
     char small[3];
-    Check(std::to_chars(small, small + sizeof small, 123.25).ec == std::errc::value_too_large, "to_chars too small");
+    Check(std::to_chars(small, small + sizeof small, 123.25).ec == std::errc::value_too_large,
+          "to_chars too small");
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ void GreedyPlayer::Adverts(SimGame& game, int factory) {
         game.Do("tap MainWindow/Root/FlyReward/Button");
         return;  // the window's answer takes the advert
     }
-    if (wanted_ - game.Num("gold") > game.Num("income") * SimGame::kAdvertSeconds && adverts_.May(game, "Spin"))
+    if (wanted_ - game.Num("gold") > game.Num("income") * SimGame::kAdvertSeconds &&
+        adverts_.May(game, "Spin"))
         game.Watch("spin");
 }
 
@@ -117,7 +118,8 @@ void GreedyPlayer::Upgrades(SimGame& game, int factory) {
             double level = game.Num(Floor(id, "level"));
             if (level < 1) break;
             double cost = game.Num(Floor(id, "upgradecost"));
-            if (cost <= 0 || game.Text(Floor(id, "state")) != "Unlock" || level >= SimFloors::kMaxLevel) continue;
+            if (cost <= 0 || game.Text(Floor(id, "state")) != "Unlock" || level >= SimFloors::kMaxLevel)
+                continue;
             if (cost > gold) {
                 Want(cost);
                 continue;
@@ -155,8 +157,8 @@ void GreedyPlayer::Staff(SimGame& game, int factory) {
             }
         for (std::size_t i = 0; i < order.size() && target == 0; ++i)
             if (game.Num(Floor(floors[order[i]], "card")) < *best) target = floors[order[i]];
-        if (target == 0 ||
-            Drag(game, Nest(static_cast<std::size_t>(best - cards.begin())), "floor:" + std::to_string(target)) != "ok")
+        if (target == 0 || Drag(game, Nest(static_cast<std::size_t>(best - cards.begin())),
+                                "floor:" + std::to_string(target)) != "ok")
             return;
     }
 }
@@ -169,7 +171,8 @@ void GreedyPlayer::Merge(SimGame& game, int factory) {
     for (std::size_t i = 0; i < cards.size(); ++i)
         for (std::size_t j = i + 1; j < cards.size(); ++j)
             if (cards[i] > 0 && cards[i] == cards[j]) {
-                if (Drag(game, Nest(i), Nest(j)).find("went back") != std::string::npos) noMerge_.insert(factory);
+                if (Drag(game, Nest(i), Nest(j)).find("went back") != std::string::npos)
+                    noMerge_.insert(factory);
                 return;  // the nests changed; look again next second
             }
 }

@@ -35,7 +35,7 @@ private:
     WindowAnswers windows_;
     SideLoops side_;
     int tick_ = 0;
-    int home_ = 1;  // the newest factory being built
-    double wanted_ = 0;  // cheapest purchase this second that it could not pay; 0: none
+    int home_ = 1;           // the newest factory being built
+    double wanted_ = 0;      // cheapest purchase this second that it could not pay; 0: none
     std::set<int> noMerge_;  // factories whose animals do not merge
 };

@@ -30,13 +30,17 @@ int RunHeadlessDemo(const AppOptions& options) {
     o.resources = options.resources;
     if (!options.memoryStore) o.save = options.savePath;  // none: the demo leaves the player's save alone
     o.out = DemoFolder();
-    std::printf("No display (DISPLAY and WAYLAND_DISPLAY are unset, or --headless): the greedy bot plays the "
-                "first %g minutes of a game, headless, without adverts.\n", kDemoHours * 60);
+    std::printf(
+        "No display (DISPLAY and WAYLAND_DISPLAY are unset, or --headless): the greedy bot plays the "
+        "first %g minutes of a game, headless, without adverts.\n",
+        kDemoHours * 60);
     std::fflush(stdout);
     int status = Simulation(o).Run();
     std::error_code ignored;
     std::filesystem::remove_all(o.out, ignored);
     if (status == 0)
-        std::printf("To keep its timeline, report and plot: barnstack simulate --hours %g --ads none --out DIR\n", kDemoHours);
+        std::printf(
+            "To keep its timeline, report and plot: barnstack simulate --hours %g --ads none --out DIR\n",
+            kDemoHours);
     return status;
 }

@@ -21,7 +21,8 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-PacingReport::PacingReport(const SimOptions& options, const Milestones& run, const RunSummary::Measures& summary)
+PacingReport::PacingReport(const SimOptions& options, const Milestones& run,
+                           const RunSummary::Measures& summary)
     : PacingReport(options, std::vector<std::vector<Milestones::Milestone>>{run.List()},
                    std::vector<RunSummary::Measures>{summary}) {}
 
@@ -33,8 +34,11 @@ PacingReport::PacingReport(const SimOptions& options, std::vector<std::vector<Mi
 std::vector<PacingReport::Target> PacingReport::Targets() const {
     bool none = options_.ads == "none";
     if (options_.bot == "greedy" && none)
-        return {{"first upgrade", 0, 30},        {"floor 2", 0, 300}, {"first merge", 0, 600},
-                {"factory 2", 3600, 3 * 3600}, {"world 2", 12 * 3600, 48 * 3600}};
+        return {{"first upgrade", 0, 30},
+                {"floor 2", 0, 300},
+                {"first merge", 0, 600},
+                {"factory 2", 3600, 3 * 3600},
+                {"world 2", 12 * 3600, 48 * 3600}};
     if (options_.bot == "casual" && none) return {{"factory 2", 0, 24 * 3600}};
     if (options_.bot == "idle" && none) return {{"floor 4", 0, 72 * 3600}};
     return {};
@@ -81,7 +85,8 @@ std::vector<std::string> PacingReport::Names() const {
 
 std::string PacingReport::Verdict(const Target& target) const {
     double t = SpreadOf(target.milestone).median;
-    if (t < 0) return options_.hours * 3600 < target.to ? "not reached (run too short)" : "missed (never reached)";
+    if (t < 0)
+        return options_.hours * 3600 < target.to ? "not reached (run too short)" : "missed (never reached)";
     return t >= target.from && t <= target.to ? "met" : "missed";
 }
 
@@ -90,8 +95,7 @@ std::string PacingReport::Markdown() const {
     bool sweep = runs_.size() > 1;
     md << "# Pacing report\n\n";
     md << "Bot `" << options_.bot << "`, " << (options_.Adverts() ? "watching adverts" : "no adverts") << ", "
-       << options_.hours << " simulated hours at " << options_.fps
-       << " frames a second, ";
+       << options_.hours << " simulated hours at " << options_.fps << " frames a second, ";
     if (sweep) md << runs_.size() << " seeds from " << options_.seed << ".\n\n";
     else md << "seed " << options_.seed << ".\n\n";
     if (!Targets().empty()) {
@@ -108,8 +112,8 @@ std::string PacingReport::Markdown() const {
         md << "| milestone | runs | median | 10th percentile | 90th percentile |\n|---|---|---|---|---|\n";
         for (const std::string& name : Names()) {
             Spread s = SpreadOf(name);
-            md << "| " << name << " | " << s.reached << "/" << runs_.size() << " | " << Clock(s.median) << " | "
-               << Clock(s.p10) << " | " << Clock(s.p90) << " |\n";
+            md << "| " << name << " | " << s.reached << "/" << runs_.size() << " | " << Clock(s.median)
+               << " | " << Clock(s.p10) << " | " << Clock(s.p90) << " |\n";
         }
     } else {
         md << "| time | milestone |\n|---|---|\n";
@@ -142,7 +146,8 @@ bool PacingReport::WriteSpreadCsv(const std::string& path) const {
     out << "milestone,runs,reached,median_seconds,p10_seconds,p90_seconds\n";
     for (const std::string& name : Names()) {
         Spread s = SpreadOf(name);
-        out << name << "," << runs_.size() << "," << s.reached << "," << s.median << "," << s.p10 << "," << s.p90 << "\n";
+        out << name << "," << runs_.size() << "," << s.reached << "," << s.median << "," << s.p10 << ","
+            << s.p90 << "\n";
     }
     return static_cast<bool>(out);
 }
@@ -156,8 +161,8 @@ std::string PacingReport::Both(const PacingReport& none, const PacingReport& all
        << "| measure | target | without adverts | with adverts | verdict |\n|---|---|---|---|---|\n"
        << "| factory 2 | with adverts no sooner than half the time without | " << Clock(without) << " | "
        << Clock(with) << " | " << (met ? "met" : "missed") << " |\n";
-    for (const char* measure : {"adverts_per_hour", "advert_cash_share", "income_over_production",
-                                "longest_purchase_gap_minutes"})
+    for (const char* measure :
+         {"adverts_per_hour", "advert_cash_share", "income_over_production", "longest_purchase_gap_minutes"})
         md << "| `" << measure << "` | | " << none.Measures().Of(measure).median << " | "
            << all.Measures().Of(measure).median << " | |\n";
     md << "\n" << none.Markdown() << "\n" << all.Markdown();

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 ProgressBar::ProgressBar(double totalHours, bool quiet)
-    : total_(totalHours), on_(!quiet && isatty(STDERR_FILENO)), start_(std::chrono::steady_clock::now()),
+    : total_(totalHours),
+      on_(!quiet && isatty(STDERR_FILENO)),
+      start_(std::chrono::steady_clock::now()),
       lastShown_(start_) {}
 
 void ProgressBar::Show(double hoursDone) {

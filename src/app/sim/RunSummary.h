@@ -37,8 +37,8 @@ private:
     int seconds_ = 0;
     double lastProduced_ = 0;
     std::vector<double> ratios_;  // shown income over coin made, a played minute each
-    double spent_ = 0;         // cash and diamonds spent so far
-    double lastPurchase_ = 0;  // seconds into the run
+    double spent_ = 0;            // cash and diamonds spent so far
+    double lastPurchase_ = 0;     // seconds into the run
     double longestGap_ = 0;
     Measures values_;
 };

@@ -49,7 +49,8 @@ void SideLoops::Act(SimGame& game, int tick, int factory, double wanted) {
 
 void SideLoops::Claims(SimGame& game) {
     for (int slot = 0; slot < kMissionSlots; ++slot)
-        if (game.Num("mission." + std::to_string(slot) + ".cur") >= game.Num("mission." + std::to_string(slot) + ".target"))
+        if (game.Num("mission." + std::to_string(slot) + ".cur") >=
+            game.Num("mission." + std::to_string(slot) + ".target"))
             game.Do("mission-claim " + std::to_string(slot));
     int base = RowBase(game);
     for (int i = 1; i <= kAchievementsPerWorld; ++i) {
@@ -64,7 +65,8 @@ void SideLoops::CEOs(SimGame& game) {
     if (game.Num("ceo.hirecost") <= game.Num("diamond") && game.Num("ceo.hired") < kCEOs) game.Do("hire");
     for (int i = 1; i <= kCEOs; ++i) {
         std::string ceo = "ceo." + std::to_string(i);
-        if (maxed_.count(ceo) || game.Num(ceo + ".lv") < 1 || game.Num(ceo + ".cost") * 2 > game.Num("diamond"))
+        if (maxed_.count(ceo) || game.Num(ceo + ".lv") < 1 ||
+            game.Num(ceo + ".cost") * 2 > game.Num("diamond"))
             continue;
         if (game.Do("ceo-upgrade " + std::to_string(i)) == "Max") maxed_.insert(ceo);
     }
@@ -111,7 +113,8 @@ void SideLoops::Shop(SimGame& game, double wanted) {
 void SideLoops::Tips(SimGame& game) {
     for (int i = kTipSlots - 1; i >= 0; --i) {
         std::string slot = "MainWindow/Root/Top/LeftPanel/Tip/tip(" + std::to_string(i) + ")";
-        if (game.Text("shown." + slot) == "true" && game.Do("tap " + slot + "/BtnInformation") == "ok") return;
+        if (game.Text("shown." + slot) == "true" && game.Do("tap " + slot + "/BtnInformation") == "ok")
+            return;
     }
 }
 
@@ -119,7 +122,8 @@ void SideLoops::Prestige(SimGame& game, int factory, double wanted) {
     double income = game.Num("income");
     double gap = wanted - game.Num("gold");
     if (!adverts_.Watches() || income <= 0 || gap <= 0) return;
-    for (int id = SimFloors::FirstFloor(factory); id < SimFloors::FirstFloor(factory) + SimFloors::kFloors; ++id) {
+    for (int id = SimFloors::FirstFloor(factory); id < SimFloors::FirstFloor(factory) + SimFloors::kFloors;
+         ++id) {
         int position = (id - 1) % SimFloors::kFloors + 1;
         if (game.Num(SimFloors::Floor(id, "level")) < SimFloors::kMaxLevel ||
             game.Num(SimFloors::Floor(id, "prestige")) >= position)

@@ -2,7 +2,9 @@
 
 #include "app/sim/SimGame.h"
 
-std::string SimFloors::Floor(int id, const char* field) { return "floor." + std::to_string(id) + "." + field; }
+std::string SimFloors::Floor(int id, const char* field) {
+    return "floor." + std::to_string(id) + "." + field;
+}
 
 double SimFloors::Rate(const SimGame& game, int id) {
     double seconds = game.Num(Floor(id, "producttime"));

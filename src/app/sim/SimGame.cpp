@@ -55,7 +55,8 @@ SimGame::SimGame(const SimOptions& options)
 }
 
 SimGame::~SimGame() {
-    if (Send::Exists()) Send::UnregisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
+    if (Send::Exists())
+        Send::UnregisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
 }
 
 bool SimGame::Watching() const { return Showing() || pending_.has_value(); }

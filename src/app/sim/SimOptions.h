@@ -15,7 +15,7 @@ struct SimOptions {
     std::string resources;
     bool quiet = false;
     bool trace = false;  // every line the bot plays into trace.txt
-    int sweep = 0;  // seeds run side by side; 0 runs one game
+    int sweep = 0;       // seeds run side by side; 0 runs one game
 
     // Whether the bot may watch rewarded adverts.
     bool Adverts() const { return ads != "none"; }

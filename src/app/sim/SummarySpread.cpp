@@ -35,7 +35,9 @@ std::vector<SummarySpread::Target> SummarySpread::Targets() const {
     if (options_.bot != "greedy") return {};
     if (options_.ads == "none")
         return {{"longest_purchase_gap_minutes", 0, 60}, {"income_over_production", 0.9, 1.1}};
-    return {{"advert_cash_share", 0.2, 0.5}, {"adverts_per_hour", 0, 40.0 / 24}, {"income_over_production", 0.9, 1.1}};
+    return {{"advert_cash_share", 0.2, 0.5},
+            {"adverts_per_hour", 0, 40.0 / 24},
+            {"income_over_production", 0.9, 1.1}};
 }
 
 SummarySpread::Spread SummarySpread::Of(const std::string& measure) const {
@@ -57,7 +59,8 @@ std::vector<std::string> SummarySpread::Names() const {
     std::vector<std::string> names;
     for (const auto& run : runs_)
         for (const auto& entry : run)
-            if (std::find(names.begin(), names.end(), entry.first) == names.end()) names.push_back(entry.first);
+            if (std::find(names.begin(), names.end(), entry.first) == names.end())
+                names.push_back(entry.first);
     return names;
 }
 
@@ -72,15 +75,15 @@ std::string SummarySpread::Markdown() const {
     if (!Targets().empty()) {
         md << "| measure | target | median | verdict |\n|---|---|---|---|\n";
         for (const Target& t : Targets())
-            md << "| `" << t.measure << "` | " << Range(t.from, t.to) << " | " << Figure(Of(t.measure).median) << " | "
-               << Verdict(t) << " |\n";
+            md << "| `" << t.measure << "` | " << Range(t.from, t.to) << " | " << Figure(Of(t.measure).median)
+               << " | " << Verdict(t) << " |\n";
         md << "\n";
     }
     md << "| measure | runs | median | 10th percentile | 90th percentile |\n|---|---|---|---|---|\n";
     for (const std::string& name : Names()) {
         Spread s = Of(name);
-        md << "| `" << name << "` | " << s.runs << " | " << Figure(s.median) << " | " << Figure(s.p10) << " | "
-           << Figure(s.p90) << " |\n";
+        md << "| `" << name << "` | " << s.runs << " | " << Figure(s.median) << " | " << Figure(s.p10)
+           << " | " << Figure(s.p90) << " |\n";
     }
     return md.str();
 }

@@ -26,7 +26,9 @@ unsigned Cores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-std::string In(const std::string& folder, const char* file) { return (std::filesystem::path(folder) / file).string(); }
+std::string In(const std::string& folder, const char* file) {
+    return (std::filesystem::path(folder) / file).string();
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ std::vector<std::string> Sweep::Modes() const {
 std::vector<Sweep::Job> Sweep::Jobs() const {
     std::vector<Job> jobs;
     for (const std::string& ads : Modes())
-        for (int i = 0; i < options_.sweep; ++i) jobs.push_back({ads, options_.seed + static_cast<std::uint32_t>(i)});
+        for (int i = 0; i < options_.sweep; ++i)
+            jobs.push_back({ads, options_.seed + static_cast<std::uint32_t>(i)});
     return jobs;
 }
 
@@ -55,9 +58,14 @@ int Sweep::RunOne(const char* program, const Job& job) const {
     pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
-        std::vector<std::string> args = {program, "simulate", "--hours", std::to_string(options_.hours),
-                                         "--bot", options_.bot, "--ads", job.ads, "--seed", std::to_string(job.seed),
-                                         "--fps", std::to_string(options_.fps), "--out", SeedFolder(job), "--quiet"};
+        std::vector<std::string> args = {program,   "simulate",
+                                         "--hours", std::to_string(options_.hours),
+                                         "--bot",   options_.bot,
+                                         "--ads",   job.ads,
+                                         "--seed",  std::to_string(job.seed),
+                                         "--fps",   std::to_string(options_.fps),
+                                         "--out",   SeedFolder(job),
+                                         "--quiet"};
         if (!options_.resources.empty()) args.insert(args.end(), {"--resources", options_.resources});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -123,7 +131,8 @@ void Sweep::Report() const {
         reports.push_back(std::move(report));
     }
     std::vector<PacingPlot::Run> curves;
-    for (std::size_t i = 0; i < timelines.size(); ++i) curves.push_back({Modes()[i], &timelines[i], &firsts[i]});
+    for (std::size_t i = 0; i < timelines.size(); ++i)
+        curves.push_back({Modes()[i], &timelines[i], &firsts[i]});
     PacingPlot plot(std::move(curves));
     plot.WritePng(In(options_.out, "pacing.png"));
     plot.WriteSvg(In(options_.out, "pacing.svg"));

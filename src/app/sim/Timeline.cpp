@@ -18,7 +18,8 @@ std::string Animals(const SimGame& game, int factory) {
         if (card > 0) ++counts[card];
     }
     for (int i = 0; i < 4; ++i) {
-        int card = static_cast<int>(game.Num("nest." + std::to_string(factory) + "." + std::to_string(i) + ".card"));
+        int card =
+            static_cast<int>(game.Num("nest." + std::to_string(factory) + "." + std::to_string(i) + ".card"));
         if (card > 0) ++counts[card];
     }
     std::string text;
@@ -30,7 +31,8 @@ std::string Animals(const SimGame& game, int factory) {
 int HighestLevel(const SimGame& game) {
     int best = 0;
     int last = static_cast<int>(game.Num("factory")) * 10;
-    for (int id = 1; id <= last; ++id) best = std::max(best, static_cast<int>(game.Num("floor." + std::to_string(id) + ".level")));
+    for (int id = 1; id <= last; ++id)
+        best = std::max(best, static_cast<int>(game.Num("floor." + std::to_string(id) + ".level")));
     return best;
 }
 
@@ -39,8 +41,9 @@ int HighestLevel(const SimGame& game) {
 void Timeline::Sample(const SimGame& game, double minutes) {
     int factory = static_cast<int>(game.Num("factory"));
     rows_.push_back({minutes, game.Num("gold"), game.Num("diamond"), game.Num("income"),
-                     static_cast<int>(game.Num("world")), factory, static_cast<int>(game.Num("stats.floorsUnlocked")),
-                     HighestLevel(game), Animals(game, factory), game.Num("boost.totalmul"),
+                     static_cast<int>(game.Num("world")), factory,
+                     static_cast<int>(game.Num("stats.floorsUnlocked")), HighestLevel(game),
+                     Animals(game, factory), game.Num("boost.totalmul"),
                      static_cast<int>(game.Num("stats.adverts"))});
 }
 
@@ -61,8 +64,8 @@ Timeline Timeline::ReadCsv(const std::string& path) {
         if (cells.size() < 11) continue;
         auto num = [&](std::size_t i) { return std::strtod(cells[i].c_str(), nullptr); };
         auto whole = [&](std::size_t i) { return static_cast<int>(num(i)); };
-        timeline.rows_.push_back({num(0), num(1), num(2), num(3), whole(4), whole(5), whole(6), whole(7), cells[8],
-                                  num(9), whole(10)});
+        timeline.rows_.push_back({num(0), num(1), num(2), num(3), whole(4), whole(5), whole(6), whole(7),
+                                  cells[8], num(9), whole(10)});
     }
     return timeline;
 }

@@ -42,7 +42,8 @@ bool WindowAnswers::Answer(SimGame& game) {
     return false;
 }
 
-bool WindowAnswers::Settled(const SimGame& game, const std::vector<std::string>& open, const std::string& window) {
+bool WindowAnswers::Settled(const SimGame& game, const std::vector<std::string>& open,
+                            const std::string& window) {
     for (auto it = seen_.begin(); it != seen_.end();)
         it = std::find(open.begin(), open.end(), it->first) == open.end() ? seen_.erase(it) : std::next(it);
     double first = seen_.try_emplace(window, game.Now()).first->second;
@@ -55,7 +56,8 @@ bool WindowAnswers::One(SimGame& game, const std::string& window) {
     if (window == "GoldItemWindow") return game.Do("tap GoldItemWindow/Root/btnOK") == "ok";
     if (window == "TipGiftWindow") return Gift(game);
     if (window == "ResetFloorWindow") {  // opened by the bot's own tap on a floor's reset button
-        if (adverts_.May(game, "Prestige") && game.Watch("tap ResetFloorWindow/Root/BG/Buttons/btnAD") == "ok")
+        if (adverts_.May(game, "Prestige") &&
+            game.Watch("tap ResetFloorWindow/Root/BG/Buttons/btnAD") == "ok")
             return false;
         return game.Do("tap ResetFloorWindow/Root/BG/btnClose") == "ok";
     }
@@ -82,7 +84,9 @@ bool WindowAnswers::Gift(SimGame& game) {
 void WindowAnswers::FlyReward(SimGame& game) {
     for (const char* button : {"btnCollect", "btnAutoCollect", "btnBoost"}) {
         std::string path = std::string("FlyRewardWindow/Root/BG/") + button;
-        if (game.Text("shown." + path) == "true" && adverts_.May(game, "fly") && game.Watch("tap " + path) == "ok") return;
+        if (game.Text("shown." + path) == "true" && adverts_.May(game, "fly") &&
+            game.Watch("tap " + path) == "ok")
+            return;
     }
     game.Do("close FlyRewardWindow");
 }

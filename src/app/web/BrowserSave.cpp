@@ -13,7 +13,9 @@ BrowserSave::Stamp BrowserSave::StampOf(const std::filesystem::path& file) {
     return s;
 }
 
-void BrowserSave::LoadThenStart() { EM_ASM({ Module.barnstackLoadSave(UTF8ToString($0)); }, kFolder); }
+void BrowserSave::LoadThenStart() {
+    EM_ASM({ Module.barnstackLoadSave(UTF8ToString($0)); }, kFolder);
+}
 
 void BrowserSave::SyncIfChanged() {
     Stamp db = StampOf(kFile);
@@ -25,4 +27,6 @@ void BrowserSave::SyncIfChanged() {
 }
 
 // One copy runs at a time; a request during a copy runs once it ends, so nothing is missed.
-void BrowserSave::SyncNow() { EM_ASM({ Module.barnstackSync(); }); }
+void BrowserSave::SyncNow() {
+    EM_ASM({ Module.barnstackSync(); });
+}

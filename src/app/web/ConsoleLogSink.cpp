@@ -9,12 +9,9 @@ void ConsoleLogSink::Write(engine::LogLevel level, std::string_view line) {
     EM_ASM(
         {
             var text = UTF8ToString($1);
-            if ($0 >= 2)
-                console.error(text);
-            else if ($0 == 1)
-                console.warn(text);
-            else
-                console.log(text);
+            if ($0 >= 2) console.error(text);
+            else if ($0 == 1) console.warn(text);
+            else console.log(text);
         },
         static_cast<int>(level), text.c_str());
 }

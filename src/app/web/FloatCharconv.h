@@ -17,7 +17,8 @@ _LIBCPP_BEGIN_NAMESPACE_STD
 namespace barnstack_web {
 
 template <typename T, typename Parse>
-from_chars_result FloatFromChars(const char* first, const char* last, T& value, chars_format format, Parse parse) {
+from_chars_result FloatFromChars(const char* first, const char* last, T& value, chars_format format,
+                                 Parse parse) {
     from_chars_result fail{first, errc::invalid_argument};
     const char* p = first;
     if (p != last && *p == '-') ++p;
@@ -54,7 +55,8 @@ std::string ShortestDigits(T value, int& exponent) {
     char buf[64];
     for (int digits = 1;; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(value));
-        T back = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(buf, nullptr)) : static_cast<T>(std::strtod(buf, nullptr));
+        T back = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(buf, nullptr))
+                                            : static_cast<T>(std::strtod(buf, nullptr));
         if (back == value || digits >= 17) break;
     }
     const char* e = std::strchr(buf, 'e');
@@ -77,7 +79,8 @@ inline std::string Fixed(const std::string& d, int exponent) {
     int n = static_cast<int>(d.size());
     if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + d;
     if (exponent >= n - 1) return d + std::string(static_cast<std::size_t>(exponent - n + 1), '0');
-    return d.substr(0, static_cast<std::size_t>(exponent + 1)) + "." + d.substr(static_cast<std::size_t>(exponent + 1));
+    return d.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           d.substr(static_cast<std::size_t>(exponent + 1));
 }
 
 template <typename T>
@@ -90,7 +93,7 @@ to_chars_result Shortest(char* first, char* last, T value, chars_format format, 
         char buf[64];
         std::snprintf(buf, sizeof buf, "%a", static_cast<double>(value));
         std::string h = buf;
-        return Put(first, last, h.erase(h.find("0x") , 2));
+        return Put(first, last, h.erase(h.find("0x"), 2));
     }
     int exponent = 0;
     std::string d = ShortestDigits(std::fabs(value), exponent);
@@ -105,8 +108,10 @@ to_chars_result Shortest(char* first, char* last, T value, chars_format format, 
 }
 
 inline to_chars_result Printf(char* first, char* last, double value, chars_format format, int precision) {
-    const char* pattern = format == chars_format::scientific ? "%.*e" : format == chars_format::fixed ? "%.*f"
-                       : format == chars_format::hex ? "%.*a" : "%.*g";
+    const char* pattern = format == chars_format::scientific ? "%.*e"
+                          : format == chars_format::fixed    ? "%.*f"
+                          : format == chars_format::hex      ? "%.*a"
+                                                             : "%.*g";
     int n = std::snprintf(nullptr, 0, pattern, precision, value);
     std::string text(static_cast<std::size_t>(n), '\0');
     std::snprintf(text.data(), text.size() + 1, pattern, precision, value);
@@ -139,12 +144,14 @@ inline to_chars_result to_chars(char* first, char* last, float value, chars_form
 
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
                                     chars_format format = chars_format::general) {
-    return barnstack_web::FloatFromChars(first, last, value, format, [](const char* s, char** e) { return std::strtod(s, e); });
+    return barnstack_web::FloatFromChars(first, last, value, format,
+                                         [](const char* s, char** e) { return std::strtod(s, e); });
 }
 
 inline from_chars_result from_chars(const char* first, const char* last, float& value,
                                     chars_format format = chars_format::general) {
-    return barnstack_web::FloatFromChars(first, last, value, format, [](const char* s, char** e) { return std::strtof(s, e); });
+    return barnstack_web::FloatFromChars(first, last, value, format,
+                                         [](const char* s, char** e) { return std::strtof(s, e); });
 }
 
 _LIBCPP_END_NAMESPACE_STD

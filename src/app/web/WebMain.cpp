@@ -142,7 +142,8 @@ EMSCRIPTEN_KEEPALIVE const char* barnstack_page_point(const char* place) {
     static std::string out;
     out.clear();
     engine::SdlPlatform* window = game ? game->host.Window() : nullptr;
-    std::optional<std::string> design = window ? game->console.Get(std::string("point.") + place) : std::nullopt;
+    std::optional<std::string> design =
+        window ? game->console.Get(std::string("point.") + place) : std::nullopt;
     if (!design) return "";
     float x = 0;
     float y = 0;

@@ -101,8 +101,9 @@ std::vector<AnalyticsRecord> SqliteAnalyticsSink::Last(std::size_t count) const 
 }
 
 std::int64_t SqliteAnalyticsSink::Count(std::string_view kind, std::string_view name) const {
-    std::int64_t count = std::count_if(pending_.begin(), pending_.end(),
-                                       [&](const AnalyticsRecord& r) { return r.kind == kind && r.name == name; });
+    std::int64_t count = std::count_if(pending_.begin(), pending_.end(), [&](const AnalyticsRecord& r) {
+        return r.kind == kind && r.name == name;
+    });
     if (!Database()) return count;
     SqliteStatement stored(Database(), "SELECT count FROM analytics_counts WHERE kind = ?1 AND name = ?2");
     stored.Bind(1, kind);
@@ -116,7 +117,8 @@ std::vector<AnalyticsRecord> SqliteAnalyticsSink::LastStored(std::size_t count) 
     SqliteStatement rows(Database(), kLast);
     rows.Bind(1, static_cast<std::int64_t>(count));
     while (rows.Step() == SQLITE_ROW)
-        out.push_back({rows.ColumnInt64(0), std::string(rows.ColumnText(1)), std::string(rows.ColumnText(2))});
+        out.push_back(
+            {rows.ColumnInt64(0), std::string(rows.ColumnText(1)), std::string(rows.ColumnText(2))});
     return out;
 }
 

@@ -53,7 +53,7 @@ public:
     int Count() const {
         if (!state_) return 0;
         return static_cast<int>(std::count_if(state_->entries.begin(), state_->entries.end(),
-                                               [](const auto& e) { return !e->removed; }));
+                                              [](const auto& e) { return !e->removed; }));
     }
     bool Empty() const { return Count() == 0; }
 
@@ -80,7 +80,7 @@ private:
     struct State {
         std::vector<std::unique_ptr<Entry>> entries;
         std::vector<std::unique_ptr<Entry>> spare;  // swept entries, their callbacks let go
-        int depth = 0;  // Invoke calls running
+        int depth = 0;                              // Invoke calls running
         void Sweep() {
             std::size_t swept = spare.size();
             std::size_t kept = 0;

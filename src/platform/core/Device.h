@@ -11,7 +11,10 @@ class Device {
 public:
     int ScreenWidth() const { return width_; }
     int ScreenHeight() const { return height_; }
-    void SetScreenSize(int width, int height) { width_ = width; height_ = height; }
+    void SetScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     int SleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
     const std::string& Culture() const { return culture_; }

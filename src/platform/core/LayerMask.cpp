@@ -7,8 +7,8 @@ namespace {
 
 // Layers 0-7 follow the usual engine set; 8 and up are the game's own.
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Ray",     "Goods",         "Scenery",        "Drop", "",  "",   "", "",
+    "Default", "TransparentFX", "Ignore Raycast", "",     "Water", "UI", "", "",
+    "Ray",     "Goods",         "Scenery",        "Drop", "",      "",   "", "",
 };
 
 }  // namespace

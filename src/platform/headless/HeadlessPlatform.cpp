@@ -49,7 +49,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     // Registered after the store's commit, on its connection. Only beside a save we may write:
     // a read-only or newer save stays as it is.
     auto* saved = dynamic_cast<SqliteSettingsStore*>(store.get());
-    if (saved && saved->IsPersistent()) savedAnalytics = std::make_unique<SqliteAnalyticsSink>(saved, wallClock, &loop);
+    if (saved && saved->IsPersistent())
+        savedAnalytics = std::make_unique<SqliteAnalyticsSink>(saved, wallClock, &loop);
     Publish();
 }
 

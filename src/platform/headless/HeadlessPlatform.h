@@ -78,7 +78,7 @@ public:
     RecordingHaptics haptics;
     RecordingRatingPrompt rating;
     MemoryClipboard clipboard;
-    RecordingAnalytics analytics;  // events of a run without a save file
+    RecordingAnalytics analytics;                         // events of a run without a save file
     std::unique_ptr<SqliteAnalyticsSink> savedAnalytics;  // events kept in the save file
     std::unique_ptr<Scene> scene;
     UiHitTester hitTester;

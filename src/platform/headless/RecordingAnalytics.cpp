@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RecordingAnalytics::RecordingAnalytics() : text_(new char[kCapacity * kSlotText]) { slots_.reserve(kCapacity); }
+RecordingAnalytics::RecordingAnalytics() : text_(new char[kCapacity * kSlotText]) {
+    slots_.reserve(kCapacity);
+}
 
 void RecordingAnalytics::Record(std::string_view kind, std::string_view name) {
     std::size_t index = slots_.size();

@@ -14,7 +14,8 @@ struct AudioCall {
     std::string player;  // the name the player was made with
     std::string action;  // "play", "playOneShot", "stop", "pause", "loop", "volume"
     std::string clip;    // clip name for the plays
-    float value = 0;     // play: player volume; playOneShot: volume heard; pause, loop: 1 or 0; volume: new volume
+    float value =
+        0;  // play: player volume; playOneShot: volume heard; pause, loop: 1 or 0; volume: new volume
 
     friend bool operator==(const AudioCall&, const AudioCall&) = default;
 };

@@ -31,7 +31,8 @@ void RecordingAudioPlayer::SetVolume(float volume) {
 
 void RecordingAudioPlayer::Record(const char* action, const AudioClip* clip, float value) {
     calls_->push_back(AudioCall{name_, action, clip ? clip->name : std::string(), value});
-    if (calls_->size() > 2 * RecordingAudio::kKeep) calls_->erase(calls_->begin(), calls_->end() - RecordingAudio::kKeep);
+    if (calls_->size() > 2 * RecordingAudio::kKeep)
+        calls_->erase(calls_->begin(), calls_->end() - RecordingAudio::kKeep);
 }
 
 }  // namespace engine

@@ -13,11 +13,11 @@ class FrameLoop;
 class FrameClock;
 
 struct SimulatedAdConfig {
-    double fillRate = 1;           // share of loads that get an advert, 0..1
-    float startSeconds = 0;        // until the network reports Started
-    float loadSeconds = 1;         // from a load request to its answer
-    float rewardedSeconds = 5;     // a rewarded advert watched to the end
-    float interstitialSeconds = 3; // an interstitial until it closes by itself
+    double fillRate = 1;            // share of loads that get an advert, 0..1
+    float startSeconds = 0;         // until the network reports Started
+    float loadSeconds = 1;          // from a load request to its answer
+    float rewardedSeconds = 5;      // a rewarded advert watched to the end
+    float interstitialSeconds = 3;  // an interstitial until it closes by itself
     std::string noFillMessage = "No fill";
     std::string showFailMessage = "Advert failed to show";
 };

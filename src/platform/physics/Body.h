@@ -26,8 +26,8 @@ public:
     float mass = 1;
     bool useGravity = true;
     bool freezeRotation = false;
-    float drag = 0;            // linear damping, 0..1
-    float angularDrag = 0.05f; // angular damping, 0..1
+    float drag = 0;             // linear damping, 0..1
+    float angularDrag = 0.05f;  // angular damping, 0..1
 
     void SetKinematic(bool kinematic) { isKinematic = kinematic; }
     void SetUseGravity(bool on) { useGravity = on; }

@@ -32,7 +32,9 @@ constexpr float kWorldHalfSize = 500;
 constexpr unsigned short kMaxHandles = 4096;  // far above a factory and its goods in flight; set up front
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromBt(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
+Vec3 FromBt(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
@@ -54,8 +56,8 @@ BodyFrame ReadFrame(const GameObject& o) {
 }
 
 btMatrix3x3 Basis(const BodyFrame& f) {
-    return {f.axis[0].x, f.axis[1].x, f.axis[2].x, f.axis[0].y, f.axis[1].y, f.axis[2].y,
-            f.axis[0].z, f.axis[1].z, f.axis[2].z};
+    return {f.axis[0].x, f.axis[1].x, f.axis[2].x, f.axis[0].y, f.axis[1].y,
+            f.axis[2].y, f.axis[0].z, f.axis[1].z, f.axis[2].z};
 }
 
 Vec3 Rotate(const BodyFrame& f, Vec3 v) { return f.axis[0] * v.x + f.axis[1] * v.y + f.axis[2] * v.z; }
@@ -116,7 +118,8 @@ struct BulletPhysics::World {
     // Without its ray accelerator (a tree that allocates per body) a ray test visits every
     // handle, which the layer filter keeps cheap.
     btAxisSweep3 broadphase{btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
-                            btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxHandles, nullptr, true};
+                            btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxHandles, nullptr,
+                            true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     LayerFilter filter;
@@ -133,7 +136,9 @@ struct BulletPhysics::World {
 };
 
 BulletPhysics::BulletPhysics(FrameLoop& loop, FrameClock& clock, float fixedDeltaTime)
-    : loop_(loop), clock_(clock), fixedDeltaTime_(fixedDeltaTime > 0 ? fixedDeltaTime : kDefaultStep),
+    : loop_(loop),
+      clock_(clock),
+      fixedDeltaTime_(fixedDeltaTime > 0 ? fixedDeltaTime : kDefaultStep),
       world_(std::make_unique<World>()) {
     overlaps_.reserve(64);
     lastOverlaps_.reserve(64);
@@ -183,7 +188,8 @@ void BulletPhysics::Wake(Entry& e) {
 
 void BulletPhysics::Unregister(Collider& collider) {
     collider.world_ = nullptr;
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->collider == &collider; });
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const auto& e) { return e->collider == &collider; });
     if (it == entries_.end()) return;
     Release(**it);
     (*it)->collider = nullptr;
@@ -290,8 +296,8 @@ void BulletPhysics::SyncIn(Entry& e) {
 }
 
 ShapeKey BulletPhysics::KeyOf(const Entry& e, const Collider& c, const GameObject& o, Vec3 scale) {
-    ShapeKey key{c.shape, c.center, c.size, scale, c.radius, c.isTrigger, o.Layer(), c.mask,
-                 c.friction, c.bounciness, e.body != nullptr};
+    ShapeKey key{c.shape,   c.center, c.size,     scale,        c.radius,         c.isTrigger,
+                 o.Layer(), c.mask,   c.friction, c.bounciness, e.body != nullptr};
     if (e.body) {
         key.kinematic = e.body->isKinematic;
         key.freezeRotation = e.body->freezeRotation;
@@ -319,7 +325,8 @@ void BulletPhysics::Build(Entry& e) {
         e.shape = std::make_unique<btSphereShape>(std::max(k.radius * s, 1e-4f));
     } else {
         Vec3 half = Abs(Mul(k.size, k.scale)) * 0.5f;
-        e.shape = std::make_unique<btBoxShape>(ToBt({std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), std::max(half.z, 1e-4f)}));
+        e.shape = std::make_unique<btBoxShape>(
+            ToBt({std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), std::max(half.z, 1e-4f)}));
     }
     bool dynamic = k.hasBody && !k.kinematic;
     float mass = dynamic ? k.mass : 0;
@@ -396,7 +403,8 @@ void BulletPhysics::CollectTriggerPairs() {
         auto* b = static_cast<Entry*>(m->getBody1()->getUserPointer());
         if (!a || !b || !(a->built.trigger || b->built.trigger)) continue;
         bool touching = false;
-        for (int j = 0; j < m->getNumContacts() && !touching; ++j) touching = m->getContactPoint(j).getDistance() < 0;
+        for (int j = 0; j < m->getNumContacts() && !touching; ++j)
+            touching = m->getContactPoint(j).getDistance() < 0;
         if (!touching) continue;
         if (a->built.trigger) overlaps_.emplace_back(a->serial, b->serial);
         if (b->built.trigger) overlaps_.emplace_back(b->serial, a->serial);

@@ -72,7 +72,7 @@ private:
     bool fullLogged_ = false;
     std::unique_ptr<World> world_;
     std::vector<std::unique_ptr<Entry>> entries_;  // by serial, ascending
-    std::vector<Entry*> awake_;                     // those whose collider is switched on
+    std::vector<Entry*> awake_;                    // those whose collider is switched on
     // Trigger overlaps (trigger serial, other serial), sorted: this step's and the last one's.
     std::vector<std::pair<int, int>> overlaps_, lastOverlaps_, enters_;
 };

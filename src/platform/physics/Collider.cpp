@@ -18,7 +18,8 @@ int ReadMask(const nlohmann::json& j) {
     unsigned mask = 0;
     for (const auto& item : j) {
         int layer = item.is_string() ? LayerMask::NameToLayer(item.get<std::string>()) : item.get<int>();
-        if (layer < 0 || layer >= LayerMask::kLayerCount) throw std::invalid_argument("no layer " + item.dump());
+        if (layer < 0 || layer >= LayerMask::kLayerCount)
+            throw std::invalid_argument("no layer " + item.dump());
         mask |= 1u << layer;
     }
     return static_cast<int>(mask);

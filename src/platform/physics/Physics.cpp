@@ -14,7 +14,8 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastH
     return world && world->Raycast(ray, maxDistance, layerMask, hit);
 }
 
-bool Physics::Raycast(const Camera& camera, Vec2 screenPoint, float maxDistance, int layerMask, RaycastHit& hit) {
+bool Physics::Raycast(const Camera& camera, Vec2 screenPoint, float maxDistance, int layerMask,
+                      RaycastHit& hit) {
     return Raycast(camera.ScreenPointToRay(screenPoint), maxDistance, layerMask, hit);
 }
 

@@ -16,7 +16,8 @@ public:
     // False (and no hit) when there is no world.
     static bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit);
     // From the camera through a screen point (pixels, origin lower left) along its view.
-    static bool Raycast(const Camera& camera, Vec2 screenPoint, float maxDistance, int layerMask, RaycastHit& hit);
+    static bool Raycast(const Camera& camera, Vec2 screenPoint, float maxDistance, int layerMask,
+                        RaycastHit& hit);
     static IPhysics* World();
 };
 

@@ -74,7 +74,8 @@ void Animator::Update(float dt) {
         t = std::min(t, state->length);
         Revalidate(*clip);
         for (std::size_t i = 0; i < clip->tracks.size(); ++i)
-            if (GameObject* target = TargetOf(*clip, i)) clip->ApplyTrack(i, *target, bound_.tracks[i].receiver, t);
+            if (GameObject* target = TargetOf(*clip, i))
+                clip->ApplyTrack(i, *target, bound_.tracks[i].receiver, t);
     }
     if (state->loop || stateTime_ < state->length) return;
     int next = state->next.empty() ? 0 : IndexOf(state->next);

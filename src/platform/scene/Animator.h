@@ -69,7 +69,7 @@ private:
     // when it is gone. Copies start unbound: the targets belong to the original's object.
     struct BoundTrack {
         Ref<GameObject> ref;
-        GameObject* target = nullptr;  // ref's target, asked again only after a destruction
+        GameObject* target = nullptr;   // ref's target, asked again only after a destruction
         Component* receiver = nullptr;  // what an alpha or sprite track writes on the target
     };
     struct Binding {
@@ -85,7 +85,7 @@ private:
         const GameObject* owner = nullptr;
         std::shared_ptr<const AnimationClip> clip;
         std::vector<BoundTrack> tracks;
-        std::uint64_t destructions = 0;  // Component::Destructions() when the targets were checked
+        std::uint64_t destructions = 0;      // Component::Destructions() when the targets were checked
         std::uint64_t componentChanges = 0;  // GameObject::ComponentChanges() when receivers were found
     };
 

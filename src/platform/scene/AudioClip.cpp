@@ -12,7 +12,8 @@ namespace {
 
 std::uint64_t Little(std::string_view b, std::size_t at, int bytes) {
     std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
@@ -24,7 +25,8 @@ struct WavFacts {
 
 // The largest sample of each block of 16-bit PCM data, as fractions of full scale.
 std::vector<float> PcmBlockPeaks(std::string_view data, std::uint64_t byteRate) {
-    auto blockBytes = static_cast<std::size_t>(static_cast<double>(byteRate) * AudioClip::kBlockSeconds) & ~std::size_t{1};
+    auto blockBytes =
+        static_cast<std::size_t>(static_cast<double>(byteRate) * AudioClip::kBlockSeconds) & ~std::size_t{1};
     std::vector<float> peaks;
     for (std::size_t start = 0; start < data.size() && blockBytes > 0; start += blockBytes) {
         int most = 0;
@@ -81,7 +83,8 @@ float OggPeak(std::string_view b) {
 float OggLength(std::string_view b) {
     std::size_t id = b.find("\x01vorbis");
     std::size_t last = b.rfind("OggS");
-    if (id == std::string_view::npos || id + 16 > b.size() || last == std::string_view::npos || last + 14 > b.size())
+    if (id == std::string_view::npos || id + 16 > b.size() || last == std::string_view::npos ||
+        last + 14 > b.size())
         return -1;
     std::uint64_t rate = Little(b, id + 12, 4);
     std::uint64_t granule = Little(b, last + 6, 8);

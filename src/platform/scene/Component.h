@@ -73,7 +73,9 @@ public:
     ComponentOf() { SetKind(&ComponentKind<T>::id); }
     ComponentOf(const ComponentOf& other) : Component(other) { SetKind(&ComponentKind<T>::id); }
     ComponentOf& operator=(const ComponentOf&) = default;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };
 
 // `c` as a T, or null. A T made through ComponentOf<T> (or anything derived from it) carries
@@ -82,8 +84,7 @@ template <typename T>
 T* ComponentAs(Component* c) {
     if constexpr (std::is_base_of_v<ComponentOf<T>, T>)
         return c->Kind() == &ComponentKind<T>::id ? static_cast<T*>(c) : nullptr;
-    else
-        return dynamic_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ ComponentRegistry::ComponentRegistry() {
     Register<Camera>(Camera::kType);
 }
 
-void ComponentRegistry::Register(const std::string& type, Reader reader) { readers_[type] = std::move(reader); }
+void ComponentRegistry::Register(const std::string& type, Reader reader) {
+    readers_[type] = std::move(reader);
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& type, const nlohmann::json& entry,
                                                      Resources& resources, const std::string& where) const {

@@ -35,8 +35,8 @@ public:
     }
 
     // Null with an error line when the type is unknown or an entry field is malformed.
-    std::unique_ptr<Component> Create(const std::string& type, const nlohmann::json& entry, Resources& resources,
-                                      const std::string& where) const;
+    std::unique_ptr<Component> Create(const std::string& type, const nlohmann::json& entry,
+                                      Resources& resources, const std::string& where) const;
 
 private:
     std::map<std::string, Reader> readers_;

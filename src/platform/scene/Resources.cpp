@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 bool AllowedChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' || c == ' ' ||
-           c == '!';  // the tip button's sprite is "tip!03"
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' ||
+           c == ' ' || c == '!';  // the tip button's sprite is "tip!03"
 }
 
 // The name as it may appear in a log line: control and non-ASCII bytes become '?'.
@@ -60,8 +60,8 @@ std::optional<std::filesystem::path> Resources::LocateSprite(std::string_view na
     return LocateAs(name, {".svg"});
 }
 
-std::optional<std::filesystem::path> Resources::LocateAs(std::string_view name,
-                                                         std::initializer_list<std::string_view> extensions) const {
+std::optional<std::filesystem::path> Resources::LocateAs(
+    std::string_view name, std::initializer_list<std::string_view> extensions) const {
     if (!IsValidName(name)) {
         Log::Error("Resources: refused resource name \"" + Printable(name) + "\"");
         return std::nullopt;

@@ -16,9 +16,9 @@ class Sprite;
 
 // The game's content folder. A resource name ("refdata/floor", "ui/Win_MainWindow",
 // "Atlas/UI/coin_02") is a relative path under the root without its extension; the file is the
-// first of name.json and name.txt that exists, and for a sprite name.svg. Names that could reach outside the root or
-// that use other characters than letters, digits, "_ - . / !" and space are refused with an
-// error line and read as missing.
+// first of name.json and name.txt that exists, and for a sprite name.svg. Names that could reach outside the
+// root or that use other characters than letters, digits, "_ - . / !" and space are refused with an error
+// line and read as missing.
 class Resources {
 public:
     explicit Resources(std::filesystem::path root);

@@ -40,8 +40,9 @@ Attributes ReadRoot(std::string_view text) {
     XML_SetUserData(parser, &reader);
     XML_SetStartElementHandler(parser, OnStart);
     bool ok = XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK;
-    std::string message = ok ? "" : std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
-                                        std::to_string(XML_GetCurrentLineNumber(parser));
+    std::string message = ok ? ""
+                             : std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+                                   std::to_string(XML_GetCurrentLineNumber(parser));
     XML_ParserFree(parser);
     if (!ok) throw std::invalid_argument("not well-formed XML: " + message);
     if (reader.element != "svg") throw std::invalid_argument("the root element is not <svg>");
@@ -64,7 +65,8 @@ std::vector<float> Numbers(std::string_view text, std::string_view what) {
             throw std::invalid_argument(std::string(what) + " is not a list of numbers");
         out.push_back(value);
         i = static_cast<std::size_t>(end - text.data());
-        if (i < text.size() && !separator(text[i])) throw std::invalid_argument(std::string(what) + " is not a list of numbers");
+        if (i < text.size() && !separator(text[i]))
+            throw std::invalid_argument(std::string(what) + " is not a list of numbers");
     }
     return out;
 }

@@ -24,8 +24,8 @@ public:
         friend bool operator==(const Border&, const Border&) = default;
     };
 
-    std::string name;  // resource name, "Atlas/UI/coin_02"
-    Vec2 size{};       // the root's width and height, in pixels (what `SetNativeSize` uses)
+    std::string name;        // resource name, "Atlas/UI/coin_02"
+    Vec2 size{};             // the root's width and height, in pixels (what `SetNativeSize` uses)
     Vec2 pivot{0.5f, 0.5f};  // fraction of the size at the sprite's origin (data-pivot)
     Border border{};         // data-border="left bottom right top"
     std::filesystem::path svgPath;

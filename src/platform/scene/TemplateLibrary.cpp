@@ -34,7 +34,8 @@ void MergeNode(nlohmann::json& base, const nlohmann::json& over) {
                    it->is_array()) {
             const char* id = key == "components" ? "type" : "name";
             for (const auto& entry : *it) {
-                nlohmann::json* same = entry.is_object() && entry.contains(id) ? FindByKey(base[key], id, entry[id]) : nullptr;
+                nlohmann::json* same =
+                    entry.is_object() && entry.contains(id) ? FindByKey(base[key], id, entry[id]) : nullptr;
                 if (!same) {
                     base[key].push_back(entry);
                 } else if (key == "components") {
@@ -67,7 +68,8 @@ const GameObject* TemplateLibrary::Load(std::string_view name) {
     if (auto it = prototypes_.find(name); it != prototypes_.end()) return it->second.get();
     auto text = resources_.LoadText(name);
     if (!text) {
-        Log::Error("TemplateLibrary: no template " + std::string(Resources::IsValidName(name) ? name : "(refused name)"));
+        Log::Error("TemplateLibrary: no template " +
+                   std::string(Resources::IsValidName(name) ? name : "(refused name)"));
         return nullptr;
     }
     auto prototype = Parse(*text, std::string(name));
@@ -88,7 +90,8 @@ std::unique_ptr<GameObject> TemplateLibrary::Parse(std::string_view text, const 
 
 void TemplateLibrary::ExpandPrefabs(nlohmann::json& node, const std::string& where, int depth) {
     if (!node.is_object()) return;
-    if (depth > kMaxDepth) throw std::invalid_argument("nodes nested deeper than " + std::to_string(kMaxDepth));
+    if (depth > kMaxDepth)
+        throw std::invalid_argument("nodes nested deeper than " + std::to_string(kMaxDepth));
     for (int level = 0; node.contains("prefab"); ++level) {
         if (level > kMaxPrefabDepth || !node["prefab"].is_string())
             throw std::invalid_argument("bad or cyclic \"prefab\" in " + where);
@@ -111,9 +114,11 @@ void TemplateLibrary::ExpandPrefabs(nlohmann::json& node, const std::string& whe
         for (auto& child : *children) ExpandPrefabs(child, where, depth + 1);
 }
 
-std::unique_ptr<GameObject> TemplateLibrary::ReadNode(const nlohmann::json& node, const std::string& where, int depth) {
+std::unique_ptr<GameObject> TemplateLibrary::ReadNode(const nlohmann::json& node, const std::string& where,
+                                                      int depth) {
     if (!node.is_object()) throw std::invalid_argument("a node must be an object, got " + node.dump());
-    if (depth > kMaxDepth) throw std::invalid_argument("nodes nested deeper than " + std::to_string(kMaxDepth));
+    if (depth > kMaxDepth)
+        throw std::invalid_argument("nodes nested deeper than " + std::to_string(kMaxDepth));
     auto object = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
     std::string path = depth == 0 ? where : where + " > " + object->Name();
     object->SetActive(node.value("active", true));
@@ -141,7 +146,8 @@ void TemplateLibrary::ReadTransform(GameObject& object, const nlohmann::json& tr
     object.SetLocalScale(scale);
 }
 
-void TemplateLibrary::ReadComponents(GameObject& object, const nlohmann::json& list, const std::string& where) {
+void TemplateLibrary::ReadComponents(GameObject& object, const nlohmann::json& list,
+                                     const std::string& where) {
     if (!list.is_array()) throw std::invalid_argument(where + ": \"components\" must be an array");
     for (const auto& entry : list) {
         std::string type;

@@ -40,8 +40,15 @@ bool DrawList::Visible(const SDL_FRect& r) const { return r.w > 0 && r.h > 0 && 
 void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
     if (!texture || src.w <= 0 || src.h <= 0 || !Visible(dst)) return;
     pixels_ += Overlap(dst, clip_);
-    calls_.push_back({Kind::Copy, texture, {src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h}, Bytes(tint),
-                      0, 0, 0, 0});
+    calls_.push_back({Kind::Copy,
+                      texture,
+                      {src.x, src.y, src.w, src.h},
+                      {dst.x, dst.y, dst.w, dst.h},
+                      Bytes(tint),
+                      0,
+                      0,
+                      0,
+                      0});
 }
 
 void DrawList::Fill(const SDL_FRect& dst, SDL_Color color) {
@@ -54,8 +61,15 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int co
                         int indexCount, SDL_Color tint) {
     if (count < 3 || !Visible(Box(vertices, count))) return;
     CountTriangles(vertices, count, indices, indexCount);
-    Call c{Kind::Geometry, texture, {}, {}, Bytes(tint), static_cast<int>(vertices_.size()), count,
-           static_cast<int>(indices_.size()), indices ? indexCount : 0};
+    Call c{Kind::Geometry,
+           texture,
+           {},
+           {},
+           Bytes(tint),
+           static_cast<int>(vertices_.size()),
+           count,
+           static_cast<int>(indices_.size()),
+           indices ? indexCount : 0};
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
     calls_.push_back(c);
@@ -68,7 +82,8 @@ void DrawList::CountTriangles(const SDL_Vertex* v, int count, const int* indices
         SDL_Vertex t[3];
         for (int k = 0; k < 3; ++k) t[k] = v[indices ? indices[i + k] : i + k];
         double area = std::fabs((t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
-                                (t[2].position.x - t[0].position.x) * (t[1].position.y - t[0].position.y)) / 2;
+                                (t[2].position.x - t[0].position.x) * (t[1].position.y - t[0].position.y)) /
+                      2;
         SDL_FRect box = Box(t, 3);
         double whole = static_cast<double>(box.w) * box.h;
         pixels_ += whole > 0 ? area * Overlap(box, clip_) / whole : 0;
@@ -128,8 +143,10 @@ void DrawList::ReplayGeometry(SDL_Renderer* renderer, const Call& c) const {
 
 bool DrawList::operator==(const DrawList& other) const {
     // SDL_Vertex is floats and bytes without padding, so its bytes compare.
-    return calls_ == other.calls_ && indices_ == other.indices_ && vertices_.size() == other.vertices_.size() &&
-           (vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0) &&
+    return calls_ == other.calls_ && indices_ == other.indices_ &&
+           vertices_.size() == other.vertices_.size() &&
+           (vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                             vertices_.size() * sizeof(SDL_Vertex)) == 0) &&
            output_.w == other.output_.w && output_.h == other.output_.h;
 }
 

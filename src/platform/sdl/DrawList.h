@@ -22,8 +22,8 @@ public:
     void Fill(const SDL_FRect& dst, SDL_Color color);
     // Triangles (by `indices`, or every three vertices without them); `tint` is the texture's
     // mod while they draw.
-    void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
-                  SDL_Color tint);
+    void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                  int indexCount, SDL_Color tint);
     // Null: no clip.
     void Clip(const SDL_Rect* rect);
 

@@ -58,9 +58,11 @@ FontLocator::File FirstOf(std::initializer_list<FontLocator::File> files) {
 }  // namespace
 
 FontLocator::File FontLocator::Find(bool bold) {
-    if (File f = FromFontconfig(bold ? "DejaVu Sans:bold" : "DejaVu Sans", "DejaVu Sans"); !f.path.empty()) return f;
+    if (File f = FromFontconfig(bold ? "DejaVu Sans:bold" : "DejaVu Sans", "DejaVu Sans"); !f.path.empty())
+        return f;
     return FirstOf({
-        {bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+              : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
         {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
         {"/usr/share/fonts/truetype/freefont/FreeSans.ttf"},
@@ -78,8 +80,10 @@ FontLocator::File FontLocator::FindCjk(bool bold, bool japanese) {
     return FirstOf({
         {"/usr/share/fonts/opentype/noto/NotoSansCJK-" + weight + ".ttc", face},
         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", face},
-        {std::string("/usr/share/fonts/opentype/noto/NotoSansCJK") + (japanese ? "jp" : "sc") + "-" + weight + ".otf"},
-        {std::string("/usr/share/fonts/opentype/noto/NotoSansCJK") + (japanese ? "jp" : "sc") + "-Regular.otf"},
+        {std::string("/usr/share/fonts/opentype/noto/NotoSansCJK") + (japanese ? "jp" : "sc") + "-" + weight +
+         ".otf"},
+        {std::string("/usr/share/fonts/opentype/noto/NotoSansCJK") + (japanese ? "jp" : "sc") +
+         "-Regular.otf"},
     });
 }
 

@@ -72,8 +72,10 @@ void ImageDrawer::DrawQuad(const Sprite* sprite, const Vec2 (&c)[4], Color color
     float v1 = static_cast<float>(r.src.y + r.src.h) / static_cast<float>(th);
     // Not every renderer applies the texture's colour and alpha mods to geometry: the tint
     // rides on the vertices instead.
-    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, tint_, {u0, v1}}, {{c[1].x, c[1].y}, tint_, {u1, v1}},
-                       {{c[2].x, c[2].y}, tint_, {u1, v0}}, {{c[3].x, c[3].y}, tint_, {u0, v0}}};
+    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, tint_, {u0, v1}},
+                       {{c[1].x, c[1].y}, tint_, {u1, v1}},
+                       {{c[2].x, c[2].y}, tint_, {u1, v0}},
+                       {{c[3].x, c[3].y}, tint_, {u0, v0}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     list_.Geometry(r.texture, v, 4, kIndices, 6, SDL_Color{255, 255, 255, 255});
 }

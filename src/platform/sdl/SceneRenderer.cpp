@@ -27,8 +27,12 @@ constexpr SDL_Color kSky{158, 216, 240, 255};
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), atlas_(renderer), texts_(renderer), images_(lists_[1], atlas_),
-      textDrawer_(lists_[1], texts_), world_(images_, textDrawer_) {}
+    : renderer_(renderer),
+      atlas_(renderer),
+      texts_(renderer),
+      images_(lists_[1], atlas_),
+      textDrawer_(lists_[1], texts_),
+      world_(images_, textDrawer_) {}
 
 bool SceneRenderer::Record(const Scene& scene, const Viewport& view, int outputWidth, int outputHeight) {
     view_ = view;
@@ -113,7 +117,8 @@ void SceneRenderer::DrawNode(const GameObject& node, const GameObject& canvasRoo
     Rect rect = NodeRect(node);
     if (const auto* image = node.GetComponent<Image>()) images_.Draw(*image, rect, alpha, view_);
     if (const auto* text = node.GetComponent<Text>()) textDrawer_.Draw(*text, rect, alpha, view_);
-    if (const auto* sprite = node.GetComponent<SpriteRenderer>(); sprite && !worldCanvas_) DrawSprite(*sprite, alpha);
+    if (const auto* sprite = node.GetComponent<SpriteRenderer>(); sprite && !worldCanvas_)
+        DrawSprite(*sprite, alpha);
     bool masked = node.GetComponent<RectMask>() != nullptr;
     if (masked) PushClip(rect);
     for (const GameObject* child : node.Children()) DrawNode(*child, canvasRoot, alpha);

@@ -16,8 +16,10 @@ constexpr int kChannels = 16;
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
     StderrCapture probing;
-    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (std::string said = probing.Take(); !said.empty()) Log::Info("SdlAudio: the audio back end said: " + said);
+    bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (std::string said = probing.Take(); !said.empty())
+        Log::Info("SdlAudio: the audio back end said: " + said);
     if (!opened) {
         Log::Warning(std::string("SdlAudio: no audio output, the game stays silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -9,7 +9,8 @@
 namespace engine {
 
 // Audio through SDL2_mixer: two channels reserved for the looping players (the music and the
-// piece it cross-fades to), the others free for effects. Players made here may outlive it: once closed they go quiet.
+// piece it cross-fades to), the others free for effects. Players made here may outlive it: once closed they
+// go quiet.
 class SdlAudio : public IAudio {
 public:
     // Null when the machine has no audio output (logged); the game then stays silent.

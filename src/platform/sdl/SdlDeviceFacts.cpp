@@ -19,9 +19,9 @@ const char* LanguageName(const SDL_Locale& l) {
     if (Is(l.language, "zh") && (Is(l.country, "TW") || Is(l.country, "HK") || Is(l.country, "MO")))
         return "ChineseTraditional";
     static constexpr std::pair<const char*, const char*> kNames[] = {
-        {"en", "English"}, {"zh", "ChineseSimplified"}, {"fr", "French"},   {"de", "German"},
-        {"es", "Spanish"}, {"it", "Italian"},           {"ja", "Japanese"}, {"ko", "Korean"},
-        {"pt", "Portuguese"}, {"ru", "Russian"},        {"nl", "Dutch"},    {"tr", "Turkish"},
+        {"en", "English"},    {"zh", "ChineseSimplified"}, {"fr", "French"},   {"de", "German"},
+        {"es", "Spanish"},    {"it", "Italian"},           {"ja", "Japanese"}, {"ko", "Korean"},
+        {"pt", "Portuguese"}, {"ru", "Russian"},           {"nl", "Dutch"},    {"tr", "Turkish"},
     };
     for (const auto& [c, name] : kNames)
         if (Is(l.language, c)) return name;
@@ -40,7 +40,8 @@ void SdlDeviceFacts::FillLanguages(Device& device) {
     if (!locales) return;
     std::vector<std::string> names;
     for (const SDL_Locale* l = locales; l->language; ++l)
-        if (const char* name = LanguageName(*l); name && std::find(names.begin(), names.end(), name) == names.end())
+        if (const char* name = LanguageName(*l);
+            name && std::find(names.begin(), names.end(), name) == names.end())
             names.emplace_back(name);
     SDL_free(locales);
     device.SetLanguages(std::move(names));

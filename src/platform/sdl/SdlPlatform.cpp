@@ -266,7 +266,8 @@ bool SdlPlatform::SaveScreenshot() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                           shot->pitch) == 0;
     std::error_code ec;
     if (ok && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     ok = ok && IMG_SavePNG(shot, file.string().c_str()) == 0;

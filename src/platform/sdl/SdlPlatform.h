@@ -20,10 +20,10 @@ class SceneRenderer;
 class SdlAudio;
 
 struct SdlOptions {
-    bool window = true;        // false: draw into a memory surface (no display needed)
-    int width = 540;           // window (or surface) size in screen points
+    bool window = true;  // false: draw into a memory surface (no display needed)
+    int width = 540;     // window (or surface) size in screen points
     int height = 960;
-    bool interactive = true;   // false for scripted runs: no native dialogs
+    bool interactive = true;  // false for scripted runs: no native dialogs
     bool audio = true;
 };
 

@@ -32,7 +32,8 @@ std::string StderrCapture::Take() {
     std::string text;
     char buffer[4096];
     lseek(file_, 0, SEEK_SET);
-    for (ssize_t n; (n = read(file_, buffer, sizeof buffer)) > 0 && text.size() < 65536;) text.append(buffer, n);
+    for (ssize_t n; (n = read(file_, buffer, sizeof buffer)) > 0 && text.size() < 65536;)
+        text.append(buffer, n);
     close(file_);
     file_ = -1;
     return text;

@@ -25,15 +25,16 @@ TextCache::~TextCache() {
 // Each run rendered in its own font, outlined or not, onto one surface: with an outline the
 // surface is larger by it on every side and each run's outlined glyphs sit where its fill does.
 SDL_Texture* TextCache::Render(const TextLayout::Block& block, bool bold, int outline) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, block.width + 2 * outline),
-                                                    std::max(1, block.height + 2 * outline), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, block.width + 2 * outline),
+                                       std::max(1, block.height + 2 * outline), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     // White with no cover: blending a white run onto it keeps its edges white, only less opaque.
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
     for (const TextLayout::Run& run : block.runs) {
         TTF_Font* font = fonts_.Get(run.slot, block.pixels, bold, outline);
-        SDL_Surface* part = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* part =
+            font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         if (!part) continue;
         SDL_Rect at{run.x, run.y, part->w, part->h};
         SDL_BlitSurface(part, nullptr, s, &at);
@@ -53,8 +54,8 @@ const TextCache::Entry* TextCache::Get(const Key& key) {
     }
     if (entries_.size() >= kCapacity) EvictOldest();
     fonts_.UseJapanese(ShownText::LanguageCode() == "JA");
-    TextLayout::Block block =
-        TextLayout::Fit(fonts_, key.text, key.pixels, key.bold, key.wrap, key.boxWidth, key.boxHeight, key.align);
+    TextLayout::Block block = TextLayout::Fit(fonts_, key.text, key.pixels, key.bold, key.wrap, key.boxWidth,
+                                              key.boxHeight, key.align);
     Entry e;
     e.lastUsed = frame_;
     e.fits = block.fits;
@@ -71,15 +72,17 @@ std::size_t TextCache::TextureBytes() const {
     for (const auto& [key, e] : entries_) {
         auto pixels = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height);
         int pad = e.outline ? 2 * key.outline : 0;
-        if (e.outline) pixels += static_cast<std::size_t>(e.width + pad) * static_cast<std::size_t>(e.height + pad);
+        if (e.outline)
+            pixels += static_cast<std::size_t>(e.width + pad) * static_cast<std::size_t>(e.height + pad);
         bytes += pixels * 4;
     }
     return bytes;
 }
 
 void TextCache::EvictOldest() {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+    });
     // The frame's own strings stay until it is drawn: the cache outgrows its capacity instead.
     if (oldest == entries_.end() || oldest->second.lastUsed == frame_) return;
     if (oldest->second.fill) SDL_DestroyTexture(oldest->second.fill);

@@ -26,10 +26,10 @@ public:
         int pixels;
         bool bold;
         int outline;
-        bool wrap;      // lines break at the box's width too, not only at newlines
-        int boxWidth;   // the box the text must fit; 0: no limit that way
+        bool wrap;     // lines break at the box's width too, not only at newlines
+        int boxWidth;  // the box the text must fit; 0: no limit that way
         int boxHeight;
-        int align;      // 0 left, 1 centre, 2 right
+        int align;  // 0 left, 1 centre, 2 right
         auto Tie() const { return std::tie(text, pixels, bold, outline, wrap, boxWidth, boxHeight, align); }
         friend bool operator<(const Key& a, const Key& b) { return a.Tie() < b.Tie(); }
     };

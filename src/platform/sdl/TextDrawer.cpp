@@ -12,7 +12,9 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-SDL_Color Tint(Color c, float alpha) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)}; }
+SDL_Color Tint(Color c, float alpha) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
+}
 
 SDL_Rect Whole(SDL_Texture* t) {
     int w = 0, h = 0;
@@ -31,7 +33,9 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
     if (shown.empty() || text.color.a * alpha <= 0.003f) return;
     Rect o = view.ToOutput(rect);
     int column = Column(text.alignment);
-    int outline = text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * view.scale))) : 0;
+    int outline = text.outlineWidth > 0
+                      ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * view.scale)))
+                      : 0;
     // A string never leaves its rect by more than its outline: it shrinks to fit.
     auto pad = static_cast<float>(outline);
     if (!list_.Visible({o.min.x - pad, o.min.y - pad, o.size.x + 2 * pad, o.size.y + 2 * pad})) return;

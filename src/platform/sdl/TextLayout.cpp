@@ -55,7 +55,8 @@ bool Unspaced(char32_t c) {
 bool Among(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
 
 bool NoBreakBefore(char32_t c) {
-    return Among(c, U"、。，．！？）」』】〉》〕：；ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)]}%");
+    return Among(c,
+                 U"、。，．！？）」』】〉》〕：；ー…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)]}%");
 }
 bool NoBreakAfter(char32_t c) { return Among(c, U"（「『【〈《〔([{"); }
 
@@ -131,8 +132,8 @@ Metrics LineMetrics(FontSet& fonts, const std::vector<Glyph>& g, const Line& lin
 
 }  // namespace
 
-TextLayout::Block TextLayout::Lay(FontSet& fonts, const std::string& text, int pixels, bool bold, int wrapWidth,
-                                  int align) {
+TextLayout::Block TextLayout::Lay(FontSet& fonts, const std::string& text, int pixels, bool bold,
+                                  int wrapWidth, int align) {
     Block block;
     block.pixels = pixels;
     std::vector<Glyph> g = Decode(fonts, text, pixels, bold);
@@ -169,7 +170,9 @@ TextLayout::Block TextLayout::Lay(FontSet& fonts, const std::string& text, int p
     return block;
 }
 
-int TextLayout::MinPixels(int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * kMinScale))); }
+int TextLayout::MinPixels(int pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels * kMinScale)));
+}
 
 TextLayout::Block TextLayout::Fit(FontSet& fonts, const std::string& text, int pixels, bool bold, bool wrap,
                                   int boxWidth, int boxHeight, int align) {

@@ -30,7 +30,8 @@ public:
     };
 
     // align: 0 left, 1 centre, 2 right (each line within the block's width).
-    static Block Lay(FontSet& fonts, const std::string& text, int pixels, bool bold, int wrapWidth, int align);
+    static Block Lay(FontSet& fonts, const std::string& text, int pixels, bool bold, int wrapWidth,
+                     int align);
     // The largest size from `pixels` down to kMinScale of it at which the text fits a box of
     // boxWidth × boxHeight (0: no limit that way); wraps at boxWidth when `wrap`.
     static Block Fit(FontSet& fonts, const std::string& text, int pixels, bool bold, bool wrap, int boxWidth,

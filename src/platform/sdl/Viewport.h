@@ -13,14 +13,16 @@ struct Viewport {
     static constexpr float kDesignHeight = 1920;
 
     Vec2 screen{kDesignWidth, kDesignHeight};  // design pixels, y up
-    float scale = 1;                            // output pixels per design pixel
-    Vec2 offset{};                              // output pixels of the screen's upper-left corner
+    float scale = 1;                           // output pixels per design pixel
+    Vec2 offset{};                             // output pixels of the screen's upper-left corner
 
     static Viewport Fit(int outputWidth, int outputHeight);
 
     // Design point (y up) to output point (y down), and back.
     Vec2 ToOutput(Vec2 p) const { return {offset.x + p.x * scale, offset.y + (screen.y - p.y) * scale}; }
-    Vec2 ToDesign(Vec2 out) const { return {(out.x - offset.x) / scale, screen.y - (out.y - offset.y) / scale}; }
+    Vec2 ToDesign(Vec2 out) const {
+        return {(out.x - offset.x) / scale, screen.y - (out.y - offset.y) / scale};
+    }
     // A design rect as an output rect: upper-left corner and size.
     Rect ToOutput(const Rect& r) const {
         Vec2 upperLeft = ToOutput(Vec2{r.min.x, r.min.y + r.size.y});

@@ -71,7 +71,8 @@ BackupJob::State BackupJob::Finish() {
     if (code != SQLITE_OK) return Fail(sqlite3_errmsg(dest_.get()));
     // A backup is one plain file: no WAL of its own to lose when it is copied around.
     sqlite3_exec(dest_.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-    if (!KeepGameOnly()) return Fail("could not leave out the analytics: " + std::string(sqlite3_errmsg(dest_.get())));
+    if (!KeepGameOnly())
+        return Fail("could not leave out the analytics: " + std::string(sqlite3_errmsg(dest_.get())));
     copied_ = true;
     return state_;
 }
@@ -80,15 +81,17 @@ BackupJob::State BackupJob::Finish() {
 bool BackupJob::KeepGameOnly() {
     std::vector<std::string> others;
     {
-        SqliteStatement tables(dest_.get(),
-                               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'"
-                               " AND name NOT IN ('settings', 'save_meta')");
+        SqliteStatement tables(
+            dest_.get(),
+            "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'"
+            " AND name NOT IN ('settings', 'save_meta')");
         while (tables.Step() == SQLITE_ROW) others.emplace_back(tables.ColumnText(0));
     }
     if (others.empty()) return true;
     for (std::string table : others) {
         // A name from the file itself, quoted as SQL quotes names.
-        for (std::size_t at = table.find('"'); at != std::string::npos; at = table.find('"', at + 2)) table.insert(at, 1, '"');
+        for (std::size_t at = table.find('"'); at != std::string::npos; at = table.find('"', at + 2))
+            table.insert(at, 1, '"');
         std::string drop = "DROP TABLE \"" + table + "\"";
         if (sqlite3_exec(dest_.get(), drop.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     }

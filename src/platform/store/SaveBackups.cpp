@@ -25,9 +25,11 @@ bool Ends(std::string_view text, std::string_view end) { return text.ends_with(e
 }  // namespace
 
 const std::vector<SaveBackups::Tier>& SaveBackups::Tiers() {
-    static const std::vector<Tier> tiers = {
-        {"minute", kMinute, 10}, {"tenminute", 10 * kMinute, 6}, {"hour", kHour, 24}, {"day", kDay, 7},
-        {kManual, 0, 5}};
+    static const std::vector<Tier> tiers = {{"minute", kMinute, 10},
+                                            {"tenminute", 10 * kMinute, 6},
+                                            {"hour", kHour, 24},
+                                            {"day", kDay, 7},
+                                            {kManual, 0, 5}};
     return tiers;
 }
 
@@ -112,7 +114,8 @@ std::vector<std::string> SaveBackups::DueTiers(std::int64_t now) const {
     std::vector<std::string> due;
     for (const Tier& tier : Tiers()) {
         if (tier.period == 0) continue;
-        auto newest = std::find_if(all.begin(), all.end(), [&](const Backup& b) { return b.tier == tier.name; });
+        auto newest =
+            std::find_if(all.begin(), all.end(), [&](const Backup& b) { return b.tier == tier.name; });
         // A stamp after now means the clock went back: one new backup takes the tier up from now.
         if (newest == all.end() || now - newest->stamp >= tier.period || newest->stamp > now)
             due.emplace_back(tier.name);

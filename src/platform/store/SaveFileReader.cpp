@@ -75,7 +75,8 @@ SaveFileReader::Result SaveFileReader::Read(const std::string& path) {
         return result;
     if (OpenImmutable(path, db) != SQLITE_OK) return result;
     Result again = ReadOpen(db.get());
-    if (again.status == Status::Ok) Log::Warning("Save file " + path + " read without its journal: " + result.error);
+    if (again.status == Status::Ok)
+        Log::Warning("Save file " + path + " read without its journal: " + result.error);
     return again.status == Status::Ok ? again : result;
 }
 
@@ -101,7 +102,8 @@ SaveFileReader::Result SaveFileReader::ReadOpen(sqlite3* db) {
 bool SaveFileReader::CheckVersion(sqlite3* db, Result& result) {
     int version = result.version;
     int recorded = SaveFormat::RecordedVersion(db);
-    bool known = SaveFormat::IsOlder(version) ? recorded == -1 : version >= SaveFormat::kVersion && recorded == version;
+    bool known = SaveFormat::IsOlder(version) ? recorded == -1
+                                              : version >= SaveFormat::kVersion && recorded == version;
     if (!known) {
         result = Invalid("its header names format " + std::to_string(version) +
                          (recorded == -1 ? "" : " but it records format " + std::to_string(recorded)));

@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool RecordVersion(sqlite3* db) {
     return SaveFormat::SetMeta(db, "format", std::to_string(SaveFormat::kVersion)) &&
@@ -28,7 +30,8 @@ bool AddRowSums(sqlite3* db) {
     SqliteStatement drop(db, "DELETE FROM settings WHERE key = ?1");
     std::vector<std::pair<std::string, std::optional<StoreValue>>> found;
     int code;
-    while ((code = rows.Step()) == SQLITE_ROW) found.emplace_back(rows.ColumnText(0), SaveRowSum::Read(rows, 1, 2));
+    while ((code = rows.Step()) == SQLITE_ROW)
+        found.emplace_back(rows.ColumnText(0), SaveRowSum::Read(rows, 1, 2));
     if (code != SQLITE_DONE) return false;
     for (const auto& [key, value] : found) {
         SqliteStatement& change = value ? sum : drop;
@@ -54,14 +57,16 @@ int SaveFormat::VersionOf(sqlite3* db) {
 
 int SaveFormat::RecordedVersion(sqlite3* db) {
     std::optional<std::string> text = GetMeta(db, "format");
-    if (!text || text->empty() || text->size() > 9 || text->find_first_not_of("0123456789") != std::string::npos)
+    if (!text || text->empty() || text->size() > 9 ||
+        text->find_first_not_of("0123456789") != std::string::npos)
         return -1;
     return std::stoi(*text);
 }
 
 bool SaveFormat::SetMeta(sqlite3* db, std::string_view name, std::string_view value) {
-    SqliteStatement set(db, "INSERT INTO save_meta (name, value) VALUES (?1, ?2)"
-                            " ON CONFLICT (name) DO UPDATE SET value = excluded.value");
+    SqliteStatement set(db,
+                        "INSERT INTO save_meta (name, value) VALUES (?1, ?2)"
+                        " ON CONFLICT (name) DO UPDATE SET value = excluded.value");
     set.Bind(1, name);
     set.Bind(2, value);
     return set.Run() == SQLITE_DONE;

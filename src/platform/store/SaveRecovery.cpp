@@ -53,12 +53,14 @@ void SaveRecovery::RemoveLeftovers(const std::string& path, const SaveBackups& b
 void SaveRecovery::Replace(const std::string& path, const SaveBackups& backups,
                            const SaveFileReader::Result& damaged) {
     std::optional<SaveBackups::Backup> backup = backups.NewestGood();
-    std::string notice = backup ? "Your save was damaged; your progress from " +
-                                      SaveBackups::LocalTime(backup->stamp) + " was restored"
-                                : "Your save was damaged and no backup could be restored; a new game was started";
+    std::string notice =
+        backup ? "Your save was damaged; your progress from " + SaveBackups::LocalTime(backup->stamp) +
+                     " was restored"
+               : "Your save was damaged and no backup could be restored; a new game was started";
     std::string built = BuiltBeside(path);
     bool restored = backup && SaveBackups::PrepareRestore(*backup, built, notice);
-    if (!restored && !BuildFresh(built, "Your save was damaged and no backup could be restored; a new game was started"))
+    if (!restored &&
+        !BuildFresh(built, "Your save was damaged and no backup could be restored; a new game was started"))
         return;
     Step("built");
     std::optional<std::string> aside = SaveFileQuarantine::KeepAside(path, SaveFileQuarantine::UtcStamp());
@@ -74,8 +76,8 @@ void SaveRecovery::Replace(const std::string& path, const SaveBackups& backups,
 bool SaveRecovery::RestoreMissing(const std::string& path, const SaveBackups& backups) {
     std::optional<SaveBackups::Backup> backup = backups.NewestGood();
     if (!backup) return false;
-    std::string notice = "Your save was missing; your progress from " + SaveBackups::LocalTime(backup->stamp) +
-                         " was restored";
+    std::string notice = "Your save was missing; your progress from " +
+                         SaveBackups::LocalTime(backup->stamp) + " was restored";
     std::string built = BuiltBeside(path);
     if (!SaveBackups::PrepareRestore(*backup, built, notice)) return false;
     Step("built");
@@ -96,8 +98,10 @@ bool SaveRecovery::BuildFresh(const std::string& file, std::string_view notice) 
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
-    bool ok = code == SQLITE_OK && sqlite3_exec(raw, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
-              SaveFormat::Create(raw) && (notice.empty() || SaveFormat::SetMeta(raw, SaveFormat::kNoticeMeta, notice));
+    bool ok = code == SQLITE_OK &&
+              sqlite3_exec(raw, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              SaveFormat::Create(raw) &&
+              (notice.empty() || SaveFormat::SetMeta(raw, SaveFormat::kNoticeMeta, notice));
     std::string error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
     db.reset();
     if (ok) return true;

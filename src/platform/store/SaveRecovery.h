@@ -27,7 +27,8 @@ public:
 
 private:
     static void RemoveLeftovers(const std::string& path, const SaveBackups& backups);
-    static void Replace(const std::string& path, const SaveBackups& backups, const SaveFileReader::Result& damaged);
+    static void Replace(const std::string& path, const SaveBackups& backups,
+                        const SaveFileReader::Result& damaged);
     static bool RestoreMissing(const std::string& path, const SaveBackups& backups);
     static bool BuildFresh(const std::string& file, std::string_view notice);
     static void Step(std::string_view step);

@@ -14,7 +14,8 @@ namespace {
 // What the sum covers of a value: one canonical text per type.
 std::string TextOf(const StoreValue& value) {
     char digits[64];
-    if (auto* i = std::get_if<int>(&value)) return {digits, std::to_chars(digits, digits + sizeof digits, *i).ptr};
+    if (auto* i = std::get_if<int>(&value))
+        return {digits, std::to_chars(digits, digits + sizeof digits, *i).ptr};
     if (auto* f = std::get_if<float>(&value))
         return {digits, std::to_chars(digits, digits + sizeof digits, static_cast<double>(*f)).ptr};
     return std::get<std::string>(value);
@@ -43,7 +44,8 @@ std::optional<StoreValue> SaveRowSum::Read(const SqliteStatement& row, int typeC
     std::string_view type = row.ColumnText(typeColumn);
     if (type == "int") {
         std::int64_t value = row.ColumnInt64(valueColumn);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return std::nullopt;
         return StoreValue(static_cast<int>(value));
     }
     if (type == "float") return StoreValue(static_cast<float>(row.ColumnDouble(valueColumn)));

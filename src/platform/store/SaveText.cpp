@@ -15,7 +15,6 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
-
 namespace engine {
 
 namespace {
@@ -86,7 +85,8 @@ bool ReadHead(std::string_view bytes, std::size_t& at, int& major, std::uint64_t
     std::size_t width = std::size_t{1} << (info - 24);
     if (bytes.size() - at < width) return false;
     argument = 0;
-    for (std::size_t i = 0; i < width; ++i) argument = argument << 8 | static_cast<unsigned char>(bytes[at++]);
+    for (std::size_t i = 0; i < width; ++i)
+        argument = argument << 8 | static_cast<unsigned char>(bytes[at++]);
     return true;
 }
 
@@ -120,8 +120,9 @@ std::string SaveText::Encode(const std::vector<StoreEntry>& entries) {
     std::string packed = Pack(entries);
     uLongf size = compressBound(static_cast<uLong>(packed.size()));
     std::string compressed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
-              static_cast<uLong>(packed.size()), Z_BEST_COMPRESSION);
+    compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+              reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size()),
+              Z_BEST_COMPRESSION);
     compressed.resize(size);
     std::string body = std::to_string(packed.size()) + ":" + Base64(compressed);
     std::string version = std::to_string(kFormat);
@@ -136,10 +137,11 @@ SaveText::Decoded SaveText::Decode(std::string_view text) {
     std::string_view versionText = Field(rest);
     int version = 0;
     if (!ParseNumber(versionText, version)) return Refuse("the save text is damaged (no format version)");
-    if (version < kFormat) return Refuse("the save text is damaged (no game wrote format " + std::string(versionText) + ")");
+    if (version < kFormat)
+        return Refuse("the save text is damaged (no game wrote format " + std::string(versionText) + ")");
     if (version > kFormat)
-        return Refuse("the save text was made by a newer version of the game (format " + std::string(versionText) +
-                      "; this game reads up to " + std::to_string(kFormat) + ")");
+        return Refuse("the save text was made by a newer version of the game (format " +
+                      std::string(versionText) + "; this game reads up to " + std::to_string(kFormat) + ")");
     std::uint32_t crc = 0;
     if (!ParseNumber(Field(rest), crc, 16) || Crc(std::string(versionText) + ":" + std::string(rest)) != crc)
         return Refuse("the save text is damaged (its checksum does not match)");
@@ -149,8 +151,9 @@ SaveText::Decoded SaveText::Decode(std::string_view text) {
     std::string compressed = FromBase64Text(rest);
     std::string packed(size, '\0');
     uLongf unpacked = static_cast<uLongf>(size);
-    int code = uncompress(reinterpret_cast<Bytef*>(packed.data()), &unpacked,
-                          reinterpret_cast<const Bytef*>(compressed.data()), static_cast<uLong>(compressed.size()));
+    int code =
+        uncompress(reinterpret_cast<Bytef*>(packed.data()), &unpacked,
+                   reinterpret_cast<const Bytef*>(compressed.data()), static_cast<uLong>(compressed.size()));
     if (code != Z_OK || unpacked != size) return Refuse("the save text is damaged (it does not unpack)");
     return Unpack(packed, version);
 }
@@ -179,9 +182,10 @@ SaveText::Decoded SaveText::Unpack(const std::string& bytes, int format) {
     Decoded out;
     for (auto& [key, value] : doc["int"].items()) {
         // An unsigned number beyond 2^63 would read as a negative one.
-        bool fits = value.is_number_integer() && (value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT32_MAX
-                                                                               : value.get<std::int64_t>() >= INT32_MIN &&
-                                                                                     value.get<std::int64_t>() <= INT32_MAX);
+        bool fits = value.is_number_integer() &&
+                    (value.is_number_unsigned()
+                         ? value.get<std::uint64_t>() <= INT32_MAX
+                         : value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX);
         if (!fits) return Refuse("the save text holds a bad whole number under " + key);
         out.entries.push_back({key, static_cast<int>(value.get<std::int64_t>())});
     }

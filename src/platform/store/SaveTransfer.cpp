@@ -35,7 +35,8 @@ SaveTransfer::Result SaveTransfer::Import(ISettingsStore& store, std::string_vie
 SaveTransfer::Result SaveTransfer::RestoreBackup(ISettingsStore& store, std::size_t number) {
     std::vector<SaveBackups::Backup> list = store.Backups();
     if (number > list.size())
-        return {false, "There is no backup " + std::to_string(number) + "; there are " + std::to_string(list.size())};
+        return {false, "There is no backup " + std::to_string(number) + "; there are " +
+                           std::to_string(list.size())};
     for (std::size_t i = number ? number - 1 : 0; i < list.size(); ++i) {
         std::string told = "Your progress from " + SaveBackups::LocalTime(list[i].stamp) + " was restored";
         if (store.RestoreBackup(list[i], told)) return {true, told};

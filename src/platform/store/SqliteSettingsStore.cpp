@@ -91,10 +91,12 @@ void SqliteSettingsStore::Open() {
     switch (read.status) {
         case SaveFileReader::Status::Ok: return Use(read);
         case SaveFileReader::Status::Newer:
-            return GoMemoryOnly("Save file " + path_ + " was left untouched: " + read.error,
-                                CannotKeep("the save was made by a newer version of the game and was left untouched"));
+            return GoMemoryOnly(
+                "Save file " + path_ + " was left untouched: " + read.error,
+                CannotKeep("the save was made by a newer version of the game and was left untouched"));
         case SaveFileReader::Status::Missing:
-            return GoMemoryOnly("Could not create the save file " + path_, CannotKeep("the save file cannot be created"));
+            return GoMemoryOnly("Could not create the save file " + path_,
+                                CannotKeep("the save file cannot be created"));
         default:
             return GoMemoryOnly("Could not open save file " + path_ + " (" + read.error + ")",
                                 CannotKeep("the save file cannot be opened"));
@@ -157,8 +159,8 @@ bool SqliteSettingsStore::Configure() {
     if (checkpoint.Step() == SQLITE_ROW && checkpoint.ColumnInt64(0) > kJournalPages)
         sqlite3_wal_autocheckpoint(db, kJournalPages);
     checkpoint = SqliteStatement();
-    if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 262144; BEGIN IMMEDIATE", nullptr,
-                     nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 262144; BEGIN IMMEDIATE",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     // Taking the write lock proves the file and its folder take writes; old files are brought up to date.
     int version = SaveFormat::VersionOf(db);
@@ -292,7 +294,8 @@ bool SqliteSettingsStore::WritePending() {
 
 bool SqliteSettingsStore::WriteMeta() {
     for (const auto& [name, value] : meta_) {
-        bool ok = value ? SaveFormat::SetMeta(db_.get(), name, *value) : SaveFormat::RemoveMeta(db_.get(), name);
+        bool ok =
+            value ? SaveFormat::SetMeta(db_.get(), name, *value) : SaveFormat::RemoveMeta(db_.get(), name);
         if (!ok) return false;
     }
     return true;
@@ -398,12 +401,14 @@ bool SqliteSettingsStore::RestoreBackup(const SaveBackups::Backup& backup, std::
     if (!BackupNow()) return false;
     DeleteAll();
     for (const StoreEntry& e : read.entries) {
-        std::visit([&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) SetInt(e.key, v);
-            else if constexpr (std::is_same_v<T, float>) SetFloat(e.key, v);
-            else SetString(e.key, v);
-        }, e.value);
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) SetInt(e.key, v);
+                else if constexpr (std::is_same_v<T, float>) SetFloat(e.key, v);
+                else SetString(e.key, v);
+            },
+            e.value);
     }
     // Kept with the restored values: a crash before the player saw it still tells it next time.
     SetMeta(SaveFormat::kNoticeMeta, std::string(notice));
@@ -427,7 +432,8 @@ std::string SqliteSettingsStore::ErrorText() const { return db_ ? sqlite3_errmsg
 
 std::int64_t SqliteSettingsStore::Now() const {
     if (clock_) return clock_->NowSeconds();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

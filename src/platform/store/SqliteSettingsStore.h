@@ -111,7 +111,7 @@ private:
     std::set<std::string, std::less<>> dirty_;
     std::map<std::string, std::optional<std::string>, std::less<>> meta_;  // to write; nullopt removes
     bool noticeStored_ = false;
-    std::int64_t sequence_ = 0;  // the last backup sequence handed out
+    std::int64_t sequence_ = 0;                         // the last backup sequence handed out
     std::pair<std::uint64_t, std::uint64_t> fileId_{};  // device and inode of the open file
     bool clearAll_ = false;
     bool failing_ = false;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Tween::Tween(TweenTrack track, float duration) : track_(std::move(track)), duration_(duration > 0 ? duration : 0) {}
+Tween::Tween(TweenTrack track, float duration)
+    : track_(std::move(track)), duration_(duration > 0 ? duration : 0) {}
 
 void Tween::Renew(TweenTrack track, float duration) {
     std::uint32_t generation = generation_;

@@ -50,15 +50,14 @@ TweenTrack TransformTrack(GameObject* go, T (GameObject::*get)() const, void (Ga
 
 TweenTrack LocalXTrack(GameObject* go, float endX) {
     Ref<GameObject> ref(go);
-    return LerpTrack<float>(
-        [ref] { return ref ? ref->LocalPosition().x : 0.f; },
-        [ref](float x) {
-            if (!ref) return;
-            Vec3 p = ref->LocalPosition();
-            p.x = x;
-            ref->SetLocalPosition(p);
-        },
-        endX);
+    return LerpTrack<float>([ref] { return ref ? ref->LocalPosition().x : 0.f; },
+                            [ref](float x) {
+                                if (!ref) return;
+                                Vec3 p = ref->LocalPosition();
+                                p.x = x;
+                                ref->SetLocalPosition(p);
+                            },
+                            endX);
 }
 
 // The alpha of a graphic's colour; the other channels are left as they are at each step.
@@ -89,19 +88,22 @@ struct PathFollow {
 }  // namespace
 
 TweenRunner::TweenRunner(FrameLoop& loop, FrameClock& clock) : loop_(loop), clock_(clock) {
-    handlerId_ = loop_.Add(FramePhase::Tweens, [this] { Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime()); });
+    handlerId_ =
+        loop_.Add(FramePhase::Tweens, [this] { Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime()); });
 }
 
 TweenRunner::~TweenRunner() { loop_.Remove(handlerId_); }
 
 TweenHandle TweenRunner::DoMove(GameObject* target, Vec3 end, float duration) {
     if (!target) return NullTarget();
-    return AddFor(target, TransformTrack(target, &GameObject::Position, &GameObject::SetPosition, end), duration);
+    return AddFor(target, TransformTrack(target, &GameObject::Position, &GameObject::SetPosition, end),
+                  duration);
 }
 
 TweenHandle TweenRunner::DoLocalMove(GameObject* target, Vec3 end, float duration) {
     if (!target) return NullTarget();
-    return AddFor(target, TransformTrack(target, &GameObject::LocalPosition, &GameObject::SetLocalPosition, end),
+    return AddFor(target,
+                  TransformTrack(target, &GameObject::LocalPosition, &GameObject::SetLocalPosition, end),
                   duration);
 }
 
@@ -122,9 +124,10 @@ TweenHandle TweenRunner::DoScale(GameObject* target, float end, float duration) 
 
 TweenHandle TweenRunner::DoRotate(GameObject* target, Vec3 endEuler, float duration) {
     if (!target) return NullTarget();
-    return AddFor(target,
-                  TransformTrack(target, &GameObject::LocalEulerAngles, &GameObject::SetLocalEulerAngles, endEuler),
-                  duration);
+    return AddFor(
+        target,
+        TransformTrack(target, &GameObject::LocalEulerAngles, &GameObject::SetLocalEulerAngles, endEuler),
+        duration);
 }
 
 TweenHandle TweenRunner::DoPath(GameObject* target, const std::vector<Vec3>& points, float duration,
@@ -205,8 +208,8 @@ int TweenRunner::KillTweensOf(const void* target, bool complete) {
     return killed + KillIn(pending_, pending_.size(), target, complete);
 }
 
-int TweenRunner::KillIn(const std::vector<std::shared_ptr<Tween>>& list, std::size_t count, const void* target,
-                        bool complete) {
+int TweenRunner::KillIn(const std::vector<std::shared_ptr<Tween>>& list, std::size_t count,
+                        const void* target, bool complete) {
     int killed = 0;
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<Tween> t = list[i];  // alive through its completion

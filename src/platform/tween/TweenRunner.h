@@ -38,13 +38,15 @@ public:
     TweenHandle DoRotate(GameObject* target, Vec3 endEuler, float duration);
     // World position from where the object is, through `points`, along a Catmull-Rom curve
     // sampled `resolution` times per segment, at constant speed.
-    TweenHandle DoPath(GameObject* target, const std::vector<Vec3>& points, float duration, int resolution = 10);
+    TweenHandle DoPath(GameObject* target, const std::vector<Vec3>& points, float duration,
+                       int resolution = 10);
     // Alpha of a group (its `alpha`) or of a graphic (the alpha of its `color`).
     TweenHandle DoFade(AlphaGroup* target, float end, float duration);
     TweenHandle DoFade(Image* target, float end, float duration);
     TweenHandle DoFade(Text* target, float end, float duration);
     // Any float; not tied to an object unless the handle is given a link.
-    TweenHandle DoFloat(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+    TweenHandle DoFloat(std::function<float()> get, std::function<void(float)> set, float end,
+                        float duration);
     // The general form behind the creators; `life` may be empty for an untied tween.
     TweenHandle Add(TweenTrack track, float duration, const void* target, std::weak_ptr<void> life);
 

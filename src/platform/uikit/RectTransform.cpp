@@ -63,7 +63,9 @@ void RectTransform::Read(const nlohmann::json& j, Resources&) {
 
 Vec2 RectTransform::Size(Vec2 parentSize) const { return Mul(anchorMax - anchorMin, parentSize) + sizeDelta; }
 
-void RectTransform::SetSize(Vec2 size, Vec2 parentSize) { sizeDelta = size - Mul(anchorMax - anchorMin, parentSize); }
+void RectTransform::SetSize(Vec2 size, Vec2 parentSize) {
+    sizeDelta = size - Mul(anchorMax - anchorMin, parentSize);
+}
 
 Rect RectTransform::ScreenRect(Vec2 screenSize) const {
     Frame f = FrameOf(gameObject(), screenSize);

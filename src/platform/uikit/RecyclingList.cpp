@@ -17,8 +17,9 @@ namespace {
 
 Vec2 ScreenSize() {
     const Device* device = Services::Get().device;
-    return device ? Vec2{static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())}
-                  : Vec2{1080, 1920};
+    return device
+               ? Vec2{static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())}
+               : Vec2{1080, 1920};
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ void RecyclingList::Awake() {
     if (GameObject* t = Template()) t->SetActive(false);
 }
 
-GameObject* RecyclingList::Template() const { return gameObject() ? gameObject()->Find(rowTemplate) : nullptr; }
+GameObject* RecyclingList::Template() const {
+    return gameObject() ? gameObject()->Find(rowTemplate) : nullptr;
+}
 
 float RecyclingList::RowHeight() const {
     const GameObject* t = Template();
@@ -50,7 +53,8 @@ void RecyclingList::Show(int count, Binder binder) {
     auto* body = t && t->Parent() ? t->Parent()->GetComponent<RectTransform>() : nullptr;
     if (body) {
         float height = count_ > 0 ? 2 * padding + count_ * RowHeight() + (count_ - 1) * spacing : 0;
-        const auto* parent = t->Parent()->Parent() ? t->Parent()->Parent()->GetComponent<RectTransform>() : nullptr;
+        const auto* parent =
+            t->Parent()->Parent() ? t->Parent()->Parent()->GetComponent<RectTransform>() : nullptr;
         Vec2 parentSize = parent ? parent->ScreenRect(ScreenSize()).size : ScreenSize();
         body->SetSize({body->Size(parentSize).x, height}, parentSize);
     }

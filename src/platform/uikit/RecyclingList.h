@@ -32,7 +32,9 @@ public:
     RecyclingList() = default;
     // A copy binds nothing and holds no rows: those belong to the original.
     RecyclingList(const RecyclingList& other)
-        : ComponentOf<RecyclingList>(other), rowTemplate(other.rowTemplate), spacing(other.spacing),
+        : ComponentOf<RecyclingList>(other),
+          rowTemplate(other.rowTemplate),
+          spacing(other.spacing),
           padding(other.padding) {}
     RecyclingList& operator=(const RecyclingList&) = delete;
 

@@ -21,8 +21,9 @@ constexpr float kRestSpeed = 5;
 
 Vec2 ScreenSize() {
     const Device* device = Services::Get().device;
-    return device ? Vec2{static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())}
-                  : Vec2{1080, 1920};
+    return device
+               ? Vec2{static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())}
+               : Vec2{1080, 1920};
 }
 
 bool RectOf(const GameObject* o, Rect& out) {
@@ -132,7 +133,8 @@ void ScrollRect::Step(float deltaTime) {
         velocity_ = {};
     }
     // The release frame may still carry the last move of the finger.
-    if (tracking_ && (pointer->GetPointer() || pointer->GetPointerUp()) && !pointer->GetPointerDown()) Drag(deltaTime);
+    if (tracking_ && (pointer->GetPointer() || pointer->GetPointerUp()) && !pointer->GetPointerDown())
+        Drag(deltaTime);
     if (pointer->GetPointerUp()) tracking_ = dragging_ = false;
     if (!tracking_) Glide(deltaTime);
     Vec2 wheel = pointer->Wheel();

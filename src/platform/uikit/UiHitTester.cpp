@@ -47,7 +47,9 @@ struct UiParts {
         }
     }
     bool LetsRaycastsThrough() const { return group && !group->blocksRaycasts; }
-    bool Clips(Vec2 point, Vec2 screen) const { return mask && rect && !rect->ScreenRect(screen).Contains(point); }
+    bool Clips(Vec2 point, Vec2 screen) const {
+        return mask && rect && !rect->ScreenRect(screen).Contains(point);
+    }
     bool IsTargetAt(Vec2 point, Vec2 screen) const {
         return image && image->raycastTarget && rect && rect->ScreenRect(screen).Contains(point);
     }
@@ -84,12 +86,14 @@ const std::vector<Canvas*>& UiHitTester::CanvasesTopFirst() const {
         else path_.resize(begin);
     }
     auto above = [this](const Placed& a, const Placed& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder > b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder > b.canvas->sortingOrder;
         auto at = [this](std::size_t i) { return path_.begin() + static_cast<std::ptrdiff_t>(i); };
         return std::lexicographical_compare(at(b.begin), at(b.end), at(a.begin), at(a.end));
     };
     for (std::size_t i = 1; i < placed_.size(); ++i)
-        for (std::size_t j = i; j > 0 && above(placed_[j], placed_[j - 1]); --j) std::swap(placed_[j], placed_[j - 1]);
+        for (std::size_t j = i; j > 0 && above(placed_[j], placed_[j - 1]); --j)
+            std::swap(placed_[j], placed_[j - 1]);
     for (const Placed& p : placed_) canvases_.push_back(p.canvas);
     return canvases_;
 }
@@ -101,7 +105,8 @@ bool UiHitTester::Place(const Canvas& canvas) const {
     if (!object) return false;
     const auto begin = static_cast<std::ptrdiff_t>(path_.size());
     const auto& components = object->Components();
-    auto own = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &canvas; });
+    auto own =
+        std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &canvas; });
     path_.push_back(static_cast<int>(own - components.begin()) - static_cast<int>(components.size()));
     const GameObject* o = object;
     for (; o->Parent(); o = o->Parent()) {
@@ -156,7 +161,8 @@ GameObject* UiHitTester::RaycastCanvas(const Canvas& canvas, Vec2 point, Vec2 sc
 }
 
 // Walks the subtree in reverse drawing order, so the first hit is the top-most one.
-GameObject* UiHitTester::TopmostIn(GameObject& node, const GameObject& canvasRoot, Vec2 point, Vec2 screen) const {
+GameObject* UiHitTester::TopmostIn(GameObject& node, const GameObject& canvasRoot, Vec2 point,
+                                   Vec2 screen) const {
     if (&node != &canvasRoot && !Usable(node)) return nullptr;
     UiParts parts(node);
     if (&node != &canvasRoot && (parts.LetsRaycastsThrough() || parts.canvas)) return nullptr;

@@ -7,7 +7,8 @@
 namespace engine {
 
 void WindowInfo::Read(const nlohmann::json& j, Resources&) {
-    std::initializer_list<std::string_view> animNames{"None", "Position", "Scale", "Alpha", "ScaleAndAlpha", "Custom"};
+    std::initializer_list<std::string_view> animNames{"None",  "Position",      "Scale",
+                                                      "Alpha", "ScaleAndAlpha", "Custom"};
     ReadEnumField(j, "windowType", windowType, {"Normal", "Modal", "Tips", "System"});
     ReadEnumField(j, "openAnimType", openAnimType, animNames);
     ReadEnumField(j, "closeAnimType", closeAnimType, animNames);

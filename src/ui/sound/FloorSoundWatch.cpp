@@ -28,7 +28,8 @@ std::string FloorSoundWatch::Scan() {
         const FloorInfo* floor = factory->GetFloorInfoFromID(p);
         if (!floor) continue;
         auto [it, first] = seen_.try_emplace(KeyOf(*floor), floor->State);
-        if (!first && it->second != FloorState::WaitCutDown && floor->State == FloorState::WaitCutDown) cue = "unlock";
+        if (!first && it->second != FloorState::WaitCutDown && floor->State == FloorState::WaitCutDown)
+            cue = "unlock";
         it->second = floor->State;
     }
     return cue;

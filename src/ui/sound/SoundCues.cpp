@@ -49,8 +49,9 @@ constexpr std::array<std::pair<SendType, std::string_view>, 3> kPlain{{
 
 // Windows that make no sound of their own: always there, a passing tip, or one whose moment
 // already has its sound (an unlocked floor, a new animal).
-constexpr std::array<std::string_view, 7> kQuietWindows{
-    "MainWindow", "TopDataWindow", "GuideWindow", "LoadingWindow", "MsgTipWindow", "OrvMsgTipWindow", "NewFloorWindow"};
+constexpr std::array<std::string_view, 7> kQuietWindows{"MainWindow",    "TopDataWindow", "GuideWindow",
+                                                        "LoadingWindow", "MsgTipWindow",  "OrvMsgTipWindow",
+                                                        "NewFloorWindow"};
 
 // Collected coin against the factory's income: a few seconds' worth jingles, minutes' worth pours.
 constexpr double kCoinsSeconds = 20;
@@ -74,7 +75,8 @@ void SoundCues::Init() {
         subscriptions_.Add(type, this, [this, name = std::string(cue)](const MsgArgs&) { Cue(name); });
     EconomyEvents::AddHatchListener([this](int) { Cue("hatch"); }, this);
     EconomyEvents::AddMergeListener([this](int) { Cue("merge"); }, this);
-    WindowMgr::Instance().onWindowMove.Add([this](const std::string& name, bool open) { OnWindow(name, open); }, this);
+    WindowMgr::Instance().onWindowMove.Add(
+        [this](const std::string& name, bool open) { OnWindow(name, open); }, this);
     engine::Services& services = engine::Services::Get();
     if (services.events) services.events->onButtonPress.Add([this] { Cue("click"); }, this);
     if (services.loop) loopId_ = services.loop->Add(engine::FramePhase::Windows, [this] { OnFrame(); });

@@ -17,7 +17,8 @@ std::string SpinSoundWatch::Update() {
         turning_ = false;
         return "";
     }
-    int slot = static_cast<int>(std::floor(wheel->spinParent->LocalEulerAngles().z * static_cast<float>(slots) / 360));
+    int slot = static_cast<int>(
+        std::floor(wheel->spinParent->LocalEulerAngles().z * static_cast<float>(slots) / 360));
     bool moved = slot != slot_;
     slot_ = slot;
     if (wheel->tweener.IsActive()) {
