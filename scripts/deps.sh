@@ -13,6 +13,8 @@ build+=(fonts-noto-cjk)
 build+=(zlib1g-dev libboost-dev)
 # Tests and the tools they drive.
 test=(libgtest-dev libgmock-dev xvfb xauth)  # the window tests run under Xvfb
+# CI's layout check of the code (make format-check).
+test+=(clang-format)
 # The fuzz step of `make test` (libFuzzer comes with clang).
 test+=(clang libclang-rt-dev)
 # The .deb: its manual page comes from the --help text, and lintian checks the package.
