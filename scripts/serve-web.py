@@ -13,7 +13,8 @@ import os
 import sys
 
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".js": "text/javascript",
-         ".data": "application/octet-stream", ".html": "text/html; charset=utf-8", ".png": "image/png"}
+         ".data": "application/octet-stream", ".html": "text/html; charset=utf-8", ".png": "image/png",
+         ".otf": "font/otf"}
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
 

@@ -25,6 +25,7 @@ stage_font() {  # name texts
 # Chinese and Japanese: the Noto Sans CJK face of each, cut to the characters of its own column
 # of the language table (and the languages' own names), only those DejaVu lacks; without
 # layout features or hints, which these texts do not use (about 77 KB compressed a face).
+# They are not in the data: the page fetches them when the language is shown (later.js).
 NOTO=/usr/share/fonts/opentype/noto
 stage_cjk() {  # code face-number name
     local texts="$OBJ/texts_$1.txt" weight
@@ -62,6 +63,13 @@ stage_data() {
         rm "$STAGE.new/$f"
     done
     (IFS=,; echo "Module.barnstackLater = [${later[*]}];") >"$STAGE.new/later.js"
+    # The CJK faces stay out too: the page fetches a language's two when it is shown.
+    local code face faces=()
+    for code in CN:sc JA:jp; do
+        face="\"fonts/NotoSansCJK${code#*:}-Regular.otf\", \"fonts/NotoSansCJK${code#*:}-Bold.otf\""
+        faces+=("\"${code%:*}\": [$face]")
+    done
+    (IFS=,; echo "Module.barnstackFaces = {${faces[*]}};") >>"$STAGE.new/later.js"
     find resources src -type f \( -name '*.txt' -o -name '*.json' -o -name '*.cpp' -o -name '*.h' \) -exec cat {} + >"$OBJ/texts.txt"
     stage_font DejaVuSans.ttf "$OBJ/texts.txt" && stage_font DejaVuSans-Bold.ttf "$OBJ/texts.txt"
     stage_cjk CN 2 sc && stage_cjk JA 0 jp
@@ -84,9 +92,12 @@ emcmake cmake -S . -B "$OBJ" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBARNSTACK_WEB_STAGE="$PWD/$STAGE" >"$OBJ.configure.log" 2>&1 \
     || { tail -30 "$OBJ.configure.log" >&2; echo "web: configuring failed; see $OBJ.configure.log" >&2; exit 1; }
 cmake --build "$OBJ" -j "$JOBS" --target barnstack web_charconv_check
-mkdir -p "$OUT/icons" "$OUT/Sound"
+mkdir -p "$OUT/icons" "$OUT/Sound" "$OUT/fonts"
 for f in resources/Sound/music_*.ogg; do
     [ -e "$f" ] && { cmp -s "$f" "$OUT/Sound/${f##*/}" || cp "$f" "$OUT/Sound/"; }
+done
+for f in "$STAGE"/fonts/NotoSansCJK*.otf; do
+    cmp -s "$f" "$OUT/fonts/${f##*/}" || cp "$f" "$OUT/fonts/"
 done
 # Copied only when changed, so a file is newer than its compressed twins exactly when it changed.
 for f in src/app/web/index.html src/app/web/phone.js src/app/web/manifest.webmanifest \
@@ -106,8 +117,8 @@ icon icon_maskable 180 apple-touch-icon.png
 
 # The service worker's cache is named after the files it keeps, so a new build is a new version.
 version=$(cd "$OUT" && cat index.html phone.js manifest.webmanifest barnstack.js barnstack.wasm barnstack.data icons/*.png \
-    Sound/* | sha256sum | cut -c1-16)
-later=$(sed -n 's/^Module.barnstackLater = \[\(.*\)\];$/\1/p' "$STAGE/later.js")
+    Sound/* fonts/*.otf | sha256sum | cut -c1-16)
+later=$(cd "$OUT" && ls Sound/* fonts/*.otf | sed 's/.*/"&"/' | paste -sd, | sed 's/,/, /g')
 sed -e "s/@VERSION@/$version/" -e "s|\"@LATER@\"|$later|" src/app/web/sw.js >"$OUT/sw.js.new"
 cmp -s "$OUT/sw.js.new" "$OUT/sw.js" && rm "$OUT/sw.js.new" || mv "$OUT/sw.js.new" "$OUT/sw.js"
 
@@ -123,9 +134,15 @@ for f in index.html phone.js manifest.webmanifest sw.js barnstack.js barnstack.w
     twin "$OUT/$f" .br brotli -q 11
     raw=$((raw + $(stat -c %s "$OUT/$f"))) gz=$((gz + $(stat -c %s "$OUT/$f.gz"))) br=$((br + $(stat -c %s "$OUT/$f.br")))
 done
+for f in "$OUT"/fonts/*.otf; do
+    twin "$f" .gz gzip -9 -n
+    twin "$f" .br brotli -q 11
+done
 icons=$(cat "$OUT"/icons/*.png | wc -c)
 kb() { echo "$(( ($1 + icons + 512) / 1024 )) KB"; }
 music=$(cat "$OUT"/Sound/* | wc -c)
+faces=$(cat "$OUT"/fonts/*.otf.br | wc -c)
 echo "web: $OUT ready, version $version: $(kb $raw) raw, $(kb $gz) gzip, $(kb $br) brotli (icons included)," \
-    "then $(( (music + 512) / 1024 )) KB of music after the main screen"
+    "then $(( (music + 512) / 1024 )) KB of music after the main screen and $(( (faces + 512) / 1024 )) KB" \
+    "(brotli) of CJK faces when a language needs them"
 echo "web: serve it with scripts/serve-web.py $OUT (http://127.0.0.1:8000/)"

@@ -48,8 +48,11 @@ SAME_AS_NATIVE = [
 ]
 
 
-def browser(profile):
+def browser(profile, lang=None):
     o = webdriver.ChromeOptions()
+    if lang:
+        o.add_argument("--lang=" + lang)
+        o.add_experimental_option("prefs", {"intl.accept_languages": lang})
     o.binary_location = os.environ.get("CHROMIUM", "/usr/lib/chromium/chromium")
     for a in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--enable-unsafe-swiftshader",
               "--use-angle=swiftshader", "--mute-audio", "--user-data-dir=" + profile):
@@ -216,8 +219,12 @@ def run(web_dir, out):
         server = Server(web_dir, tmp)
         try:
             report.update(play(server, os.path.join(tmp, "profile"), out))
+            loads = [cold_load(server.url, os.path.join(tmp, "profile-loopback-%d" % i)) for i in range(COLD_LOADS)]
+            report["cold_load_loopback_s"] = median_range(loads)
+            report["cold_load_ja_device_s"] = cold_load(server.url, os.path.join(tmp, "profile-ja"), lang="ja", faces="JA")
             for name, mbit, rtt in phone.NETWORKS:
                 report["cold_load_%s_s" % name] = cold_load(server.url, os.path.join(tmp, "profile-" + name), mbit, rtt)
+            report["load_average"] = [round(x, 1) for x in os.getloadavg()]
         finally:
             server.stop()
     return report
@@ -302,15 +309,34 @@ def play(server, profile, out):
     return report
 
 
+def faces_in(page, code):
+    page.wait("the %s font faces" % code, lambda: page.js("return Module.barnstackFacesIn.indexOf(arguments[0]) >= 0", code), 20)
+    page.wait("the %s labels" % code, lambda: page.get("text." + SHOP_LABEL) != "SHOP", 5)
+
+
 def languages(page, out):
-    """Chinese and Japanese labels drawn in their own glyphs: no character without a font."""
-    for code in ("CN", "JA"):
+    """Chinese and Japanese labels drawn in their own glyphs, fetched when the language is
+    chosen: no character without a font. Chinese stays chosen across a reload, online and off,
+    and its faces come back with it."""
+    if page.js("return Module.barnstackFacesIn.length") != 0:
+        raise Failure("font faces fetched for English: %s" % page.js("return Module.barnstackFacesIn"))
+    for code in ("CN", "JA", "CN"):
         if page.console("setting language " + code) != "ok":
             raise Failure("the browser build does not ship %s (languages: %s)" % (code, page.console("languages")))
-        page.wait("the %s labels" % code, lambda: page.get("text." + SHOP_LABEL) != "SHOP", 5)
+        faces_in(page, code)
         time.sleep(0.5)
         page.screenshot(os.path.join(out, "web-lang-%s.png" % code))
     page.expect("render.missingglyphs", "==", 0)
+    for offline in (False, True):
+        page.wait("the save in IndexedDB", lambda: page.js("return Module.barnstackSynced()"), 10)
+        phone.set_offline(page, offline)
+        page.d.refresh()
+        page.wait("the main screen in Chinese after the reload", page.main_screen, 60)
+        faces_in(page, "CN")
+        page.wait("the loading window's fade", lambda: "LoadingWindow" not in page.get("fading"), 5)
+        page.expect("render.missingglyphs", "==", 0)
+    page.screenshot(os.path.join(out, "web-lang-CN-offline.png"))
+    phone.set_offline(page, False)
     page.console("setting language EN")
 
 
@@ -358,13 +384,31 @@ def new_version(page, server, out):
     phone.wait_controlled(page)
 
 
-def cold_load(url, profile, mbit, rtt):
-    """Seconds from the navigation to the main screen with an empty cache on a throttled network."""
-    page = Page(browser(profile))
+COLD_LOADS = 5
+
+
+def median_range(values):
+    values = sorted(values)
+    return {"median": values[len(values) // 2], "min": values[0], "max": values[-1]}
+
+
+def cold_load(url, profile, mbit=None, rtt=0, lang=None, faces=None):
+    """Seconds from the navigation to the main screen with an empty cache, on a throttled network
+    when `mbit` is given; with `faces`, the device's language needs those CJK faces, which must
+    be in when the main screen shows."""
+    page = Page(browser(profile, lang))
     try:
-        phone.throttle(page.d, mbit, rtt)
+        if mbit:
+            phone.throttle(page.d, mbit, rtt)
         page.d.get(url)
-        return round(page.wait_main_screen(120) / 1000, 2)
+        seconds = round(page.wait_main_screen(120) / 1000, 2)
+        if faces:
+            language = page.get("setting.language")
+            if language != faces:
+                raise Failure("a device in %s started in %s, not %s" % (lang, language, faces))
+            if not page.js("return Module.barnstackFacesIn.indexOf(arguments[0]) >= 0", faces):
+                raise Failure("the main screen came without the %s faces" % faces)
+        return seconds
     finally:
         page.d.quit()
 

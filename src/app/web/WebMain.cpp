@@ -21,6 +21,7 @@
 #include "frame/SoundMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
+#include "platform/core/ShownText.h"
 #include "platform/scene/Resources.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -63,12 +64,24 @@ void FetchLaterOnceMain() {
     EM_ASM({ Module.barnstackFetchLater(); });
 }
 
+// The Chinese and Japanese faces come only for a language that needs them, asked for as soon
+// as the game shows it (the device's or the saved language at the start, or a change in the
+// settings); the page ignores languages without faces of their own.
+void FetchFacesForLanguage() {
+    static std::string asked;
+    const std::string& code = engine::ShownText::LanguageCode();
+    if (code == asked) return;
+    asked = code;
+    EM_ASM({ Module.barnstackFetchFaces(UTF8ToString($0)); }, code.c_str());
+}
+
 void Frame() {
     double start = emscripten_get_now();
     if (!game->host.Window()->Step()) {
         emscripten_cancel_main_loop();
         return;
     }
+    FetchFacesForLanguage();
     FetchLaterOnceMain();
     game->save.SyncIfChanged();
     frameMillis[frameCount++ % frameMillis.size()] = emscripten_get_now() - start;
@@ -95,6 +108,7 @@ EMSCRIPTEN_KEEPALIVE void barnstack_start(int width, int height) {
     }
     RegisterAllCommands(game->console, game->host);
     game->host.Boot();
+    FetchFacesForLanguage();
     EM_ASM({ Module.barnstackStarted(); });
     emscripten_set_main_loop(Frame, 0, false);
 }
@@ -125,6 +139,11 @@ EMSCRIPTEN_KEEPALIVE void barnstack_expect_later(const char* name) {
 EMSCRIPTEN_KEEPALIVE void barnstack_arrived(const char* name) {
     if (engine::Resources* resources = engine::Services::Get().resources) resources->Arrived(name);
     if (SoundMgr::Exists()) SoundMgr::Instance().MusicArrived();
+}
+
+// The faces of a language are in place: its texts are drawn again with them.
+EMSCRIPTEN_KEEPALIVE void barnstack_fonts_arrived() {
+    if (game && game->host.Window()) game->host.Window()->FontsArrived();
 }
 
 // The debug console, for the page's tests: one command line, its output lines.

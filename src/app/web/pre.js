@@ -104,6 +104,51 @@ Module.barnstackFetchLater = function () {
   }, Promise.resolve()).then(function () { Module.barnstackLaterDone = true; });
 };
 
+// The CJK faces of Module.barnstackFaces (later.js), a language's two fetched once when the game
+// shows it, and early, beside the wasm, when the device's language is one of them (the saved
+// language is known only once the game runs). Until they are in, its texts wait for them.
+var BARNSTACK_FACE_FOLDER = "/usr/share/fonts/opentype/noto/";
+Module.barnstackFaceData = {};
+Module.barnstackFacesIn = [];
+function barnstackFaceFiles(code) { return (Module.barnstackFaces || {})[code] || []; }
+
+function barnstackFaceData(code) {
+  if (!Module.barnstackFaceData[code]) {
+    Module.barnstackFaceData[code] = Promise.all(barnstackFaceFiles(code).map(function (file) {
+      return fetch(file).then(function (answer) {
+        if (!answer.ok) throw new Error(file + ": " + answer.status + " " + answer.statusText);
+        return answer.arrayBuffer();
+      });
+    }));
+  }
+  return Module.barnstackFaceData[code];
+}
+
+Module.barnstackFetchFaces = function (code) {
+  var files = barnstackFaceFiles(code);
+  if (!files.length || Module.barnstackFacesIn.indexOf(code) >= 0) return;
+  barnstackFaceData(code).then(function (data) {
+    if (Module.barnstackFacesIn.indexOf(code) >= 0) return;
+    FS.mkdirTree(BARNSTACK_FACE_FOLDER);
+    files.forEach(function (file, i) {
+      var path = BARNSTACK_FACE_FOLDER + file.replace(/^.*\//, "");
+      FS.writeFile(path + ".part", new Uint8Array(data[i]));
+      FS.rename(path + ".part", path);
+    });
+    Module.barnstackFacesIn.push(code);
+    Module._barnstack_fonts_arrived();
+  }, function (err) {
+    delete Module.barnstackFaceData[code];  // asked again when the language is shown again
+    console.warn("Barnstack: the " + code + " font faces did not arrive; its texts wait for them:", err && err.message);
+  });
+};
+
+(function () {
+  var first = ((navigator.languages && navigator.languages[0]) || navigator.language || "").toLowerCase();
+  if (/^ja\b/.test(first)) barnstackFaceData("JA");
+  else if (/^zh\b/.test(first) && !/-(tw|hk|mo|hant)\b/.test(first)) barnstackFaceData("CN");
+})();
+
 Module.barnstackStarted = function () {
   performance.mark("barnstack-started");
   document.getElementById("loading").hidden = true;

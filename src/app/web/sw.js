@@ -1,5 +1,5 @@
 // The game's offline copy. Every file the page needs, with the music it fetches after the main
-// screen, is cached under this build's version, so a reload without network plays from the
+// screen and the CJK faces it fetches for Chinese and Japanese, is cached under this build's version, so a reload without network plays from the
 // cache (the save itself lives in IndexedDB). A new version installs beside the running one and
 // takes over only when the page asks, at a moment the page has chosen as safe (phone.js).
 const VERSION = "@VERSION@";

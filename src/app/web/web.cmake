@@ -6,7 +6,8 @@ add_link_options(-fexceptions)
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
 set(BARNSTACK_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 # What barnstack.data packs (resources/ and fonts/), staged by scripts/web-build.sh beside a
-# stamp that changes with it, and later.js, the files the page fetches after the main screen.
+# stamp that changes with it, and later.js, the files the page fetches later (the music after
+# the main screen, the CJK faces when a language needs them).
 set(BARNSTACK_WEB_STAGE "" CACHE PATH "the folder barnstack.data is packed from (scripts/web-build.sh)")
 if(NOT IS_DIRECTORY "${BARNSTACK_WEB_STAGE}/resources")
   message(FATAL_ERROR "configure the browser build through scripts/web-build.sh (make web)")
@@ -22,18 +23,13 @@ function(barnstack_web_page)
   set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(barnstack PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_quit,_barnstack_console,_barnstack_page_point,_barnstack_frame_ms,_barnstack_expect_later,_barnstack_arrived
+    -sEXPORTED_FUNCTIONS=_main,_barnstack_start,_barnstack_leaving,_barnstack_quit,_barnstack_console,_barnstack_page_point,_barnstack_frame_ms,_barnstack_expect_later,_barnstack_arrived,_barnstack_fonts_arrived
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,UTF8ToString
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[barnstack_sdl_helpers] "SHELL:--js-library ${web}/library.js"
-    "SHELL:--pre-js ${web}/pre.js" "SHELL:--pre-js ${stage}/later.js"
+    "SHELL:--pre-js ${stage}/later.js" "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${stage}/resources@/resources"
     "SHELL:--preload-file ${stage}/fonts/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${stage}/fonts/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-  # The CJK faces where FontLocator looks for them in the browser.
-  foreach(face sc-Regular sc-Bold jp-Regular jp-Bold)
-    target_link_options(barnstack PRIVATE
-      "SHELL:--preload-file ${stage}/fonts/NotoSansCJK${face}.otf@/usr/share/fonts/opentype/noto/NotoSansCJK${face}.otf")
-  endforeach()
   set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js ${stage}.stamp)
 
   # The charconv shim's check, run under node by make web-test.

@@ -17,7 +17,7 @@ bool Usable(const std::string& path) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The browser build packs its fonts at their Debian paths: the fixed lists find them.
+// The browser build puts its fonts at their Debian paths: the fixed lists find them.
 FontLocator::File FromFontconfig(const char*, const char*) { return {}; }
 #else
 // Fontconfig answers with whatever it has; only an outline font of the asked family will do.
@@ -73,7 +73,7 @@ FontLocator::File FontLocator::FindCjk(bool bold, bool japanese) {
     const char* family = japanese ? "Noto Sans CJK JP" : "Noto Sans CJK SC";
     std::string name = std::string(family) + (bold ? ":bold" : "");
     if (File f = FromFontconfig(name.c_str(), family); !f.path.empty()) return f;
-    // The collection's faces: 0 Japanese, 2 Simplified Chinese. The browser build packs one
+    // The collection's faces: 0 Japanese, 2 Simplified Chinese. The browser build fetches one
     // cut face of each instead.
     const long face = japanese ? 0 : 2;
     const std::string weight = bold ? "Bold" : "Regular";
@@ -85,6 +85,14 @@ FontLocator::File FontLocator::FindCjk(bool bold, bool japanese) {
         {std::string("/usr/share/fonts/opentype/noto/NotoSansCJK") + (japanese ? "jp" : "sc") +
          "-Regular.otf"},
     });
+}
+
+bool FontLocator::CjkComesLater() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return false;
+#endif
 }
 
 }  // namespace engine

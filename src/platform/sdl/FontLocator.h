@@ -17,6 +17,9 @@ public:
 
     static File Find(bool bold);
     static File FindCjk(bool bold, bool japanese);
+    // True where the CJK faces arrive after the start (the browser fetches them when a language
+    // needs them): until then their characters are not missing, only not drawn yet.
+    static bool CjkComesLater();
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ FontSet::FontSet() {
     files_[kLatin][0] = FontLocator::Find(false);
     files_[kLatin][1] = FontLocator::Find(true);
     UseJapanese(false);
-    if (files_[kCjk][0].path.empty())
+    if (files_[kCjk][0].path.empty() && !FontLocator::CjkComesLater())
         Log::Warning("FontSet: no CJK font (install fonts-noto-cjk); Chinese and Japanese show boxes");
 }
 
@@ -32,6 +32,12 @@ void FontSet::UseJapanese(bool japanese) {
     japanese_ = japanese;
     files_[kCjk][0] = FontLocator::FindCjk(false, japanese);
     files_[kCjk][1] = FontLocator::FindCjk(true, japanese);
+    CloseAll();
+}
+
+void FontSet::FindAgain() {
+    files_[kCjk][0] = FontLocator::FindCjk(false, japanese_);
+    files_[kCjk][1] = FontLocator::FindCjk(true, japanese_);
     CloseAll();
 }
 
@@ -56,7 +62,7 @@ int FontSet::SlotFor(char32_t c, int pixels, bool bold) {
         TTF_Font* font = Get(slot, pixels, bold);
         if (font && TTF_GlyphIsProvided32(font, c)) return slot;
     }
-    ++missing_;
+    if (!files_[kCjk][0].path.empty() || !FontLocator::CjkComesLater()) ++missing_;
     return kLatin;
 }
 

@@ -28,7 +28,10 @@ public:
     int SlotFor(char32_t c, int pixels, bool bold);
     // Switches the CJK face to the Japanese or the Chinese forms of the shared characters.
     void UseJapanese(bool japanese);
-    // Characters asked for that no font has (each would show as a box).
+    // The CJK faces have arrived since the start: looked up again, every font opened anew.
+    void FindAgain();
+    // Characters asked for that no font has (each would show as a box); not those of the CJK
+    // faces while they are still to come.
     long long Missing() const { return missing_; }
 
 private:

@@ -42,6 +42,7 @@ public:
     std::size_t AtlasBytes() const { return atlas_.TextureBytes(); }
     std::size_t TextBytes() const { return texts_.TextureBytes(); }
     long long MissingGlyphs() const { return texts_.MissingGlyphs(); }
+    void FontsArrived() { texts_.FontsArrived(); }
 
 private:
     void DrawBackground(int outputWidth, int outputHeight);

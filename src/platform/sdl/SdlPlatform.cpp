@@ -128,6 +128,10 @@ int SdlPlatform::TexturesCreated() const { return scene_ ? scene_->TexturesCreat
 
 long long SdlPlatform::MissingGlyphs() const { return scene_ ? scene_->MissingGlyphs() : 0; }
 
+void SdlPlatform::FontsArrived() {
+    if (scene_) scene_->FontsArrived();
+}
+
 void SdlPlatform::Run(double seconds) {
     running_ = Ok();
     played_ = 0;

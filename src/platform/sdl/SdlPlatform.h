@@ -67,6 +67,8 @@ public:
     void DrawFrame();
     // Characters drawn since the start that no font has (each a box on screen).
     long long MissingGlyphs() const;
+    // Font files were added after the start (the browser's CJK faces): texts are drawn again.
+    void FontsArrived();
     // Frames presented since the start.
     long long Presented() const { return presented_; }
     // Pixels painted in the last presented frame over the output's pixels.

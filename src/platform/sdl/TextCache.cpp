@@ -16,10 +16,18 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, e] : entries_) {
-        SDL_DestroyTexture(e.fill);
-        if (e.outline) SDL_DestroyTexture(e.outline);
-    }
+    for (auto& [key, e] : entries_) Destroy(e);
+}
+
+void TextCache::Destroy(Entry& e) {
+    if (e.fill) SDL_DestroyTexture(e.fill);
+    if (e.outline) SDL_DestroyTexture(e.outline);
+}
+
+void TextCache::FontsArrived() {
+    fonts_.FindAgain();
+    for (auto& [key, e] : entries_) Destroy(e);
+    entries_.clear();
 }
 
 // Each run rendered in its own font, outlined or not, onto one surface: with an outline the
@@ -85,8 +93,7 @@ void TextCache::EvictOldest() {
     });
     // The frame's own strings stay until it is drawn: the cache outgrows its capacity instead.
     if (oldest == entries_.end() || oldest->second.lastUsed == frame_) return;
-    if (oldest->second.fill) SDL_DestroyTexture(oldest->second.fill);
-    if (oldest->second.outline) SDL_DestroyTexture(oldest->second.outline);
+    Destroy(oldest->second);
     entries_.erase(oldest);
 }
 

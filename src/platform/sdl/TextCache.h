@@ -52,6 +52,8 @@ public:
     const Entry* Get(const Key& key);
     void NextFrame() { ++frame_; }
     int TexturesCreated() const { return texturesCreated_; }
+    // Fonts came after the start: every string is rendered again with them on its next draw.
+    void FontsArrived();
     // Characters of the strings rendered so far that no font has.
     long long MissingGlyphs() const { return fonts_.Missing(); }
     std::size_t Size() const { return entries_.size(); }
@@ -61,6 +63,7 @@ public:
 private:
     SDL_Texture* Render(const TextLayout::Block& block, bool bold, int outline);
     void EvictOldest();
+    void Destroy(Entry& e);
 
     SDL_Renderer* renderer_;
     FontSet fonts_;
