@@ -5,7 +5,7 @@
 #include "HeapCounter.h"
 #include "LateGame.h"
 
-#include "progression/BoostMgr.h"
+#include "progression/boosts/BoostMgr.h"
 
 namespace {
 

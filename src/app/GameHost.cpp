@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/SavePath.h"
 #include "platform/store/SqliteSettingsStore.h"
-#include "progression/GuideViewPort.h"
+#include "progression/tips/GuideViewPort.h"
 #include "ui/AdvertWindow.h"
 #include "ui/BottomPanelProxy.h"
 #include "ui/GuideWindow.h"

@@ -8,10 +8,10 @@
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "platform/core/Vec3.h"
-#include "progression/AchievementData.h"
-#include "progression/AchievementMgr.h"
-#include "progression/MissionInfo.h"
-#include "progression/MissionMgr.h"
+#include "progression/missions/AchievementData.h"
+#include "progression/missions/AchievementMgr.h"
+#include "progression/missions/MissionInfo.h"
+#include "progression/missions/MissionMgr.h"
 #include "refdata/EconomyEnums.h"
 
 namespace {

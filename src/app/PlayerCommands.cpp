@@ -15,7 +15,7 @@
 #include "platform/core/ShownText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Text.h"
-#include "progression/StatsMgr.h"
+#include "progression/stats/StatsMgr.h"
 #include "refdata/LanguageMgr.h"
 #include "refdata/RefLanguage.h"
 #include "ui/UiControlPath.h"

@@ -8,7 +8,7 @@
 #include "app/ConsoleFormat.h"
 #include "app/UiConsole.h"
 #include "economy/FactoryMgr.h"
-#include "progression/BoostMgr.h"
+#include "progression/boosts/BoostMgr.h"
 
 void UiCommands::Register(Console& console, GameHost& host) {
     using Args = Console::Args;

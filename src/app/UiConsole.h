@@ -7,7 +7,7 @@
 
 #include "app/Console.h"
 #include "platform/core/Vec2.h"
-#include "progression/FlyRewardType.h"
+#include "progression/boosts/FlyRewardType.h"
 
 class BaseWindow;
 class GameHost;

@@ -12,7 +12,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "progression/AchievementData.h"
+#include "progression/missions/AchievementData.h"
 #include "refdata/RefAchievement.h"
 #include "refdata/RefLanguage.h"
 #include "refdata/RefMap.h"

@@ -6,7 +6,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/RecyclingList.h"
 #include "platform/uikit/Text.h"
-#include "progression/AchievementMgr.h"
+#include "progression/missions/AchievementMgr.h"
 #include "ui/AchievementView.h"
 #include "ui/DelayedCall.h"
 

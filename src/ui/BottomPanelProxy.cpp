@@ -9,8 +9,8 @@
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "progression/AchievementMgr.h"
-#include "progression/MissionMgr.h"
+#include "progression/missions/AchievementMgr.h"
+#include "progression/missions/MissionMgr.h"
 #include "ui/UiEffects.h"
 #include "ui/WindowMgr.h"
 

@@ -1,7 +1,7 @@
 #include "ui/CEOSkillText.h"
 
 #include "frame/NumberFormat.h"
-#include "progression/CEOInfo.h"
+#include "progression/research/CEOInfo.h"
 #include "refdata/RefCEOSkill.h"
 #include "refdata/RefLanguage.h"
 

@@ -7,7 +7,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "progression/CEOInfo.h"
+#include "progression/research/CEOInfo.h"
 #include "ui/CEOSkillText.h"
 
 void CEOUpgradeWindow::InitCtrl() {

@@ -7,8 +7,8 @@
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "progression/CEOInfo.h"
-#include "progression/CEOMgr.h"
+#include "progression/research/CEOInfo.h"
+#include "progression/research/CEOMgr.h"
 #include "refdata/RefLanguage.h"
 #include "ui/CEOView.h"
 

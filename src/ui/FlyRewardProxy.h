@@ -5,7 +5,7 @@
 
 #include "platform/core/Vec3.h"
 #include "platform/tween/TweenHandle.h"
-#include "progression/FlyRewardType.h"
+#include "progression/boosts/FlyRewardType.h"
 
 namespace engine {
 class Button;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "progression/FlyRewardType.h"
+#include "progression/boosts/FlyRewardType.h"
 #include "ui/BaseWindowWrapper.h"
 
 namespace engine {

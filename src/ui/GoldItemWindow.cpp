@@ -9,7 +9,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "progression/TipGiftInfo.h"
+#include "progression/tips/TipGiftInfo.h"
 #include "refdata/RefMap.h"
 #include "ui/UiEffects.h"
 

@@ -7,7 +7,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "progression/GuideMgr.h"
+#include "progression/tips/GuideMgr.h"
 #include "ui/UiControlPath.h"
 #include "ui/UiEffects.h"
 

@@ -13,7 +13,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "progression/MissionInfo.h"
+#include "progression/missions/MissionInfo.h"
 #include "refdata/EconomyEnums.h"
 #include "ui/MissionWindow.h"
 #include "ui/UiEffects.h"

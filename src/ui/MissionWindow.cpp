@@ -3,8 +3,8 @@
 #include "frame/Send.h"
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
-#include "progression/MissionInfo.h"
-#include "progression/MissionMgr.h"
+#include "progression/missions/MissionInfo.h"
+#include "progression/missions/MissionMgr.h"
 
 void MissionWindow::InitCtrl() {
     btnClose = Util::GetChildControl<engine::Button>(gameObject(), "Root/BG/btnClose");

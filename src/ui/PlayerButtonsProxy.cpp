@@ -3,7 +3,7 @@
 #include "frame/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
-#include "progression/SignMgr.h"
+#include "progression/boosts/SignMgr.h"
 #include "ui/WindowMgr.h"
 
 PlayerButtonsProxy::PlayerButtonsProxy(engine::GameObject* top) {

@@ -2,7 +2,7 @@
 
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
-#include "progression/RateMgr.h"
+#include "progression/boosts/RateMgr.h"
 
 void RateWindow::InitCtrl() {
     btnYes = Util::GetChildControl<engine::Button>(gameObject(), "Root/BG/btnYes");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/StatKind.h"
+#include "progression/stats/StatKind.h"
 
 // How the statistics window reads a figure: its name, and its value in the player's number
 // notation (amounts and counts) or as a duration.

@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "progression/StatsMgr.h"
+#include "progression/stats/StatsMgr.h"
 #include "refdata/RefLanguage.h"
 #include "refdata/RefWorld.h"
 #include "ui/StatText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/FlyRewardType.h"
+#include "progression/boosts/FlyRewardType.h"
 
 namespace engine {
 class GameObject;

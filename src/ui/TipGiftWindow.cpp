@@ -8,7 +8,7 @@
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "platform/core/Log.h"
-#include "progression/TipGiftInfo.h"
+#include "progression/tips/TipGiftInfo.h"
 #include "refdata/EconomyEnums.h"
 #include "ui/DelayedCall.h"
 #include "ui/RewardAd.h"

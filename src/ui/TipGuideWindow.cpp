@@ -1,7 +1,7 @@
 #include "ui/TipGuideWindow.h"
 
 #include "platform/core/Log.h"
-#include "progression/TipGuideInfo.h"
+#include "progression/tips/TipGuideInfo.h"
 #include "refdata/RefTipGuide.h"
 
 namespace {

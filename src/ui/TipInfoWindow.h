@@ -4,7 +4,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "progression/TipInfo.h"
+#include "progression/tips/TipInfo.h"
 #include "ui/BaseWindowWrapper.h"
 
 // Base of the gift, guide and news tip windows: T is the window class itself. The concrete

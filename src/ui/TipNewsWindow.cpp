@@ -1,7 +1,7 @@
 #include "ui/TipNewsWindow.h"
 
 #include "platform/core/Log.h"
-#include "progression/TipNewsInfo.h"
+#include "progression/tips/TipNewsInfo.h"
 #include "refdata/RefTipNews.h"
 
 void TipNewsWindow::InitCtrl() {

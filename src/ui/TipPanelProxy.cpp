@@ -6,8 +6,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/uikit/Text.h"
-#include "progression/TipInfo.h"
-#include "progression/TipMgr.h"
+#include "progression/tips/TipInfo.h"
+#include "progression/tips/TipMgr.h"
 
 TipPanelProxy::TipPanelProxy(engine::GameObject* itemGO) : rectTr(itemGO) {
     tipPrefab = itemGO ? itemGO->Find("tip") : nullptr;

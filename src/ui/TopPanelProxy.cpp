@@ -4,7 +4,7 @@
 #include "frame/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "progression/BoostMgr.h"
+#include "progression/boosts/BoostMgr.h"
 #include "ui/WindowMgr.h"
 
 TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO) : ItemGO(itemGO), Trans(itemGO) {

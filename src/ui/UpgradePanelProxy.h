@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/UpgradeMgr.h"
+#include "progression/research/UpgradeMgr.h"
 
 namespace engine {
 class Button;

@@ -12,7 +12,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "progression/UpgradeInfo.h"
+#include "progression/research/UpgradeInfo.h"
 #include "refdata/RefUpgrade.h"
 #include "ui/RewardAd.h"
 

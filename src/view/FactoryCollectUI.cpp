@@ -3,7 +3,7 @@
 #include "economy/FactoryInfo.h"
 #include "frame/ToolMgr.h"
 #include "platform/uikit/Text.h"
-#include "progression/BoostMgr.h"
+#include "progression/boosts/BoostMgr.h"
 #include "view/FactoryView.h"
 #include "view/ViewFind.h"
 

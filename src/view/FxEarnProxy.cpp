@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/WorldText.h"
-#include "progression/BoostMgr.h"
+#include "progression/boosts/BoostMgr.h"
 #include "view/FloorView.h"
 #include "view/ViewRules.h"
 

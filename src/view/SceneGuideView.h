@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Vec3.h"
-#include "progression/IGuideView.h"
+#include "progression/tips/IGuideView.h"
 
 class FactoryView;
 

@@ -8,7 +8,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/RectTransform.h"
-#include "progression/GuideMgr.h"
+#include "progression/tips/GuideMgr.h"
 #include "ui/GuideWindow.h"
 #include "ui/WindowMgr.h"
 #include "view/CameraViewMgr.h"

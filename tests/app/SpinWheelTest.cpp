@@ -4,7 +4,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "frame/ToolMgr.h"
-#include "progression/SpinMgr.h"
+#include "progression/boosts/SpinMgr.h"
 #include "refdata/RefSpin.h"
 #include "support/ViewGame.h"
 #include "ui/SpinWindow.h"

@@ -10,8 +10,8 @@
 #include "app/Console.h"
 #include "app/ConsoleApp.h"
 #include "app/GameHost.h"
-#include "progression/SignDate.h"
-#include "progression/SignMgr.h"
+#include "progression/boosts/SignDate.h"
+#include "progression/boosts/SignMgr.h"
 
 // The whole game booted headless with its console, on a store prepared before the boot.
 class ViewGame : public ::testing::Test {

@@ -14,9 +14,9 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Services.h"
 #include "platform/uikit/EventSystem.h"
-#include "progression/AchievementMgr.h"
-#include "progression/BoostMgr.h"
-#include "progression/MissionMgr.h"
+#include "progression/missions/AchievementMgr.h"
+#include "progression/boosts/BoostMgr.h"
+#include "progression/missions/MissionMgr.h"
 #include "ui/WindowMgr.h"
 #include "ui/sound/SoundCueTable.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
-#include "progression/SpinMgr.h"
+#include "progression/boosts/SpinMgr.h"
 #include "ui/SpinWindow.h"
 #include "ui/WindowMgr.h"
 

@@ -1,0 +1,92 @@
+#include "progression/boosts/SignMgr.h"
+
+#include "economy/CurrencyMgr.h"
+#include "frame/LocalSave.h"
+#include "frame/IUiPort.h"
+#include "frame/StoredValue.h"
+#include "frame/Send.h"
+#include "frame/UiPort.h"
+#include "platform/core/Log.h"
+#include "progression/tips/GuideMgr.h"
+#include "progression/boosts/SignDate.h"
+#include "refdata/ProgressionEnums.h"
+#include "refdata/RefSign.h"
+
+void SignMgr::Init() {
+    CountDayInterval();
+    InitList();
+}
+
+void SignMgr::InitList() {
+    signInfoList.clear();
+    for (const auto& [day, row] : RefSign::cacheMap) signInfoList.push_back(std::make_unique<SignInfo>(*row));
+}
+
+SignInfo* SignMgr::GetSignInfo(int day) {
+    for (auto& info : signInfoList) {
+        if (info->refSign->Day == day) return info.get();
+    }
+    return nullptr;
+}
+
+void SignMgr::TrySign(int day) {
+    SignInfo* info = GetSignInfo(day);
+    if (!info) {
+        engine::Log::Error("signInfo is null:" + std::to_string(day));
+        return;
+    }
+    if (info->signState != SignState::CanSign) return;
+    SetSignDay(SignDay() + 1);
+    SetLastSignedTime(SignDate::Text(SignDate::Today()));
+    CountDayInterval();
+    info->Refresh();
+    // Set, not earned: a sign-in reward counts for no mission.
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    currency.SetGold(currency.Gold() + info->refSign->RewardNum);
+}
+
+int SignMgr::SignDay() const { return StoredValue::Count(EnumKey(TaskType::SignInDay)); }
+
+void SignMgr::SetSignDay(int value) {
+    LocalSave::SetInt(TaskType::SignInDay, value);
+    Send::SendMsg(SendType::TaskValueChange, TaskType::SignInDay);
+    Send::SendMsg(SendType::SignDayChange, value);
+}
+
+std::string SignMgr::LastSignedTime() const {
+    return LocalSave::GetString(LAST_SIGNED_TIME, SignDate::Text(SignDate::Today() - SignDate::Day));
+}
+
+void SignMgr::SetLastSignedTime(const std::string& value) { LocalSave::SetString(LAST_SIGNED_TIME, value); }
+
+// A stored date that cannot be read back counts as yesterday, so the player can still claim.
+void SignMgr::CountDayInterval() {
+    std::int64_t today = SignDate::Today();
+    std::string text = LastSignedTime();
+    auto last = SignDate::Parse(text);
+    if (!last) {
+        engine::Log::Error("bad LastSignedTime: " + text);
+        last = today - SignDate::Day;
+    }
+    dayInterval = SignDate::DaysBetween(*last, today);
+}
+
+bool SignMgr::CanSignToday() const {
+    for (const auto& info : signInfoList)
+        if (info->signState == SignState::CanSign) return true;
+    return false;
+}
+
+void SignMgr::OfferToday() {
+    offerDue_ = CanSignToday() && LocalSave::GetString(OFFERED_DATE) != SignDate::Text(SignDate::Today());
+}
+
+void SignMgr::Update() {
+    if (!offerDue_) return;
+    IUiPort* ui = UiPort::Get();
+    // Never over the offline reward, another window or a tutorial step.
+    if (!ui || ui->HasOtherWindow() || GuideMgr::Instance().GuideID() < GuideMgr::GESTURES_DONE) return;
+    offerDue_ = false;
+    LocalSave::SetString(OFFERED_DATE, SignDate::Text(SignDate::Today()));
+    ui->OpenWindow("SignWindow");
+}

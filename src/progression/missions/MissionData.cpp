@@ -1,0 +1,23 @@
+#include "progression/missions/MissionData.h"
+
+#include <string>
+
+#include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
+#include "refdata/RefMission.h"
+
+namespace {
+
+std::string StateKey(const RefMission& row) {
+    return MissionData::MISSION_STATE + std::to_string(row.MissionId);
+}
+
+}  // namespace
+
+MissionData::MissionData(const RefMission& row)
+    : refMission(row), m_state(StoredValue::Enum(StateKey(row), static_cast<::MissionState>(0))) {}
+
+void MissionData::SetMissionState(::MissionState value) {
+    m_state = value;
+    LocalSave::SetInt(StateKey(refMission), static_cast<int>(value));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "frame/BusSubscriptions.h"
+#include "frame/Singleton.h"
+#include "progression/research/ShopItemInfo.h"
+#include "refdata/ProgressionEnums.h"
+
+class MsgArgs;
+
+// The shop's items by tab, and their unlock by message or by a completed task.
+class ShopMgr : public Singleton<ShopMgr> {
+public:
+    using InfoList = std::vector<ShopItemInfo*>;
+
+    static constexpr const char* USE_ITEM_ID = "UseItemID";
+
+    void Init();
+    void Clear();
+    void InitList();
+
+    int UseItemId() const;
+    // Stores it and posts UseItemChange.
+    void SetUseItemId(int value);
+
+    // The items of a tab in table order.
+    InfoList GetTypeList(ItemType type) const;
+    ShopItemInfo* GetItemInfo(int item) const;
+    void TryUnLockItem(int item);
+
+private:
+    friend class Singleton<ShopMgr>;
+    ShopMgr() = default;
+
+    void OnUnLockItem(const MsgArgs& objs);
+    void OnTaskComplete(const MsgArgs& objs);
+
+    std::vector<std::unique_ptr<ShopItemInfo>> infos_;
+    std::map<ItemType, InfoList> itemInfoDic;
+
+    BusSubscriptions subscriptions_;
+};

@@ -1,0 +1,26 @@
+#include "progression/research/TaskInfo.h"
+
+#include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
+#include "frame/Send.h"
+#include "refdata/RefTask.h"
+
+TaskInfo::TaskInfo(const RefTask& row) : refTask(row) { Refresh(); }
+
+std::string TaskInfo::CompleteKey() const { return TASK_COMPLETE + std::to_string(refTask.TaskId); }
+
+void TaskInfo::Refresh() {
+    taskState = LocalSave::GetBool(CompleteKey(), false) ? TaskState::Complete : TaskState::Doing;
+    SetCurValue(StoredValue::Count(EnumKey(refTask.TaskType)));
+}
+
+void TaskInfo::SetCurValue(int value) {
+    m_curValue = value;
+    if (taskState == TaskState::Doing && value >= refTask.Condition) CompleteTask();
+}
+
+void TaskInfo::CompleteTask() {
+    LocalSave::SetBool(CompleteKey(), true);
+    Refresh();
+    Send::SendMsg(SendType::TaskComplete, refTask.TaskId);
+}

@@ -1,0 +1,42 @@
+#include "progression/tips/TipNewsInfo.h"
+
+#include "frame/LocalSave.h"
+#include "frame/StoredValue.h"
+#include "frame/Send.h"
+#include "progression/tips/TipNews.h"
+#include "refdata/RefTipNews.h"
+
+TipNewsInfo::TipNewsInfo(TipNews* group, const RefTipNews* row)
+    : TipInfo(TipType::News), tipNews(group), refTipNews(row) {
+    m_showCount = StoredValue::Count(GetSaveKey(TIP_NEWS_KEY, row->Index));
+    m_isShow = LocalSave::GetBool(GetSaveKey(SHOW_TIP_NEWS_KEY, row->Index), true);
+}
+
+void TipNewsInfo::SetShowCount(int value) {
+    m_showCount = value;
+    LocalSave::SetInt(GetSaveKey(TIP_NEWS_KEY, refTipNews->Index), value);
+}
+
+void TipNewsInfo::SetIsShow(bool value) {
+    m_isShow = value;
+    LocalSave::SetBool(GetSaveKey(SHOW_TIP_NEWS_KEY, refTipNews->Index), value);
+}
+
+void TipNewsInfo::Recycle() {
+    if (tipNews->TakeBack(this)) tipNews->ChangeShowCount(-1);
+}
+
+void TipNewsInfo::Reset() {
+    canUse = true;
+    SetIsShow(true);
+}
+
+void TipNewsInfo::Click() {
+    SetIsShow(false);
+    SetShowCount(StoredValue::Increment(m_showCount));
+    if (m_showCount == 1) Send::SendMsg(SendType::TryResetTipNew);
+}
+
+int TipNewsInfo::Index() const { return refTipNews->Index; }
+
+const std::string& TipNewsInfo::Desc() const { return refTipNews->Desc; }
