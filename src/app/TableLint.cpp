@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/LanguageLint.h"
-#include "frame/Util.h"
+#include "frame/NumberUtil.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/core/RingLogSink.h"
@@ -405,7 +405,7 @@ void CheckAchievements(const Tables& t, Findings& out) {
         const std::string row = std::to_string(key);
         if (!t.world.Contains(a->WorldID))
             out.Add("achievement", row, "WorldID", "world " + std::to_string(a->WorldID) + " does not exist");
-        if (Util::SaturatingCast<int>(a->Difficulty * static_cast<float>(a->Condition)) < 1)
+        if (NumberUtil::SaturatingCast<int>(a->Difficulty * static_cast<float>(a->Condition)) < 1)
             out.Add("achievement", row, "Condition",
                     "the goal (Condition times Difficulty) must be at least 1");
         if (!IsMember(a->AchievementType))

@@ -13,7 +13,7 @@
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
-#include "frame/Util.h"
+#include "frame/NumberUtil.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "platform/core/FrameClock.h"
@@ -177,7 +177,7 @@ float FloorInfo::GetUnlockTimeProgress() const {
 }
 
 double FloorInfo::GetSkipUnlockTimeCost() const {
-    int minutes = Util::SaturatingCast<int>(TotalUnlockTime * (1.0f - GetUnlockTimeProgress()));
+    int minutes = NumberUtil::SaturatingCast<int>(TotalUnlockTime * (1.0f - GetUnlockTimeProgress()));
     return 5.0 * minutes + 5.0;
 }
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "frame/LocalSave.h"
-#include "frame/Util.h"
+#include "frame/NumberUtil.h"
 #include "platform/core/Log.h"
 
 double Money::Round(double value) {
@@ -53,7 +53,7 @@ void Money::ToText(double value, std::string& out) {
 
 double Money::Parse(std::string_view text) {
     double value = 0;
-    Util::TryDoubleParse(text, value);
+    NumberUtil::TryDoubleParse(text, value);
     return value;
 }
 

@@ -8,7 +8,7 @@
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "frame/UiPort.h"
-#include "frame/Util.h"
+#include "frame/NumberUtil.h"
 #include "platform/core/Log.h"
 
 void OfflineMgr::Init() {
@@ -32,7 +32,7 @@ std::int64_t OfflineMgr::CountOffTime() const {
     std::int64_t away = m_offlineDate == 0 ? 0 : Now() - m_offlineDate;
     float capSeconds =
         static_cast<float>(maxOffTime) + 60.0f * BonusChannels::GetTypeAddition(CEOSkillType::AwayTime);
-    return std::min(away, std::max<std::int64_t>(0, Util::SaturatingCast<std::int64_t>(capSeconds)));
+    return std::min(away, std::max<std::int64_t>(0, NumberUtil::SaturatingCast<std::int64_t>(capSeconds)));
 }
 
 void OfflineMgr::OnPause(bool pause) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <limits>
-
 #include <chrono>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "frame/NumberUtil.h"
 #include "frame/TextFormat.h"
 #include "platform/core/Color.h"
 #include "platform/uikit/EventTrigger.h"
@@ -18,22 +17,10 @@ class SpriteRenderer;
 class Text;
 }  // namespace engine
 
-// The safe parse of stored amounts, text setters and small scene helpers. Every helper
+// Text setters and small scene helpers, with the number helpers passed on. Every helper
 // does nothing when its target is missing.
-class Util {
+class Util : public NumberUtil {
 public:
-    // Parses a stored amount ("en-US": "." decimal point, "," grouping). Text that is not
-    // a finite number reads as 0 with an error line and gives false.
-    static bool TryDoubleParse(std::string_view str, double& value);
-    // `value` truncated toward zero into I: NaN gives 0, a value past I's range its nearest bound.
-    template <typename I>
-    static I SaturatingCast(double value) {
-        if (!(value == value)) return 0;
-        if (value <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
-        if (value >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
-        return static_cast<I>(value);
-    }
-
     static void SetTextFormat(engine::Text* text, std::string_view str,
                               std::initializer_list<FormatArg> objs);
     static void SetText(engine::Text* text, float str);

@@ -6,6 +6,7 @@ add_library(bs_frame_util STATIC
   ${CMAKE_CURRENT_LIST_DIR}/GameRandom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotationText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolMgr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumberUtil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Util.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PriceButton.cpp
 )

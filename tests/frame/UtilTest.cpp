@@ -26,37 +26,6 @@ protected:
 
 }  // namespace
 
-TEST_F(UtilTest, TryDoubleParseReadsEnUsNumbers) {
-    const std::pair<const char*, double> good[] = {
-        {"0", 0},
-        {"12345", 12345},
-        {" 1.5 ", 1.5},
-        {"-2.25", -2.25},
-        {"+3", 3},
-        {"1e3", 1000},
-        {"1,234.5", 1234.5},
-        {".5", 0.5},
-        {"123456789012345678901234", 1.2345678901234568e23},
-    };
-    for (auto [text, expected] : good) {
-        double v = -1;
-        EXPECT_TRUE(Util::TryDoubleParse(text, v)) << text;
-        EXPECT_DOUBLE_EQ(v, expected) << text;
-    }
-    EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Error), 0u);
-}
-
-TEST_F(UtilTest, TryDoubleParseRefusesTextNaNAndInfinities) {
-    for (const char* text :
-         {"", "abc", "1.2.3", "12abc", "1.5,0", "NaN", "nan", "Infinity", "-inf", "1e400", "0x10", "++1"}) {
-        double v = 7;
-        EXPECT_FALSE(Util::TryDoubleParse(text, v)) << text;
-        EXPECT_EQ(v, 0) << text;
-    }
-    EXPECT_TRUE(log.Contains("abc Error:Input string was not in a correct format.", engine::LogLevel::Error));
-    EXPECT_TRUE(log.Contains("NaN Error:", engine::LogLevel::Error));
-}
-
 TEST_F(UtilTest, TextSetters) {
     engine::Text text;
     Util::SetTextFormat(&text, "Lv.{0} {1:#0.0}x {2}", {3, 1.25, "ok"});

@@ -10,7 +10,7 @@
 #include "economy/FloorInfo.h"
 #include "frame/LocalSave.h"
 #include "frame/StoredValue.h"
-#include "frame/Util.h"
+#include "frame/NumberUtil.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
@@ -93,7 +93,7 @@ double UpgradeInfo::GetCommonCost() const {
     if (!WorldScale(scale)) return 0;
     // Single precision on purpose: the prices the designers tuned come from these steps.
     float g = 2.0f * (static_cast<float>(m_Lv + 1) * 0.43f * refUpgrade.GrindRate);
-    int w = Util::SaturatingCast<int>(g);
+    int w = NumberUtil::SaturatingCast<int>(g);
     float f = std::fmod(g, 1.0f);
     float discount = 1.0f - UpgradeMgr::Instance().GetProfit(ProfitType::ResearchCost);
     return std::pow(10.0, w) * (scale * refUpgrade.BaseCost) * static_cast<double>(1.0f + f) *
