@@ -1,6 +1,7 @@
 // What drawing costs. One drawn frame of a busy factory on the software renderer (a memory
 // surface): ten floors with their animals and goods moving, the heads-up display and one
-// window open, beside the same draw calls replayed straight to SDL; textures made and pixels
+// window open, beside the draw calls its scene makes replayed straight to SDL (nothing left out
+// for lying under opaque art) and beside the calls the frame keeps; textures made and pixels
 // painted per frame. Then the real-time loop in a window (run under xvfb-run; without a
 // display these say so and skip): CPU per second of play on the still new-game main screen and
 // on a busy factory, each beside a loop that only clears and presents at 60 fps on the same
@@ -114,8 +115,30 @@ BENCHMARK(BM_DrawBusyFactory)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
-// The floor of that frame: its draw calls, recorded once, replayed and presented.
+// The floor of that frame: the draw calls its scene makes, recorded once with nothing left
+// out for being hidden, replayed and presented, as a program drawing straight to SDL would.
 void BM_SameCallsBaseline(benchmark::State& state) {
+    BusyFactory f;
+    if (!f.Open()) return state.SkipWithError("no offscreen renderer or scene");
+    engine::SdlPlatform& sdl = *f.host.Window();
+    sdl.SetHiding(false);
+    for (int i = 0; i < 30; ++i) f.Move(), sdl.DrawFrame();
+    engine::DrawList calls = sdl.LastFrame();
+    for (auto _ : state) {
+        calls.Replay(sdl.Renderer());
+        SDL_RenderPresent(sdl.Renderer());
+    }
+    state.counters["calls/frame"] = static_cast<double>(calls.Calls());
+    state.counters["coverage"] = sdl.Coverage();
+}
+BENCHMARK(BM_SameCallsBaseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// The calls the busy frame keeps, replayed and presented: what recording them adds.
+void BM_KeptCallsReplay(benchmark::State& state) {
     BusyFactory f;
     if (!f.Open()) return state.SkipWithError("no offscreen renderer or scene");
     engine::SdlPlatform& sdl = *f.host.Window();
@@ -126,7 +149,7 @@ void BM_SameCallsBaseline(benchmark::State& state) {
         SDL_RenderPresent(sdl.Renderer());
     }
 }
-BENCHMARK(BM_SameCallsBaseline)
+BENCHMARK(BM_KeptCallsReplay)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -258,5 +281,7 @@ BENCHMARK(BM_BackgroundLoopCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::Main(argc, argv, {{"BM_DrawBusyFactory", "BM_SameCallsBaseline"}});
+    return RatioReporter::Main(
+        argc, argv,
+        {{"BM_DrawBusyFactory", "BM_SameCallsBaseline"}, {"BM_DrawBusyFactory", "BM_KeptCallsReplay"}});
 }

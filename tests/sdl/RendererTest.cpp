@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "Shot.h"
@@ -140,6 +141,58 @@ TEST_F(RendererTest, BordersThatMeetStretchTheirSeam) {
     ASSERT_TRUE(shot.Ok());
     EXPECT_TRUE(Shot::Near(shot.At(Fx(300), Fy(1380)), kYellow));
     EXPECT_TRUE(Shot::Near(shot.At(Fx(105), Fy(1380)), kYellow));
+}
+
+// Bytes of two screenshots' pixels, equal when the pictures are.
+bool SamePicture(const std::filesystem::path& a, const std::filesystem::path& b) {
+    SDL_Surface* x = IMG_Load(a.string().c_str());
+    SDL_Surface* y = IMG_Load(b.string().c_str());
+    bool same = x && y && x->w == y->w && x->h == y->h && x->pitch == y->pitch &&
+                std::memcmp(x->pixels, y->pixels, static_cast<std::size_t>(x->pitch) * x->h) == 0;
+    if (x) SDL_FreeSurface(x);
+    if (y) SDL_FreeSurface(y);
+    return same;
+}
+
+// An opaque plate over half the screen and a translucent one over it: the sky and the box
+// under the opaque plate are not painted, the picture stays the same to the pixel.
+TEST_F(RendererTest, WhatOpaqueArtHidesIsNotPainted) {
+    std::filesystem::path all = dir.File("all.png"), hidden = dir.File("hidden.png");
+    sdl.SetHiding(false);
+    ASSERT_TRUE(sdl.Screenshot(all));
+    double before = sdl.Coverage();
+    platform.scene->Instantiate(*platform.templates.Parse(
+        R"({"components": [{"type": "canvas", "sortingOrder": 5}], "children": [
+            {"components": [{"type": "rectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                            {"type": "image", "sprite": "T/box"}]},
+            {"components": [{"type": "rectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                            {"type": "image", "color": "#00000040"}]}]})",
+        "test"));
+    ASSERT_TRUE(sdl.Screenshot(all));
+    double drawnAll = sdl.Coverage();
+    EXPECT_NEAR(drawnAll, before + 1, 0.01);
+    sdl.SetHiding(true);
+    ASSERT_TRUE(sdl.Screenshot(hidden));
+    EXPECT_TRUE(SamePicture(all, hidden));
+    // The sliced box's red middle hides the sky's upper half and what the scene had there.
+    EXPECT_LT(sdl.Coverage(), drawnAll - 0.5);
+    EXPECT_GT(sdl.Coverage(), 1.5);  // the translucent plate is painted all the same
+}
+
+// A wide bar turned a quarter about its centre stands upright.
+TEST_F(RendererTest, ImagesTurnAboutTheirPivot) {
+    platform.scene->Instantiate(*platform.templates.Parse(
+        R"({"components": [{"type": "canvas", "sortingOrder": 5}], "children": [
+            {"transform": {"rotation": [0, 0, 90]}, "components": [
+              {"type": "rectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [540, 1400], "sizeDelta": [400, 40]},
+              {"type": "image", "sprite": "T/box"}]}]})",
+        "test"));
+    std::filesystem::path png = dir.File("turned.png");
+    ASSERT_TRUE(sdl.Screenshot(png));
+    Shot shot(png);
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_FALSE(Shot::Near(shot.At(Fx(540), Fy(1560)), kSky));  // along its length, now upright
+    EXPECT_TRUE(Shot::Near(shot.At(Fx(700), Fy(1400)), kSky));   // where it lay unturned
 }
 
 TEST_F(RendererTest, SteadyFramesCreateNoTextures) {

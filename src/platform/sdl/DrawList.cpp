@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -22,11 +23,14 @@ SDL_FRect Box(const SDL_Vertex* v, int count) {
 
 void DrawList::Begin(int outputWidth, int outputHeight) {
     calls_.clear();
+    extents_.clear();
+    covers_.clear();
     vertices_.clear();
     indices_.clear();
     pixels_ = 0;
     output_ = {0, 0, static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
     clip_ = output_;
+    clipRect_ = {0, 0, outputWidth, outputHeight};
 }
 
 double DrawList::Overlap(const SDL_FRect& a, const SDL_FRect& b) {
@@ -37,30 +41,99 @@ double DrawList::Overlap(const SDL_FRect& a, const SDL_FRect& b) {
 
 bool DrawList::Visible(const SDL_FRect& r) const { return r.w > 0 && r.h > 0 && Overlap(r, clip_) > 0; }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint) {
+// Renderers round an output rect's edges their own way: the box takes a pixel more each side,
+// unless the rect lies on whole pixels.
+void DrawList::Add(const Call& call, const SDL_FRect& bounds, const SDL_Rect& opaque) {
+    bool whole = std::floor(bounds.x) == bounds.x && std::floor(bounds.y) == bounds.y &&
+                 std::floor(bounds.w) == bounds.w && std::floor(bounds.h) == bounds.h;
+    int pad = whole ? 0 : 1;
+    int x0 = static_cast<int>(std::floor(bounds.x)) - pad, y0 = static_cast<int>(std::floor(bounds.y)) - pad;
+    SDL_Rect r{x0, y0, static_cast<int>(std::ceil(bounds.x + bounds.w)) + pad - x0,
+               static_cast<int>(std::ceil(bounds.y + bounds.h)) + pad - y0};
+    SDL_Rect box{};
+    SDL_IntersectRect(&r, &clipRect_, &box);
+    extents_.push_back({box, whole && call.kind == Kind::Fill});
+    SDL_Rect covered{};
+    if (opaque.w * opaque.h >= kSmallestCover && SDL_IntersectRect(&opaque, &clipRect_, &covered))
+        covers_.push_back({calls_.size(), covered});
+    pixels_ += call.pixels;
+    calls_.push_back(call);
+}
+
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
+                    const SDL_Rect& opaque) {
     if (!texture || src.w <= 0 || src.h <= 0 || !Visible(dst)) return;
-    pixels_ += Overlap(dst, clip_);
-    calls_.push_back({Kind::Copy,
-                      texture,
-                      {src.x, src.y, src.w, src.h},
-                      {dst.x, dst.y, dst.w, dst.h},
-                      Bytes(tint),
-                      0,
-                      0,
-                      0,
-                      0});
+    Add({Kind::Copy,
+         texture,
+         {src.x, src.y, src.w, src.h},
+         {dst.x, dst.y, dst.w, dst.h},
+         Bytes(tint),
+         0,
+         0,
+         0,
+         0,
+         {},
+         Overlap(dst, clip_)},
+        dst, opaque);
+}
+
+void DrawList::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
+                          float degrees, SDL_FPoint pivot) {
+    if (!texture || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
+    SDL_Vertex corners[4];
+    const float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
+    const float ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
+    for (int i = 0; i < 4; ++i) {
+        float dx = xs[i] - pivot.x, dy = ys[i] - pivot.y;
+        corners[i].position = {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
+    }
+    SDL_FRect bounds = Box(corners, 4);
+    if (!Visible(bounds)) return;
+    double area = static_cast<double>(dst.w) * dst.h;
+    double whole = static_cast<double>(bounds.w) * bounds.h;
+    Add({Kind::Copy,
+         texture,
+         {src.x, src.y, src.w, src.h},
+         {dst.x, dst.y, dst.w, dst.h},
+         Bytes(tint),
+         0,
+         0,
+         0,
+         0,
+         {degrees, pivot.x - dst.x, pivot.y - dst.y},
+         whole > 0 ? area * Overlap(bounds, clip_) / whole : 0},
+        bounds, {});
 }
 
 void DrawList::Fill(const SDL_FRect& dst, SDL_Color color) {
     if (color.a == 0 || !Visible(dst)) return;
-    pixels_ += Overlap(dst, clip_);
-    calls_.push_back({Kind::Fill, nullptr, {}, {dst.x, dst.y, dst.w, dst.h}, Bytes(color), 0, 0, 0, 0});
+    // An opaque fill covers its whole pixels.
+    SDL_Rect opaque{};
+    if (color.a == 255) {
+        int x0 = static_cast<int>(std::ceil(dst.x)), y0 = static_cast<int>(std::ceil(dst.y));
+        opaque = {x0, y0, std::max(0, static_cast<int>(std::floor(dst.x + dst.w)) - x0),
+                  std::max(0, static_cast<int>(std::floor(dst.y + dst.h)) - y0)};
+    }
+    Add({Kind::Fill,
+         nullptr,
+         {},
+         {dst.x, dst.y, dst.w, dst.h},
+         Bytes(color),
+         0,
+         0,
+         0,
+         0,
+         {},
+         Overlap(dst, clip_)},
+        dst, opaque);
 }
 
 void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
-                        int indexCount, SDL_Color tint) {
-    if (count < 3 || !Visible(Box(vertices, count))) return;
-    CountTriangles(vertices, count, indices, indexCount);
+                        int indexCount, SDL_Color tint, const SDL_Rect& opaque) {
+    if (count < 3) return;
+    SDL_FRect bounds = Box(vertices, count);
+    if (!Visible(bounds)) return;
     Call c{Kind::Geometry,
            texture,
            {},
@@ -69,15 +142,18 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int co
            static_cast<int>(vertices_.size()),
            count,
            static_cast<int>(indices_.size()),
-           indices ? indexCount : 0};
+           indices ? indexCount : 0,
+           {},
+           CountTriangles(vertices, count, indices, indexCount)};
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
-    calls_.push_back(c);
+    Add(c, bounds, opaque);
 }
 
 // Each triangle's area, times the share of its bounds inside the clip.
-void DrawList::CountTriangles(const SDL_Vertex* v, int count, const int* indices, int indexCount) {
+double DrawList::CountTriangles(const SDL_Vertex* v, int count, const int* indices, int indexCount) const {
     int n = indices ? indexCount : count;
+    double pixels = 0;
     for (int i = 0; i + 2 < n; i += 3) {
         SDL_Vertex t[3];
         for (int k = 0; k < 3; ++k) t[k] = v[indices ? indices[i + k] : i + k];
@@ -86,22 +162,86 @@ void DrawList::CountTriangles(const SDL_Vertex* v, int count, const int* indices
                       2;
         SDL_FRect box = Box(t, 3);
         double whole = static_cast<double>(box.w) * box.h;
-        pixels_ += whole > 0 ? area * Overlap(box, clip_) / whole : 0;
+        pixels += whole > 0 ? area * Overlap(box, clip_) / whole : 0;
     }
+    return pixels;
 }
 
 void DrawList::Clip(const SDL_Rect* rect) {
     if (!rect) {
         clip_ = output_;
-        calls_.push_back({Kind::NoClip, nullptr, {}, {}, {}, 0, 0, 0, 0});
+        clipRect_ = {0, 0, static_cast<int>(output_.w), static_cast<int>(output_.h)};
+        calls_.push_back({Kind::NoClip, nullptr, {}, {}, {}, 0, 0, 0, 0, {}, 0});
+        extents_.push_back({});
         return;
     }
-    SDL_FRect r{static_cast<float>(rect->x), static_cast<float>(rect->y), static_cast<float>(rect->w),
-                static_cast<float>(rect->h)};
-    float x0 = std::max(r.x, output_.x), y0 = std::max(r.y, output_.y);
-    float x1 = std::min(r.x + r.w, output_.x + output_.w), y1 = std::min(r.y + r.h, output_.y + output_.h);
-    clip_ = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    calls_.push_back({Kind::Clip, nullptr, {rect->x, rect->y, rect->w, rect->h}, {}, {}, 0, 0, 0, 0});
+    SDL_Rect whole{0, 0, static_cast<int>(output_.w), static_cast<int>(output_.h)};
+    if (!SDL_IntersectRect(rect, &whole, &clipRect_)) clipRect_ = {rect->x, rect->y, 0, 0};
+    clip_ = {static_cast<float>(clipRect_.x), static_cast<float>(clipRect_.y),
+             static_cast<float>(clipRect_.w), static_cast<float>(clipRect_.h)};
+    calls_.push_back({Kind::Clip, nullptr, {rect->x, rect->y, rect->w, rect->h}, {}, {}, 0, 0, 0, 0, {}, 0});
+    extents_.push_back({});
+}
+
+// From the last call back: a call wholly under the opaque calls after it is dropped, a fill on
+// whole pixels keeps only the pieces nothing opaque covers. What any call paints is as before.
+void DrawList::End() {
+    if (!hiding_) return;
+    kept_.clear();
+    over_.clear();
+    std::size_t next = covers_.size();
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+        const Call& c = calls_[i];
+        const Extent& e = extents_[i];
+        bool paints = c.kind != Kind::Clip && c.kind != Kind::NoClip;
+        if (paints && Hidden(e.box)) pixels_ -= c.pixels;
+        else if (paints && e.exact && !over_.empty()) Cut(c, e.box);
+        else kept_.push_back(c);
+        for (; next > 0 && covers_[next - 1].call == i; --next) over_.push_back(covers_[next - 1].rect);
+    }
+    std::reverse(kept_.begin(), kept_.end());
+    std::swap(calls_, kept_);
+}
+
+bool DrawList::Hidden(const SDL_Rect& box) const {
+    if (box.w <= 0 || box.h <= 0) return true;
+    for (const SDL_Rect& o : over_)
+        if (box.x >= o.x && box.y >= o.y && box.x + box.w <= o.x + o.w && box.y + box.h <= o.y + o.h)
+            return true;
+    return false;
+}
+
+// The fill's box less the opaque rects over it, largest first, in at most about kMostPieces
+// rects; they meet nowhere, so their order does not matter.
+void DrawList::Cut(const Call& fill, const SDL_Rect& box) {
+    big_.clear();
+    for (const SDL_Rect& o : over_)
+        if (o.w * o.h >= kSmallestCut && SDL_HasIntersection(&o, &box)) big_.push_back(o);
+    std::sort(big_.begin(), big_.end(),
+              [](const SDL_Rect& a, const SDL_Rect& b) { return a.w * a.h > b.w * b.h; });
+    pieces_.assign(1, box);
+    for (const SDL_Rect& o : big_) {
+        for (std::size_t p = pieces_.size(); p-- > 0 && pieces_.size() < kMostPieces;) {
+            SDL_Rect r = pieces_[p], in{};
+            if (!SDL_IntersectRect(&r, &o, &in)) continue;
+            pieces_[p] = pieces_.back();
+            pieces_.pop_back();
+            if (in.y > r.y) pieces_.push_back({r.x, r.y, r.w, in.y - r.y});
+            if (in.y + in.h < r.y + r.h) pieces_.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+            if (in.x > r.x) pieces_.push_back({r.x, in.y, in.x - r.x, in.h});
+            if (in.x + in.w < r.x + r.w)
+                pieces_.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
+        }
+    }
+    pixels_ -= fill.pixels;
+    for (const SDL_Rect& p : pieces_) {
+        Call piece = fill;
+        piece.dst = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w),
+                     static_cast<float>(p.h)};
+        piece.pixels = static_cast<double>(p.w) * p.h;
+        pixels_ += piece.pixels;
+        kept_.push_back(piece);
+    }
 }
 
 void DrawList::Replay(SDL_Renderer* renderer) const {
@@ -112,7 +252,12 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
                 SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
                 SDL_SetTextureColorMod(c.texture, c.color[0], c.color[1], c.color[2]);
                 SDL_SetTextureAlphaMod(c.texture, c.color[3]);
-                SDL_RenderCopyF(renderer, c.texture, &src, &dst);
+                if (c.turn[0] == 0) {
+                    SDL_RenderCopyF(renderer, c.texture, &src, &dst);
+                    break;
+                }
+                SDL_FPoint pivot{c.turn[1], c.turn[2]};
+                SDL_RenderCopyExF(renderer, c.texture, &src, &dst, c.turn[0], &pivot, SDL_FLIP_NONE);
                 break;
             }
             case Kind::Fill:

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Sprite.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/uikit/Image.h"
+#include "platform/uikit/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -21,6 +25,27 @@ SDL_FRect Fit(SDL_FRect out, Vec2 size) {
     return {out.x + (out.w - w) / 2, out.y + (out.h - h) / 2, w, h};
 }
 
+// The output pixels that `src`'s opaque part paints opaque when drawn over `dst` (mirrored
+// when flipped): a source pixel less each side for filtering, two output pixels less for the
+// renderers' rounding; empty when little is left.
+SDL_Rect Covered(const SDL_Rect& opaque, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY) {
+    SDL_Rect o{};
+    if (!SDL_IntersectRect(&opaque, &src, &o) || o.w <= 2 || o.h <= 2) return {};
+    auto share = [](int at, int from, int span) {
+        return static_cast<float>(at - from) / static_cast<float>(span);
+    };
+    float fx0 = share(o.x + 1, src.x, src.w), fx1 = share(o.x + o.w - 1, src.x, src.w);
+    float fy0 = share(o.y + 1, src.y, src.h), fy1 = share(o.y + o.h - 1, src.y, src.h);
+    if (flipX) std::tie(fx0, fx1) = std::pair{1 - fx1, 1 - fx0};
+    if (flipY) std::tie(fy0, fy1) = std::pair{1 - fy1, 1 - fy0};
+    int x0 = static_cast<int>(std::ceil(dst.x + fx0 * dst.w)) + 2;
+    int x1 = static_cast<int>(std::floor(dst.x + fx1 * dst.w)) - 2;
+    int y0 = static_cast<int>(std::ceil(dst.y + fy0 * dst.h)) + 2;
+    int y1 = static_cast<int>(std::floor(dst.y + fy1 * dst.h)) - 2;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SpriteAtlas::Region ImageDrawer::Prepare(const Sprite* sprite, float w, float h, Color color) {
@@ -32,8 +57,11 @@ SpriteAtlas::Region ImageDrawer::Prepare(const Sprite* sprite, float w, float h,
 
 void ImageDrawer::Copy(const SpriteAtlas::Region& r, SDL_Rect src, SDL_FRect dst) {
     if (dst.w <= 0 || dst.h <= 0) return;
-    if (r.texture) list_.Copy(r.texture, src, dst, tint_);
-    else list_.Fill(dst, tint_);
+    if (!r.texture) list_.Fill(dst, tint_);
+    else if (turn_ != 0) list_.CopyTurned(r.texture, src, dst, tint_, turn_, pivot_);
+    else
+        list_.Copy(r.texture, src, dst, tint_,
+                   tint_.a == 255 ? Covered(r.opaque, src, dst, false, false) : SDL_Rect{});
 }
 
 void ImageDrawer::Draw(const Image& image, const Rect& rect, float alpha, const Viewport& view) {
@@ -43,12 +71,22 @@ void ImageDrawer::Draw(const Image& image, const Rect& rect, float alpha, const 
     Rect o = view.ToOutput(rect);
     SDL_FRect out{o.min.x, o.min.y, o.size.x, o.size.y};
     const Sprite* sprite = image.sprite.get();
+    // An image turns about its pivot by its own z angle (clockwise on the output, y down).
+    const auto* rt = image.gameObject() ? image.gameObject()->GetComponent<RectTransform>() : nullptr;
+    float turn = rt ? -std::remainder(image.gameObject()->LocalEulerAngles().z, 360.0f) : 0;
+    turn_ = std::fabs(turn) > 0.01f ? turn : 0;
+    pivot_ = {out.x + (rt ? rt->pivot.x : 0.5f) * out.w, out.y + (1 - (rt ? rt->pivot.y : 0.5f)) * out.h};
     if (sprite && image.preserveAspect) out = Fit(out, sprite->size);
-    if (!list_.Visible(out)) return;
-    if (image.IsFilled()) return DrawFilled(image, out, color);
-    if (sprite && image.type == Image::Type::Sliced && !sprite->border.IsZero())
-        return DrawSliced(*sprite, out, view.scale, color);
-    DrawSprite(sprite, out, color);
+    if (turn_ == 0 && !list_.Visible(out)) return;
+    if (image.IsFilled()) {
+        DrawFilled(image, out, color);
+    } else if (sprite && image.type == Image::Type::Sliced && !sprite->border.IsZero()) {
+        DrawSliced(*sprite, out, view.scale, color);
+    } else {
+        SpriteAtlas::Region r = Prepare(sprite, out.w, out.h, color);
+        Copy(r, r.src, out);
+    }
+    turn_ = 0;
 }
 
 void ImageDrawer::DrawSprite(const Sprite* sprite, const SDL_FRect& out, Color color) {
@@ -77,7 +115,19 @@ void ImageDrawer::DrawQuad(const Sprite* sprite, const Vec2 (&c)[4], Color color
                        {{c[2].x, c[2].y}, tint_, {u1, v0}},
                        {{c[3].x, c[3].y}, tint_, {u0, v0}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    list_.Geometry(r.texture, v, 4, kIndices, 6, SDL_Color{255, 255, 255, 255});
+    list_.Geometry(r.texture, v, 4, kIndices, 6, SDL_Color{255, 255, 255, 255}, QuadCover(r, c));
+}
+
+// An upright quad (mirrored or not) covers what its opaque part paints; a slanted one nothing.
+SDL_Rect ImageDrawer::QuadCover(const SpriteAtlas::Region& r, const Vec2 (&c)[4]) const {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    if (tint_.a != 255 || !same(c[0].y, c[1].y) || !same(c[2].y, c[3].y) || !same(c[0].x, c[3].x) ||
+        !same(c[1].x, c[2].x))
+        return {};
+    SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::fabs(c[1].x - c[0].x),
+                  std::fabs(c[0].y - c[3].y)};
+    // Unmirrored, the lower left corner is left of the lower right and below the upper left.
+    return Covered(r.opaque, r.src, dst, c[1].x < c[0].x, c[0].y < c[3].y);
 }
 
 // The border keeps its pixel size (times the screen scale, shrunk when the rect is smaller
@@ -155,6 +205,13 @@ void ImageDrawer::DrawRadial(const Image& image, const SDL_FRect& out, Color col
         vertices_.push_back(vertex(0.5f, 0.5f));
         vertices_.push_back(edge(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
         vertices_.push_back(edge(start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps)));
+    }
+    if (turn_ != 0) {
+        float a = turn_ * std::numbers::pi_v<float> / 180, cs = std::cos(a), sn = std::sin(a);
+        for (SDL_Vertex& v : vertices_) {
+            float dx = v.position.x - pivot_.x, dy = v.position.y - pivot_.y;
+            v.position = {pivot_.x + dx * cs - dy * sn, pivot_.y + dx * sn + dy * cs};
+        }
     }
     list_.Geometry(r.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0, tint_);
 }

@@ -17,8 +17,9 @@ class Sprite;
 struct Viewport;
 
 // Draws interface images: plain or sprite, stretched, aspect-fitted, nine-sliced or filled
-// (horizontal, vertical, radial), tinted and faded, into the frame's draw list. Nothing
-// wholly off the output is rasterised.
+// (horizontal, vertical, radial), tinted, faded and turned by their own z angle, into the
+// frame's draw list. Nothing wholly off the output is rasterised; what an opaque draw hides
+// is told to the list.
 class ImageDrawer {
 public:
     ImageDrawer(DrawList& list, SpriteAtlas& atlas) : list_(list), atlas_(atlas) {}
@@ -37,10 +38,13 @@ private:
     // The region to draw, with the tint of this draw; null texture draws a plain rectangle.
     SpriteAtlas::Region Prepare(const Sprite* sprite, float w, float h, Color color);
     void Copy(const SpriteAtlas::Region& r, SDL_Rect src, SDL_FRect dst);
+    SDL_Rect QuadCover(const SpriteAtlas::Region& r, const Vec2 (&corners)[4]) const;
 
     DrawList& list_;
     SpriteAtlas& atlas_;
     SDL_Color tint_{};
+    float turn_ = 0;  // the image being drawn turns this many degrees clockwise about pivot_
+    SDL_FPoint pivot_{};
     std::vector<SDL_Vertex> vertices_;
 };
 

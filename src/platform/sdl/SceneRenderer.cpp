@@ -41,6 +41,7 @@ bool SceneRenderer::Record(const Scene& scene, const Viewport& view, int outputW
     DrawBackground(outputWidth, outputHeight);
     world_.Draw(scene, view);
     DrawCanvases(scene);
+    lists_[1].End();
     return !(lists_[0] == lists_[1]) || TexturesCreated() != texturesAtShown_;
 }
 

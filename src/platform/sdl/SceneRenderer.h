@@ -38,6 +38,10 @@ public:
     // Draws the recorded frame; later frames compare with it.
     void Replay();
     const DrawList& Shown() const { return lists_[0]; }
+    // Off, calls hidden under opaque ones are drawn as well (the benchmarks' baseline).
+    void SetHiding(bool on) {
+        for (DrawList& list : lists_) list.SetHiding(on);
+    }
     int TexturesCreated() const { return atlas_.TexturesCreated() + texts_.TexturesCreated(); }
     std::size_t AtlasBytes() const { return atlas_.TextureBytes(); }
     std::size_t TextBytes() const { return texts_.TextureBytes(); }

@@ -121,6 +121,10 @@ void SdlPlatform::Resize() {
 
 const DrawList& SdlPlatform::LastFrame() const { return scene_->Shown(); }
 
+void SdlPlatform::SetHiding(bool on) {
+    if (scene_) scene_->SetHiding(on);
+}
+
 std::size_t SdlPlatform::AtlasBytes() const { return scene_ ? scene_->AtlasBytes() : 0; }
 std::size_t SdlPlatform::TextBytes() const { return scene_ ? scene_->TextBytes() : 0; }
 

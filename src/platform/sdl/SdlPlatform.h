@@ -76,6 +76,8 @@ public:
     // The draw calls of the last presented frame, and the renderer they went to (benchmarks
     // replay them as the floor of what the frame can cost).
     const DrawList& LastFrame() const;
+    // Off, frames draw what opaque calls hide as well (the benchmarks' baseline).
+    void SetHiding(bool on);
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:

@@ -115,8 +115,36 @@ SpriteAtlas::Region SpriteAtlas::Pack(SDL_Surface* surface) {
         }
         region.texture = pages_.back().texture;
     }
-    if (region.texture) SDL_UpdateTexture(region.texture, &region.src, surface->pixels, surface->pitch);
+    if (!region.texture) return region;
+    SDL_UpdateTexture(region.texture, &region.src, surface->pixels, surface->pitch);
+    region.opaque = OpaqueRect(*surface);
+    region.opaque.x += region.src.x;
+    region.opaque.y += region.src.y;
     return region;
+}
+
+// The largest rectangle under each row's histogram of opaque runs, with a stack: once per
+// raster, so later frames know what a sprite hides.
+SDL_Rect SpriteAtlas::OpaqueRect(const SDL_Surface& surface) {
+    std::vector<int> run(static_cast<std::size_t>(surface.w) + 1, 0);
+    std::vector<int> stack;
+    SDL_Rect best{};
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) run[x] = (row[x] >> 24) == 0xff ? run[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= surface.w; ++x) {
+            while (!stack.empty() && run[stack.back()] >= run[x]) {
+                int height = run[stack.back()];
+                stack.pop_back();
+                int left = stack.empty() ? 0 : stack.back() + 1;
+                if ((x - left) * height > best.w * best.h) best = {left, y - height + 1, x - left, height};
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
 }
 
 }  // namespace engine

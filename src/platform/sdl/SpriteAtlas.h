@@ -18,6 +18,7 @@ public:
     struct Region {
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
+        SDL_Rect opaque{};  // the largest rect of wholly opaque pixels inside `src`, if any
     };
 
     explicit SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -44,6 +45,8 @@ private:
     Region Rasterise(const Sprite& sprite, int width, int height);
     Region Pack(SDL_Surface* surface);
     bool Place(Page& page, int w, int h, SDL_Rect& at);
+    // The largest rect of the surface whose pixels all have full alpha (empty when none).
+    static SDL_Rect OpaqueRect(const SDL_Surface& surface);
     SDL_Texture* NewTexture(int w, int h);
 
     SDL_Renderer* renderer_;
