@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,7 +14,8 @@ class FrameLoop;
 
 // Runs the game's pooled delayed calls in the Delays phase of every frame, walking the
 // proxies in list order. Proxies are reused and never removed; one appended during the
-// walk is reached in the same walk.
+// walk is reached in the same walk. The walk visits only the proxies set since they were
+// last seen free: the list keeps the most delays ever pending at once, mostly free.
 class TimeDelayCtrl : public SingletonComponent<TimeDelayCtrl> {
 public:
     TimeDelayCtrl() = default;
@@ -35,9 +38,14 @@ protected:
     void OnSingletonAwake() override;
 
 private:
+    friend class TimeDelayProxy;
     void Tick();
+    void MarkBusy(std::size_t index);
+    // The first index at or after `from` marked busy, or the list's size.
+    std::size_t NextBusy(std::size_t from) const;
 
     std::vector<std::unique_ptr<TimeDelayProxy>> delayList_;
+    std::vector<std::uint64_t> busy_;  // a bit for each proxy that may be counting
     engine::FrameLoop* loop_ = nullptr;
     int loopId_ = 0;
 };

@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "frame/TimeDelayCtrl.h"
+
 void TimeDelayProxy::SetData(float _time, Action _action) {
     action = std::move(_action);
     maxTime = _time;
     curTime = 0;
     ++serial_;
+    if (owner_) owner_->MarkBusy(index_);
 }
 
 void TimeDelayProxy::Stop() {

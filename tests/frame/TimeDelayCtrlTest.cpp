@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FrameWorld.h"
 #include "frame/TimeDelayCtrl.h"
@@ -78,4 +79,29 @@ TEST_F(TimeDelayCtrlTest, ActionThatStopsAndReusesItsOwnProxyKeepsTheNewDelay) {
     EXPECT_FALSE(p->IsFree());
     Frames(1);
     EXPECT_EQ(calls, 11);
+}
+
+// The walk skips free proxies but keeps the list's order: a delay set from an action in a
+// slot already passed waits for the next walk, one further on (past a word of 64) runs now.
+TEST_F(TimeDelayCtrlTest, SetFromAnActionRunsThisWalkOnlyWhenFurtherOn) {
+    std::string order;
+    auto& ctrl = TimeDelayCtrl::Instance();
+    std::vector<TimeDelayProxy*> proxies;
+    for (int i = 0; i < 70; ++i) {
+        proxies.push_back(ctrl.GetDelay());
+        proxies.back()->SetData(0, [] {});
+    }
+    ASSERT_EQ(ctrl.delayList().size(), 70u);
+    Frames(1);
+    proxies[30]->SetData(0.1f, [&] {
+        order += "A";
+        proxies[5]->SetData(0, [&] { order += "early"; });
+        proxies[66]->SetData(0, [&] { order += "+late"; });
+    });
+    Frames(1);
+    EXPECT_EQ(order, "A+late");
+    Frames(1);
+    EXPECT_EQ(order, "A+lateearly");
+    Frames(5);
+    EXPECT_EQ(order, "A+lateearly");
 }
