@@ -35,6 +35,7 @@ int SlotCount() { return static_cast<int>(SpinMgr::Instance().infoList.size()); 
 void SpinWindow::InitCtrl() {
     engine::GameObject* go = gameObject();
     spinParent = go->Find("Root/BG/spinBg");
+    wheel_ = go->Find("Root/BG/wheel");
     if (spinParent)
         for (engine::GameObject* child : spinParent->Children()) viewList.push_back(child);
     btnSpin = Util::GetChildControl<engine::Button>(go, "Root/BG/btnHire");
@@ -50,6 +51,8 @@ void SpinWindow::OnPreOpen() {
 void SpinWindow::PlaceSlots() {
     if (!spinParent) return;
     float wheel = spinParent->LocalEulerAngles().z;
+    // The painted segments turn with it (its shadow, a sibling, stays below).
+    if (wheel_) wheel_->SetLocalEulerAngles({0, 0, wheel});
     for (std::size_t i = 0; i < viewList.size(); ++i) {
         float phi = (wheel + SlotAngle(static_cast<int>(i))) * std::numbers::pi_v<float> / 180;
         viewList[i]->SetLocalPosition({-kSlotRadius * std::sin(phi), kSlotRadius * std::cos(phi), 0});

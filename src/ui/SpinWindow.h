@@ -46,8 +46,10 @@ public:
 
 private:
     void Pay(int index);
-    // Interface objects do not rotate their children, so the slots ride the wheel's angle here.
+    // Interface objects do not rotate their children, so the slots and the wheel's art ride
+    // the wheel's angle here.
     void PlaceSlots();
 
+    engine::GameObject* wheel_ = nullptr;  // the painted segments
     FrameTicker ticker_;
 };

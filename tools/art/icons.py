@@ -260,9 +260,15 @@ HUD = {"icon_mission": (128, p.clipboard), "icon_achievement": (128, p.trophy), 
 
 # Spin wheel --------------------------------------------------------------------------------
 
-def spin_wheel():
+def spin_wheel_shadow():
+    """Under the wheel, apart from it: the wheel turns, its shadow stays below."""
     s = Svg(640, 640)
     s.circle(320, 330, 312, fill=SHADOW, fill_opacity=0.22)
+    return s
+
+
+def spin_wheel():
+    s = Svg(640, 640)
     s.circle(320, 320, 312, fill=GOLD_DARK, stroke=INK, width=8)
     s.circle(320, 320, 292, fill=GOLD)
     colours = ["#FFB347", CREAM, "#F47B62", CREAM, "#9BE05F", CREAM, "#6BC6F0", CREAM]
@@ -331,7 +337,7 @@ def sprites():
         "Bonus_1": balloon(p.magnet, BLUE), "Bonus_2": balloon(p.lightning, ORANGE),
         "Bonus_3": balloon(p.coin_heap, GREEN), "Bonus_5B": bonus_5b(),
         "star_on": star(True), "star_off": star(False),
-        "spin_wheel": spin_wheel(), "spin_pointer": spin_pointer(), "spin_hub": spin_hub(),
+        "spin_wheel": spin_wheel(), "spin_wheel_shadow": spin_wheel_shadow(), "spin_pointer": spin_pointer(), "spin_hub": spin_hub(),
     }
     for n in range(1, 11):
         out["ranking%d" % n] = medal(n)
