@@ -78,6 +78,7 @@ enum class SendType : int {
     GuideChange = 71,              // empty
     ShowNewFloorView = 72,         // empty
     FactoryChangeComplete = 73,    // empty
+    AudioSettingsChange = 74,      // empty: the music or sound switches or volumes changed
 };
 
 BS_ENUM_NAMES(SendType, TimeUpdate, LoadingProgress, SignChane, GradeChange, ExpChange, GoldChange,
@@ -93,4 +94,4 @@ BS_ENUM_NAMES(SendType, TimeUpdate, LoadingProgress, SignChane, GradeChange, Exp
               RefreshFloorView, UnlockFloorSuccess, UnlockAllView, FloorPrestigeUpgrade, ResearchRefresh,
               AchievementProfitChange, AchievementCanComplete, AddAchievement, ShowTip, LangChange,
               TryResetTipNew, TryResetTipGuide, AnimalMerge, NewAnimal, GuideChange, ShowNewFloorView,
-              FactoryChangeComplete);
+              FactoryChangeComplete, AudioSettingsChange);

@@ -7,7 +7,6 @@
 #include "frame/LocalSave.h"
 #include "frame/NotationText.h"
 #include "frame/Send.h"
-#include "frame/SoundMgr.h"
 #include "frame/ToolMgr.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -73,11 +72,8 @@ void SettingsMgr::SetAnalyticsOn(bool value) {
     LocalSave::SetBool(ANALYTICS_KEY, value);
 }
 
-void SettingsMgr::ApplyAudio() const {
-    if (!SoundMgr::Exists()) return;
-    SoundMgr::Instance().SetMusicVol(m_musicVolume, !m_openMusic);
-    SoundMgr::Instance().SetSoundVo(m_soundVolume, false);
-}
+// The sound players live above the model: they take the settings when the bus says so.
+void SettingsMgr::ApplyAudio() const { Send::SendMsg(SendType::AudioSettingsChange); }
 
 void SettingsMgr::PlayVibrate(engine::HapticTypes hapticTypes) {
     if (!m_OpenVirate) return;

@@ -39,7 +39,7 @@ public:
     bool AnalyticsOn() const { return m_analyticsOn; }
     void SetAnalyticsOn(bool value);
 
-    // Pushes the switches and volumes to the sound players, when they exist.
+    // Tells the sound players, when they exist, to take the switches and volumes.
     void ApplyAudio() const;
 
     // One haptic pattern of the given kind, only while vibration is on.

@@ -40,6 +40,7 @@ void SetVolume(engine::AudioSource* source, float volume) {
 void SoundMgr::OnDestroy() {
     if (engine::FrameLoop* loop = engine::Services::Get().loop; loop && loopId_) loop->Remove(loopId_);
     loopId_ = 0;
+    subscriptions_.Clear();
 }
 
 void SoundMgr::OnSingletonAwake() {
@@ -50,7 +51,14 @@ void SoundMgr::OnSingletonAwake() {
     fadeSource = CreatePlayer("musicFade", true);
     if (engine::FrameLoop* loop = engine::Services::Get().loop)
         loopId_ = loop->Add(engine::FramePhase::Tweens, [this] { Update(); });
-    SettingsMgr::Instance().ApplyAudio();
+    subscriptions_.Add(SendType::AudioSettingsChange, this, &SoundMgr::OnAudioSettingsChange);
+    ApplySettings();
+}
+
+void SoundMgr::ApplySettings() {
+    const SettingsMgr& settings = SettingsMgr::Instance();
+    SetMusicVol(settings.MusicVolume(), !settings.OpenMusic());
+    SetSoundVo(settings.SoundVolume(), false);
 }
 
 engine::AudioSource* SoundMgr::CreatePlayer(const char* childName, bool loop) {

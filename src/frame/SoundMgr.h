@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/MixBudget.h"
 #include "frame/SingletonComponent.h"
 #include "frame/SoundCue.h"
@@ -74,6 +75,9 @@ private:
     void Started(const std::string& name);
     void Update();
     void ApplyMusicVolume();
+    // The player's switches and volumes from the settings.
+    void ApplySettings();
+    void OnAudioSettingsChange(const MsgArgs&) { ApplySettings(); }
     float MusicPeak() const;
 
     engine::Ref<engine::AudioSource> soundSource;
@@ -92,4 +96,5 @@ private:
     float duck_ = 1;
     double duckUntil_ = 0;
     int loopId_ = 0;
+    BusSubscriptions subscriptions_;
 };

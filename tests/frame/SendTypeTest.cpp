@@ -6,9 +6,9 @@
 
 namespace {
 
-TEST(SendTypeTest, EveryIdFromOneToSeventyThreeHasItsName) {
+TEST(SendTypeTest, EveryIdFromOneToSeventyFourHasItsName) {
     const auto& values = EnumNameTable<SendType>::values;
-    ASSERT_EQ(values.size(), 73u);
+    ASSERT_EQ(values.size(), 74u);
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(static_cast<int>(values[i]), static_cast<int>(i) + 1);
         EXPECT_EQ(ParseEnum<SendType>(EnumName(values[i])), values[i]);
@@ -16,6 +16,7 @@ TEST(SendTypeTest, EveryIdFromOneToSeventyThreeHasItsName) {
     EXPECT_EQ(EnumName(SendType::TimeUpdate), "TimeUpdate");
     EXPECT_EQ(EnumName(SendType::GoldChange), "GoldChange");
     EXPECT_EQ(EnumName(SendType::FactoryChangeComplete), "FactoryChangeComplete");
+    EXPECT_EQ(EnumName(SendType::AudioSettingsChange), "AudioSettingsChange");
 }
 
 TEST(SendTypeTest, UnnamedValuesAndBadTexts) {

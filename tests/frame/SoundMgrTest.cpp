@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "FrameWorld.h"
+#include "frame/SettingsMgr.h"
 #include "frame/SoundMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -132,6 +133,18 @@ TEST_F(SoundMgrTest, VolumeSettersCloseToZero) {
     mgr.SetSoundVo(0.7f, true);
     EXPECT_FLOAT_EQ(mgr.BgSource()->Volume(), 0);
     EXPECT_FLOAT_EQ(mgr.SoundSource()->Volume(), 0);
+}
+
+TEST_F(SoundMgrTest, TakesThePlayersSettingsOnWakingAndAtEachChange) {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetSoundVolume(0.3f);  // before the players exist: read when they wake
+    SoundMgr& mgr = SoundMgr::Instance();
+    EXPECT_FLOAT_EQ(mgr.SoundVolume(), 0.3f);
+    settings.SetMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(mgr.MusicVolume(), 0.5f);
+    settings.SetOpenMusic(false);
+    EXPECT_FLOAT_EQ(mgr.MusicVolume(), 0);
+    EXPECT_FLOAT_EQ(mgr.BgSource()->Volume(), 0);
 }
 
 TEST_F(SoundMgrTest, WithoutAudioOutputEverythingIsSilentAndSafe) {
