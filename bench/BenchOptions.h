@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppOptions.h"
+#include "app/cli/AppOptions.h"
 
 // The game every benchmark boots: the debug console's headless host on an in-memory save, seed 1,
 // so runs compare like with like.

@@ -2,7 +2,7 @@
 
 #include "BenchOptions.h"
 #include "ads/AdManager.h"
-#include "app/ConsoleApp.h"
+#include "app/console/ConsoleApp.h"
 #include "economy/FactoryMgr.h"
 #include "frame/Send.h"
 #include "progression/boosts/BoostInfo.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Console.h"
-#include "app/GameHost.h"
+#include "app/console/Console.h"
+#include "app/host/GameHost.h"
 
 // The whole game booted headless on a late-game save, built the way a tester would build it at
 // the debug console: the save written key by key (every world reached, every floor of every

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlPlatform.h"

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchOptions.h"
-#include "app/GameHost.h"
-#include "app/ResourceFolder.h"
+#include "app/host/GameHost.h"
+#include "app/cli/ResourceFolder.h"
 #include "frame/GameStateMgr.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Services.h"

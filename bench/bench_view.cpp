@@ -6,7 +6,7 @@
 #include "HeapCounter.h"
 
 #include "BenchOptions.h"
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "economy/FactoryMgr.h"
 #include "platform/store/ISettingsStore.h"
 #include "view/FactoryView.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
+#include "app/cli/AppOptions.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleApp.h"
+#include "app/host/GameHost.h"
 #include "platform/StoreTempDir.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveFileReader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LanguageLint.h"
+#include "app/cli/LanguageLint.h"
 #include "platform/scene/Resources.h"
 
 namespace fs = std::filesystem;

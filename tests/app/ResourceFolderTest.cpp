@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ResourceFolder.h"
+#include "app/cli/ResourceFolder.h"
 
 namespace fs = std::filesystem;
 

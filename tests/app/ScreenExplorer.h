@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Console.h"
-#include "app/GameHost.h"
+#include "app/console/Console.h"
+#include "app/host/GameHost.h"
 #include "platform/core/Vec2.h"
 
 namespace engine {

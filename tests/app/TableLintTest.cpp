@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TableLint.h"
+#include "app/cli/TableLint.h"
 
 namespace fs = std::filesystem;
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ads/AdManager.h"
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
+#include "app/cli/AppOptions.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleApp.h"
+#include "app/host/GameHost.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
+#include "app/cli/AppOptions.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleApp.h"
+#include "app/host/GameHost.h"
 #include "platform/core/Services.h"
 #include "platform/store/ISettingsStore.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleApp.h"
+#include "app/host/GameHost.h"
 #include "platform/StoreTempDir.h"
 #include "platform/sdl/SdlPlatform.h"
 

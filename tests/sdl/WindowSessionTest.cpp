@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Shot.h"
-#include "app/GameHost.h"
+#include "app/host/GameHost.h"
 #include "platform/StoreTempDir.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/scene/Scene.h"

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
+#include "app/cli/AppOptions.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleApp.h"
+#include "app/host/GameHost.h"
 #include "progression/boosts/SignDate.h"
 #include "progression/boosts/SignMgr.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/GameCommands.h"
-#include "app/ConsoleFormat.h"
+#include "app/console/GameCommands.h"
+#include "app/console/ConsoleFormat.h"
 #include "economy/BonusChannels.h"
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Console.h"
-#include "app/GameHost.h"
+#include "app/console/Console.h"
+#include "app/host/GameHost.h"
 #include "app/sim/SimOptions.h"
 #include "frame/MsgArgs.h"
 

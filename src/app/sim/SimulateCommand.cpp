@@ -6,8 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/CommandLine.h"
-#include "app/NumberIn.h"
+#include "app/cli/CommandLine.h"
+#include "app/cli/NumberIn.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/Simulation.h"
 #include "app/sim/Sweep.h"

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "app/AppOptions.h"
-#include "app/Console.h"
-#include "app/ConsoleApp.h"
-#include "app/GameHost.h"
+#include "app/cli/AppOptions.h"
+#include "app/console/Console.h"
+#include "app/console/ConsoleApp.h"
+#include "app/host/GameHost.h"
 #include "app/web/BrowserSave.h"
 #include "app/web/ConsoleLogSink.h"
 #include "frame/GameStateMgr.h"
