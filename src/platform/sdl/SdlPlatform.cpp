@@ -87,7 +87,9 @@ bool SdlPlatform::CreateWindow(const SdlOptions& o) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     Log::Info(std::string("SdlPlatform: renderer ") + info.name);
-    SetIcon();
+#ifndef __EMSCRIPTEN__
+    SetIcon();  // a page has the manifest's icons instead, and rasterising this one delays its start
+#endif
     return true;
 }
 
