@@ -32,7 +32,7 @@ void TextCache::FontsArrived() {
 
 // Each run rendered in its own font, outlined or not, onto one surface: with an outline the
 // surface is larger by it on every side and each run's outlined glyphs sit where its fill does.
-SDL_Texture* TextCache::Render(const TextLayout::Block& block, bool bold, int outline) {
+SDL_Texture* TextCache::Render(const TextLayout::Block& block, bool bold, int outline, SDL_Rect& ink) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(1, block.width + 2 * outline),
                                        std::max(1, block.height + 2 * outline), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -48,10 +48,23 @@ SDL_Texture* TextCache::Render(const TextLayout::Block& block, bool bold, int ou
         SDL_BlitSurface(part, nullptr, s, &at);
         SDL_FreeSurface(part);
     }
+    ink = Ink(*s);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (t) ++texturesCreated_;
     return t;
+}
+
+SDL_Rect TextCache::Ink(const SDL_Surface& s) {
+    int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if (row[x] >> 24)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 const TextCache::Entry* TextCache::Get(const Key& key) {
@@ -69,8 +82,8 @@ const TextCache::Entry* TextCache::Get(const Key& key) {
     e.fits = block.fits;
     e.width = block.width;
     e.height = block.height;
-    if (block.width > 0 && block.height > 0) e.fill = Render(block, key.bold, 0);
-    if (e.fill && key.outline > 0) e.outline = Render(block, key.bold, key.outline);
+    if (block.width > 0 && block.height > 0) e.fill = Render(block, key.bold, 0, e.fillInk);
+    if (e.fill && key.outline > 0) e.outline = Render(block, key.bold, key.outline, e.outlineInk);
     auto& stored = entries_[key] = e;
     return stored.fill ? &stored : nullptr;
 }

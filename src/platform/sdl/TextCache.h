@@ -38,6 +38,8 @@ public:
         SDL_Texture* outline = nullptr;  // larger by `outline` pixels on every side
         int width = 0;
         int height = 0;
+        SDL_Rect fillInk{};  // the part of each texture with any cover (empty: none)
+        SDL_Rect outlineInk{};
         bool fits = true;  // false: drawn at the smallest size, and still larger than its box
         std::int64_t lastUsed = 0;
     };
@@ -61,7 +63,9 @@ public:
     std::size_t TextureBytes() const;
 
 private:
-    SDL_Texture* Render(const TextLayout::Block& block, bool bold, int outline);
+    SDL_Texture* Render(const TextLayout::Block& block, bool bold, int outline, SDL_Rect& ink);
+    // The bounds of the surface's pixels with any cover.
+    static SDL_Rect Ink(const SDL_Surface& s);
     void EvictOldest();
     void Destroy(Entry& e);
 

@@ -22,6 +22,19 @@ SDL_Rect Whole(SDL_Texture* t) {
     return {0, 0, w, h};
 }
 
+// A string drawn at its own size sends only its inked part, at the same place (whole output
+// pixels further, so renderers that truncate the position put it on the same pixels); scaled,
+// the whole texture goes.
+void CopyInk(DrawList& list, SDL_Texture* t, const SDL_Rect& ink, const SDL_FRect& dst, bool unscaled,
+             SDL_Color tint) {
+    if (!unscaled || dst.x < 0 || dst.y < 0) return list.Copy(t, Whole(t), dst, tint);
+    if (ink.w <= 0 || ink.h <= 0) return;
+    list.Copy(t, ink,
+              {dst.x + static_cast<float>(ink.x), dst.y + static_cast<float>(ink.y),
+               static_cast<float>(ink.w), static_cast<float>(ink.h)},
+              tint);
+}
+
 // Column 0 left, 1 centre, 2 right; row 0 top, 1 middle, 2 bottom (UpperLeft ... LowerRight).
 int Column(TextAlignment a) { return static_cast<int>(a) % 3; }
 int Row(TextAlignment a) { return static_cast<int>(a) / 3; }
@@ -58,13 +71,13 @@ void TextDrawer::Draw(const Text& text, const Rect& rect, float alpha, const Vie
     h *= fit;
     float x = o.min.x + (o.size.x - w) * static_cast<float>(column) / 2;
     float y = o.min.y + (o.size.y - h) * static_cast<float>(Row(text.alignment)) / 2;
+    bool unscaled = fit == 1;
     if (e->outline) {
         float fitted = pad * fit;
         SDL_FRect back{x - fitted, y - fitted, w + 2 * fitted, h + 2 * fitted};
-        list_.Copy(e->outline, Whole(e->outline), back, Tint(text.outlineColor, alpha));
+        CopyInk(list_, e->outline, e->outlineInk, back, unscaled, Tint(text.outlineColor, alpha));
     }
-    SDL_FRect dst{x, y, w, h};
-    list_.Copy(e->fill, Whole(e->fill), dst, Tint(text.color, alpha));
+    CopyInk(list_, e->fill, e->fillInk, {x, y, w, h}, unscaled, Tint(text.color, alpha));
 }
 
 void TextDrawer::DrawLabel(const std::string& text, Color color, float pixels, Vec2 center) {
@@ -78,10 +91,9 @@ void TextDrawer::DrawLabel(const std::string& text, Color color, float pixels, V
     if (e->outline) {
         float pad = static_cast<float>(outline);
         SDL_FRect back{center.x - w / 2 - pad, center.y - h / 2 - pad, w + 2 * pad, h + 2 * pad};
-        list_.Copy(e->outline, Whole(e->outline), back, Tint({0.23f, 0.16f, 0.1f, color.a}, 1));
+        CopyInk(list_, e->outline, e->outlineInk, back, true, Tint({0.23f, 0.16f, 0.1f, color.a}, 1));
     }
-    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-    list_.Copy(e->fill, Whole(e->fill), dst, Tint(color, 1));
+    CopyInk(list_, e->fill, e->fillInk, {center.x - w / 2, center.y - h / 2, w, h}, true, Tint(color, 1));
 }
 
 }  // namespace engine
