@@ -9,7 +9,6 @@ add_library(bs_ads STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AdNotificationQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdsHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdManager.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AdRestLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrvSDKTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrvSDKBundleBehaviour.cpp
 )

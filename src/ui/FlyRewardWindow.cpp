@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/AdRestLabel.h"
+#include "ui/AdRestLabel.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"

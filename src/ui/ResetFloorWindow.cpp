@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ads/AdManager.h"
-#include "ads/AdRestLabel.h"
+#include "ui/AdRestLabel.h"
 #include "economy/FloorInfo.h"
 #include "frame/PriceButton.h"
 #include "frame/Util.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "ads/AdRestLabel.h"
+#include "ui/AdRestLabel.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/AdRestLabel.h"
+#include "ui/AdRestLabel.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "frame/Send.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ads/AdRestLabel.h"
+#include "ui/AdRestLabel.h"
 
 class FactoryInfo;
 class FactoryView;

@@ -1,6 +1,7 @@
 #include "app/host/GameSetup.h"
 
 #include "ads/OrvSDKBundleBehaviour.h"
+#include "ads/SDKBundle.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "economy/GradeMgr.h"
@@ -26,6 +27,7 @@
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
+#include "ui/FpsLabel.h"
 #include "ui/sound/SoundCues.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryViewMgr.h"
@@ -36,7 +38,12 @@ LaunchSteps GameSetup::Steps() {
     // Order matters: later managers read what earlier ones loaded.
     s.initLogic = {
         // The bundle root: analytics, the advert facade and the play-time counter.
-        {"OrvSDKBundle", [] { OrvSDKBundleBehaviour::Create(*engine::Services::Get().scene); }},
+        {"OrvSDKBundle",
+         [] {
+             OrvSDKBundleBehaviour& bundle = OrvSDKBundleBehaviour::Create(*engine::Services::Get().scene);
+             const SDKBundleSettings* settings = SDKBundle::SDKSettings();
+             if (settings && settings->enableFPS) FpsLabel::Create(bundle.gameObject());
+         }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},

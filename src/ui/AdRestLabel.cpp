@@ -1,4 +1,4 @@
-#include "ads/AdRestLabel.h"
+#include "ui/AdRestLabel.h"
 
 #include "ads/AdBudget.h"
 #include "ads/AdManager.h"
