@@ -4,6 +4,7 @@
 #include "ads/AdManager.h"
 #include "app/console/ConsoleApp.h"
 #include "economy/FactoryMgr.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "progression/boosts/BoostInfo.h"
 #include "progression/boosts/BoostMgr.h"
@@ -22,11 +23,11 @@ constexpr int kResearchLevels = 3;
 constexpr int kHires = 6;
 constexpr int kBoostStock = 400;  // boosts in the backpack, enough for hours of benchmark
 
-std::string Set(const std::string& key, int value) {
-    return "store-set " + key + " int " + std::to_string(value);
+std::string Set(std::string_view key, int value) {
+    return "store-set " + std::string(key) + " int " + std::to_string(value);
 }
-std::string Set(const std::string& key, const std::string& value) {
-    return "store-set " + key + " string " + value;
+std::string Set(std::string_view key, const std::string& value) {
+    return "store-set " + std::string(key) + " string " + value;
 }
 
 }  // namespace
@@ -54,23 +55,20 @@ LateGame::LateGame() : host_(BenchOptions()) {
 }
 
 std::vector<std::string> LateGame::SaveLines() const {
-    std::vector<std::string> lines = {Set("Gold", "1000000000000000000"), Set("Diamond", "100000000"),
-                                      Set("GUIDE_ID", 3)};
+    std::vector<std::string> lines = {Set(SaveKey::kGold, "1000000000000000000"),
+                                      Set(SaveKey::kDiamond, "100000000"), Set(SaveKey::kGuideId, 3)};
     for (const auto& [id, row] : RefFloor::cacheMap) {
-        std::string key = "_" + std::to_string(id) + "_" + std::to_string(row->Factory);
-        lines.push_back(Set("FLOOR_LEVEL" + key, kFloorLevel));
-        lines.push_back(Set("FLOOR_CARD_ID" + key, 1 + id % 20));
-        lines.push_back(Set("FLOOR_PRESTIGE_LEVEL" + key, 1));
+        lines.push_back(Set(SaveKey::Fill(SaveKey::kFloorLevel, {id, row->Factory}), kFloorLevel));
+        lines.push_back(Set(SaveKey::Fill(SaveKey::kFloorCard, {id, row->Factory}), 1 + id % 20));
+        lines.push_back(Set(SaveKey::Fill(SaveKey::kFloorPrestige, {id, row->Factory}), 1));
         if (id % 10 == 0)
             for (int nest = 0; nest < kNests; ++nest)
-                lines.push_back(
-                    Set("SPAWN_NEST_CARD_ID_" + std::to_string(row->Factory) + "_" + std::to_string(nest),
-                        1 + nest));
+                lines.push_back(Set(SaveKey::Fill(SaveKey::kNestCard, {row->Factory, nest}), 1 + nest));
     }
     if (!RefWorld::cacheMap.empty()) {
         const RefWorld& last = *RefWorld::cacheMap.At(RefWorld::cacheMap.size() - 1).second;
-        lines.push_back(Set("CUR_WORLD_ID_KEY", last.Index));
-        lines.push_back(Set("CURRENT_FACTORY_ID_KEY", last.EndFactory));
+        lines.push_back(Set(SaveKey::kCurrentWorld, last.Index));
+        lines.push_back(Set(SaveKey::kCurrentFactory, last.EndFactory));
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/OfflineMgr.h"
+#include "frame/SaveKey.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/FrameClock.h"
 #include "platform/store/MemorySettingsStore.h"
@@ -71,13 +72,12 @@ public:
         s.analytics = &analytics;
         AddRows();
         for (const auto& [id, row] : RefFloor::cacheMap) {
-            std::string suffix = "_" + std::to_string(id) + "_" + std::to_string(row->Factory);
-            store.SetInt("FLOOR_LEVEL" + suffix, 25);
-            store.SetInt("FLOOR_CARD_ID" + suffix, 1 + id % 30);
-            store.SetInt("FLOOR_PRESTIGE_LEVEL" + suffix, 1);
+            store.SetInt(SaveKey::Fill(SaveKey::kFloorLevel, {id, row->Factory}), 25);
+            store.SetInt(SaveKey::Fill(SaveKey::kFloorCard, {id, row->Factory}), 1 + id % 30);
+            store.SetInt(SaveKey::Fill(SaveKey::kFloorPrestige, {id, row->Factory}), 1);
         }
-        store.SetInt("CUR_WORLD_ID_KEY", 100 + kWorlds - 1);
-        store.SetInt("CURRENT_FACTORY_ID_KEY", kWorlds * kFactoriesPerWorld);
+        store.SetInt(SaveKey::kCurrentWorld, 100 + kWorlds - 1);
+        store.SetInt(SaveKey::kCurrentFactory, kWorlds * kFactoriesPerWorld);
         BonusChannels::SetUpgradeProfit(
             [](ProfitType t) { return t == ProfitType::ConveyorSpeed ? 1.0f : 0.0f; });
         BonusChannels::SetTotalMul([] { return 2.0f; });

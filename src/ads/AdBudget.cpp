@@ -4,18 +4,20 @@
 #include <cstdio>
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "refdata/RefLanguage.h"
 
-int AdBudget::Today(const std::string& key, std::int64_t now) const {
-    std::int64_t day = StoredValue::Stamp(DAY_KEY);
+int AdBudget::Today(std::string_view key, std::int64_t now) const {
+    std::int64_t day = StoredValue::Stamp(SaveKey::kAdBudgetDay);
     return day >= now / DAY_SECONDS ? StoredValue::Count(key) : 0;
 }
 
 std::int64_t AdBudget::RestSeconds(std::string_view placement, std::int64_t now) const {
     if (!settings_) return 0;
     std::int64_t until = 0;
-    if (settings_->dailyCap > 0 && Today(TOTAL_KEY, now) >= settings_->dailyCap) until = NextDay(now);
+    if (settings_->dailyCap > 0 && Today(SaveKey::kAdBudgetTotal, now) >= settings_->dailyCap)
+        until = NextDay(now);
     if (const AdBudgetRule* rule = settings_->Rule(placement)) {
         if (rule->dailyCap > 0 && Today(CountKey(placement), now) >= rule->dailyCap) until = NextDay(now);
         std::int64_t last = StoredValue::Stamp(LastKey(placement));
@@ -32,7 +34,7 @@ int AdBudget::Left(std::string_view placement, std::int64_t now) const {
         if (limit > 0)
             left = left == UNLIMITED ? std::max(0, limit - used) : std::min(left, std::max(0, limit - used));
     };
-    cap(settings_->dailyCap, Today(TOTAL_KEY, now));
+    cap(settings_->dailyCap, Today(SaveKey::kAdBudgetTotal, now));
     if (const AdBudgetRule* rule = settings_->Rule(placement))
         cap(rule->dailyCap, Today(CountKey(placement), now));
     return left;
@@ -41,16 +43,24 @@ int AdBudget::Left(std::string_view placement, std::int64_t now) const {
 void AdBudget::Record(std::string_view placement, std::int64_t now) {
     if (!settings_) return;
     std::int64_t day = now / DAY_SECONDS;
-    int total = Today(TOTAL_KEY, now);
+    int total = Today(SaveKey::kAdBudgetTotal, now);
     int count = Today(CountKey(placement), now);
-    if (StoredValue::Stamp(DAY_KEY) < day) {
+    if (StoredValue::Stamp(SaveKey::kAdBudgetDay) < day) {
         // A new day: yesterday's counts of the other placements go too.
         for (const auto& [name, rule] : settings_->placements) LocalSave::SetInt(CountKey(name), 0);
-        LocalSave::SetTimeStamp(DAY_KEY, day);
+        LocalSave::SetTimeStamp(SaveKey::kAdBudgetDay, day);
     }
-    LocalSave::SetInt(TOTAL_KEY, StoredValue::Increment(total));
+    LocalSave::SetInt(SaveKey::kAdBudgetTotal, StoredValue::Increment(total));
     LocalSave::SetInt(CountKey(placement), StoredValue::Increment(count));
     LocalSave::SetTimeStamp(LastKey(placement), now);
+}
+
+std::string AdBudget::CountKey(std::string_view placement) {
+    return SaveKey::Fill(SaveKey::kAdBudgetCount, {placement});
+}
+
+std::string AdBudget::LastKey(std::string_view placement) {
+    return SaveKey::Fill(SaveKey::kAdBudgetLast, {placement});
 }
 
 std::string AdBudget::BackInText(std::int64_t seconds) {

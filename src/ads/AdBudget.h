@@ -12,10 +12,6 @@
 // Days are UTC days. A placement over its budget rests until its cooldown ends or the day turns.
 class AdBudget {
 public:
-    static constexpr const char* DAY_KEY = "AdBudgetDay";
-    static constexpr const char* TOTAL_KEY = "AdBudgetTotal";
-    static constexpr const char* COUNT_KEY = "AdBudgetCount_";
-    static constexpr const char* LAST_KEY = "AdBudgetLast_";
     static constexpr std::int64_t DAY_SECONDS = 86400;
     static constexpr int UNLIMITED = -1;
 
@@ -38,12 +34,10 @@ public:
 
 private:
     // Counts of an earlier day read as 0; a clock set back keeps today's.
-    int Today(const std::string& key, std::int64_t now) const;
+    int Today(std::string_view key, std::int64_t now) const;
     static std::int64_t NextDay(std::int64_t now) { return (now / DAY_SECONDS + 1) * DAY_SECONDS; }
-    static std::string CountKey(std::string_view placement) {
-        return std::string(COUNT_KEY).append(placement);
-    }
-    static std::string LastKey(std::string_view placement) { return std::string(LAST_KEY).append(placement); }
+    static std::string CountKey(std::string_view placement);
+    static std::string LastKey(std::string_view placement);
 
     std::optional<AdBudgetSettings> settings_;
 };

@@ -5,6 +5,7 @@
 #include "ads/SDKBundle.h"
 #include "frame/CoDelegator.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/TimeMgr.h"
 #include "frame/WaitSeconds.h"
@@ -43,8 +44,8 @@ void AdManager::Init() {
     if (initialized_) return;
     initialized_ = true;
     engine::Services::Get().scene->DontDestroyOnLoad(gameObject());
-    m_rewardAdCount = StoredValue::Count(REWARD_AD_COUNT);
-    m_intertitialAdCount = StoredValue::Count(INTERSTITIAL_AD_COUNT);
+    m_rewardAdCount = StoredValue::Count(SaveKey::kRewardAdCount);
+    m_intertitialAdCount = StoredValue::Count(SaveKey::kInterstitialAdCount);
     const SDKBundleSettings* settings = SDKBundle::SDKSettings();
     budget_ = AdBudget(settings ? settings->advertBudget : std::nullopt);
     // The gate opens one whole interval after start: no interstitial greets a new session.
@@ -138,13 +139,13 @@ void AdManager::ResetInterTime() {
 void AdManager::SetRewardAdCount(int value) {
     m_rewardAdCount = value;
     LogAdCount("Reward", value);
-    LocalSave::SetInt(REWARD_AD_COUNT, value);
+    LocalSave::SetInt(SaveKey::kRewardAdCount, value);
 }
 
 void AdManager::SetInterstitialAdCount(int value) {
     m_intertitialAdCount = value;
     LogAdCount("Interstitial", value);
-    LocalSave::SetInt(INTERSTITIAL_AD_COUNT, value);
+    LocalSave::SetInt(SaveKey::kInterstitialAdCount, value);
 }
 
 void AdManager::LogAdCount(const std::string& name, int count) {

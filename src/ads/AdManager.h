@@ -18,8 +18,6 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* AD_NOT_READY_TIP = "Please wait, AD not ready";
-    const std::string REWARD_AD_COUNT = "PLAYER_AD_COUNT";
-    const std::string INTERSTITIAL_AD_COUNT = "PLAYER_INTERSTITIAL_AD_COUNT";
     const std::vector<int> adCountList{1, 5, 10, 15, 20};
 
     AdManager() = default;

@@ -4,6 +4,7 @@
 
 #include "ads/SDKBundle.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "platform/core/Device.h"
 #include "platform/core/FrameClock.h"
@@ -14,13 +15,13 @@
 void OrvSDKTime::Awake() {
     engine::Services& services = engine::Services::Get();
     if (services.device) services.device->SetCulture("en-US");
-    m_countDayKey = StoredValue::Count(COUNT_DAY_KEY);
-    m_countMinutes = StoredValue::Int(COUNT_MINUTE_KEY, -1, -1, INT_MAX);
+    m_countDayKey = StoredValue::Count(SaveKey::kCountDay);
+    m_countMinutes = StoredValue::Int(SaveKey::kCountMinuteForAnalytics, -1, -1, INT_MAX);
     if (m_countMinutes < 0) {
         SetFirstTime(Today());
         SetCountMinutes(0);
         LogMinutesEvent();
-    } else if (!ParseDate(LocalSave::GetString(FIRST_TIME_KEY), m_firstTime)) {
+    } else if (!ParseDate(LocalSave::GetString(SaveKey::kFirstTime), m_firstTime)) {
         m_firstTime = Today();
     }
     if (m_countDayKey < 1) SetCountDayKey(CheckDay());
@@ -47,17 +48,17 @@ void OrvSDKTime::Update(float deltaTime) {
 
 void OrvSDKTime::SetCountMinutes(int value) {
     m_countMinutes = value;
-    LocalSave::SetInt(COUNT_MINUTE_KEY, value);
+    LocalSave::SetInt(SaveKey::kCountMinuteForAnalytics, value);
 }
 
 void OrvSDKTime::SetFirstTime(std::chrono::sys_days value) {
     m_firstTime = value;
-    LocalSave::SetString(FIRST_TIME_KEY, DateText(value));
+    LocalSave::SetString(SaveKey::kFirstTime, DateText(value));
 }
 
 void OrvSDKTime::SetCountDayKey(int value) {
     m_countDayKey = value;
-    LocalSave::SetInt(COUNT_DAY_KEY, value);
+    LocalSave::SetInt(SaveKey::kCountDay, value);
 }
 
 void OrvSDKTime::LogMinutesEvent() {

@@ -14,9 +14,6 @@ public:
     static constexpr int TIME_LIMIT = 300;
     static constexpr const char* MINUTES_EVENT = "minutes";
     static constexpr const char* THOUSAND_MINUTES_EVENT = "minutes_thousand";
-    static constexpr const char* COUNT_MINUTE_KEY = "OrvSDK_COUNT_MINUTE_KEY";
-    static constexpr const char* FIRST_TIME_KEY = "OrvSDK_FIRST_TIME_KEY";
-    static constexpr const char* COUNT_DAY_KEY = "OrvSDK_COUNT_DAY_KEY";
 
     OrvSDKTime() = default;
     OrvSDKTime(const OrvSDKTime&) : engine::ComponentOf<OrvSDKTime>() {}

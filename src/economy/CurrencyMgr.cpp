@@ -4,12 +4,13 @@
 
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "refdata/ProgressionEnums.h"
 
 void CurrencyMgr::Init() {
-    m_gold = Money::Read(GOLD);
-    m_diamond = Money::Read(DIAMOND_KEY);
+    m_gold = Money::Read(SaveKey::kGold);
+    m_diamond = Money::Read(SaveKey::kDiamond);
 }
 
 void CurrencyMgr::SetGold(double value) {
@@ -18,13 +19,13 @@ void CurrencyMgr::SetGold(double value) {
     m_gold = Money::Amount(value);
     // The store keeps the rounded balance, so a restart reads back what memory held.
     Money::ToText(m_gold, goldText_);
-    LocalSave::SetString(GOLD, goldText_);
+    LocalSave::SetString(SaveKey::kGold, goldText_);
     Send::SendMsg(SendType::GoldChange, delta, m_gold);
 }
 
 void CurrencyMgr::SetDiamond(double value) {
     m_diamond = Money::Amount(value);
-    LocalSave::SetString(DIAMOND_KEY, Money::ToText(m_diamond));
+    LocalSave::SetString(SaveKey::kDiamond, Money::ToText(m_diamond));
     Send::SendMsg(SendType::DiamondChange);
 }
 

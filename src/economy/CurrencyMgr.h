@@ -8,9 +8,6 @@
 // and announced on the bus. It never refuses; spenders check the balance first.
 class CurrencyMgr : public Singleton<CurrencyMgr> {
 public:
-    static constexpr const char* GOLD = "Gold";
-    static constexpr const char* DIAMOND_KEY = "Diamond";
-
     void Init();
     void Clear() {}
     void InitMsg() {}

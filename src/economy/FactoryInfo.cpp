@@ -13,6 +13,7 @@
 #include "economy/ProductInfo.h"
 #include "economy/SpawnNestInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
@@ -27,8 +28,8 @@ constexpr int kNewAnimalReward = 10;
 }  // namespace
 
 FactoryInfo::FactoryInfo(int factoryID, const std::vector<const RefFloor*>& rows) : FactoryID(factoryID) {
-    m_coin = Money::Read(GetSaveKey(FACTORY_COIN_KEY + std::to_string(FactoryID)));
-    m_newAnimalID = StoredValue::Card(GetSaveKey(NEW_ANIMAL_ID + std::to_string(FactoryID)));
+    m_coin = Money::Read(SaveKey::Fill(SaveKey::kFactoryCoin, {FactoryID}));
+    m_newAnimalID = StoredValue::Card(SaveKey::Fill(SaveKey::kFactoryNewAnimal, {FactoryID}));
     if (m_newAnimalID == 0) SetNewAnimalID(1);
     InitFloorInfoDic(rows);
     for (int i = 0; i < maxSpawnNest; ++i) spawnNestList.push_back(std::make_unique<SpawnNestInfo>(this, i));
@@ -57,12 +58,10 @@ void FactoryInfo::Update(float speedMul) {
 }
 
 void FactoryInfo::SaveData() {
-    if (coinKey_.empty()) coinKey_ = GetSaveKey(FACTORY_COIN_KEY + std::to_string(FactoryID));
+    if (coinKey_.empty()) coinKey_ = SaveKey::Fill(SaveKey::kFactoryCoin, {FactoryID});
     Money::ToText(m_coin, coinText_);
     LocalSave::SetString(coinKey_, coinText_);
 }
-
-std::string FactoryInfo::GetSaveKey(const std::string& stem) { return "Factory_" + stem; }
 
 FloorInfo* FactoryInfo::GetFloorInfoFromID(int floorID) const {
     const std::unique_ptr<FloorInfo>* floor = floorDic.Find(floorID);
@@ -224,7 +223,7 @@ void FactoryInfo::CheckNewAnimal(int animalID) {
 
 void FactoryInfo::SetNewAnimalID(int value) {
     m_newAnimalID = value;
-    LocalSave::SetInt(GetSaveKey(NEW_ANIMAL_ID + std::to_string(FactoryID)), value);
+    LocalSave::SetInt(SaveKey::Fill(SaveKey::kFactoryNewAnimal, {FactoryID}), value);
     DesignEvent::Record("MergeID:" + NumberFormat::Format(FactoryID, "0000") + ":" +
                         NumberFormat::Format(value, "000"));
 }

@@ -19,8 +19,6 @@ class FactoryInfo {
 public:
     using FloorMap = OrderedMap<int, std::unique_ptr<FloorInfo>>;
 
-    static constexpr const char* FACTORY_COIN_KEY = "FACTORY_COIN_KEY";
-    static constexpr const char* NEW_ANIMAL_ID = "NEW_ANIMAL_ID";
     static constexpr int MAX_FLOOR_LEVEL = 25;
 
     // Loads the factory's stored coin and newest animal, builds its floors from `rows`
@@ -35,8 +33,6 @@ public:
     void Update(float speedMul);
     // Writes the coin (on SaveGame).
     void SaveData();
-    // "Factory_{stem}", where the stem already ends in the factory id.
-    static std::string GetSaveKey(const std::string& stem);
     FloorInfo* GetFloorInfoFromID(int floorID) const;
 
     double Coin() const { return m_coin; }

@@ -7,6 +7,7 @@
 #include "economy/FloorInfo.h"
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
 #include "platform/core/FrameClock.h"
@@ -20,8 +21,8 @@ FactoryMgr::FactoryMgr() = default;
 FactoryMgr::~FactoryMgr() = default;
 
 void FactoryMgr::Init() {
-    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
-    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, 100);
+    m_curFactoryID = LocalSave::GetInt(SaveKey::kCurrentFactory, 1);
+    m_curWorldID = LocalSave::GetInt(SaveKey::kCurrentWorld, 100);
     refWorld_ = ::RefWorld::GetRef(m_curWorldID);
     const auto& worlds = ::RefWorld::cacheMap;
     maxWorldID = worlds.empty() ? 0 : worlds.At(worlds.size() - 1).second->Index;
@@ -43,7 +44,7 @@ void FactoryMgr::RepairStoredPosition() {
     engine::Log::Error("stored factory " + std::to_string(m_curFactoryID) + " is unknown; back to factory " +
                        std::to_string(first));
     m_curFactoryID = first;
-    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, m_curFactoryID);
+    LocalSave::SetInt(SaveKey::kCurrentFactory, m_curFactoryID);
 }
 
 void FactoryMgr::BuildFactories() {
@@ -109,13 +110,13 @@ void FactoryMgr::TickAutoCollect(float dt) {
 
 void FactoryMgr::SetCurFactoryID(int value) {
     m_curFactoryID = value;
-    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, value);
+    LocalSave::SetInt(SaveKey::kCurrentFactory, value);
     Send::SendMsg(SendType::FactoryChange);
 }
 
 void FactoryMgr::SetCurWorldID(int value) {
     m_curWorldID = value;
-    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
+    LocalSave::SetInt(SaveKey::kCurrentWorld, value);
 }
 
 FactoryInfo* FactoryMgr::GetCurrentFactory() const { return GetFacotryInfoFromID(m_curFactoryID); }

@@ -12,6 +12,7 @@
 #include "economy/ProductInfo.h"
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/NumberUtil.h"
 #include "frame/Send.h"
@@ -30,10 +31,10 @@ double Pow10(int exponent) { return std::pow(10.0, exponent); }
 }  // namespace
 
 FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(row), FactoryInfo(factory) {
-    m_level = StoredValue::Level(GetSaveKey(FLOOR_LEVEL), MAX_LEVEL);
-    m_prestigeLv = StoredValue::Level(GetSaveKey(FLOOR_PRESTIGE_LEVEL), GetFloorID());
-    m_cardID = StoredValue::Card(GetSaveKey(FLOOR_CARD_ID));
-    m_unlockTime = StoredValue::Stamp(GetSaveKey(FLOOR_UNLOCK_TIME));
+    m_level = StoredValue::Level(GetSaveKey(SaveKey::kFloorLevel), MAX_LEVEL);
+    m_prestigeLv = StoredValue::Level(GetSaveKey(SaveKey::kFloorPrestige), GetFloorID());
+    m_cardID = StoredValue::Card(GetSaveKey(SaveKey::kFloorCard));
+    m_unlockTime = StoredValue::Stamp(GetSaveKey(SaveKey::kFloorUnlockTime));
     if (m_unlockTime >= 1) {
         seen_ = m_unlockTime;  // a countdown cannot have started after now
         KeepProgressAfterClockBack();
@@ -49,24 +50,24 @@ FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(r
 
 void FloorInfo::SetLevel(int value) {
     m_level = value;
-    LocalSave::SetInt(GetSaveKey(FLOOR_LEVEL), value);
+    LocalSave::SetInt(GetSaveKey(SaveKey::kFloorLevel), value);
     SetStepLevel();
 }
 
 void FloorInfo::SetUnlockTime(std::int64_t value) {
     m_unlockTime = value;
-    LocalSave::SetTimeStamp(GetSaveKey(FLOOR_UNLOCK_TIME), value);
+    LocalSave::SetTimeStamp(GetSaveKey(SaveKey::kFloorUnlockTime), value);
 }
 
 void FloorInfo::SetPrestigeLv(int value) {
     m_prestigeLv = value;
-    LocalSave::SetInt(GetSaveKey(FLOOR_PRESTIGE_LEVEL), value);
+    LocalSave::SetInt(GetSaveKey(SaveKey::kFloorPrestige), value);
 }
 
 void FloorInfo::SetCardID(int value) {
     bool wasProducing = IsProducing();
     m_cardID = value;
-    LocalSave::SetInt(GetSaveKey(FLOOR_CARD_ID), value);
+    LocalSave::SetInt(GetSaveKey(SaveKey::kFloorCard), value);
     if (IsProducing() != wasProducing) RefreshIncomeTotals();
 }
 
@@ -85,8 +86,8 @@ void FloorInfo::RefreshIncomeTotals() {
 int FloorInfo::FloorKey() const { return RefFloor ? RefFloor->FloorID : 0; }
 int FloorInfo::FactoryKey() const { return RefFloor ? RefFloor->Factory : 0; }
 
-std::string FloorInfo::GetSaveKey(std::string_view key) const {
-    return std::string(key) + "_" + std::to_string(FloorKey()) + "_" + std::to_string(FactoryKey());
+std::string FloorInfo::GetSaveKey(std::string_view pattern) const {
+    return SaveKey::Fill(pattern, {FloorKey(), FactoryKey()});
 }
 
 int FloorInfo::GetFloorID() const {

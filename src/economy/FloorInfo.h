@@ -30,10 +30,6 @@ public:
     static constexpr float NEW_BALANCE_MUL = 3.0f;
     static constexpr int LAST_STEP_Level = 15;
     static constexpr int MAX_LEVEL = 25;
-    static constexpr std::string_view FLOOR_LEVEL = "FLOOR_LEVEL";
-    static constexpr std::string_view FLOOR_UNLOCK_TIME = "FLOOR_UNLOCK_TIME";
-    static constexpr std::string_view FLOOR_PRESTIGE_LEVEL = "FLOOR_PRESTIGE_LEVEL";
-    static constexpr std::string_view FLOOR_CARD_ID = "FLOOR_CARD_ID";
 
     FloorInfo(::FactoryInfo* factory, const ::RefFloor* row);
     FloorInfo(const FloorInfo&) = delete;
@@ -57,7 +53,8 @@ public:
     float ProductMoveTime() const { return 1.0f; }
     const std::vector<ProductInfo*>& ProductInfoList() const { return productInfoList; }
 
-    std::string GetSaveKey(std::string_view key) const;
+    // One of SaveKey's floor patterns for this floor.
+    std::string GetSaveKey(std::string_view pattern) const;
     int GetFloorID() const;     // position 1..10 in the factory
     int GetFloorIndex() const;  // position counted from 0
     bool IsFreeFloor() const { return true; }

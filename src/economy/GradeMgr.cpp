@@ -1,11 +1,12 @@
 #include "economy/GradeMgr.h"
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 
 void GradeMgr::Init() {
-    m_curGrade = StoredValue::Int(GRADE, 1, 1, kMaxGrade);
+    m_curGrade = StoredValue::Int(SaveKey::kGrade, 1, 1, kMaxGrade);
     MaxExpCalculation();
     m_curExp = 0;
 }
@@ -13,7 +14,7 @@ void GradeMgr::Init() {
 void GradeMgr::SetCurGrade(int value) {
     int old = m_curGrade;
     m_curGrade = value;
-    LocalSave::SetInt(GRADE, value);
+    LocalSave::SetInt(SaveKey::kGrade, value);
     MaxExpCalculation();
     Send::SendMsg(SendType::GradeChange, value - old, value);
 }

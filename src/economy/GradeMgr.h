@@ -11,7 +11,6 @@ public:
     static constexpr int GradeMaxExp = 100;
     // Far above any grade a player reaches, and low enough that the experience bar cannot overflow.
     static constexpr int kMaxGrade = 1000000;
-    static constexpr const char* GRADE = "Grade";
 
     void Init();
     void Clear() {}

@@ -4,6 +4,7 @@
 
 #include "economy/BonusChannels.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
@@ -12,7 +13,7 @@
 #include "platform/core/Log.h"
 
 void OfflineMgr::Init() {
-    m_offlineDate = StoredValue::Stamp(OFFLINE_DATE_KEY);
+    m_offlineDate = StoredValue::Stamp(SaveKey::kOfflineDate);
     hasInit = true;
     InitMsg();
 }
@@ -25,7 +26,7 @@ void OfflineMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void OfflineMgr::SetOfflineDate(std::int64_t value) {
     m_offlineDate = value;
-    LocalSave::SetTimeStamp(OFFLINE_DATE_KEY, value);
+    LocalSave::SetTimeStamp(SaveKey::kOfflineDate, value);
 }
 
 std::int64_t OfflineMgr::CountOffTime() const {

@@ -12,8 +12,6 @@ class MsgArgs;
 // autosave, a capped count of the seconds away, and the offer of the offline window.
 class OfflineMgr : public Singleton<OfflineMgr> {
 public:
-    const std::string OFFLINE_DATE_KEY = "OfflineDate";
-
     void Init();
     void Clear() {}
     void InitMsg();

@@ -3,20 +3,21 @@
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 
 SpawnNestInfo::SpawnNestInfo(FactoryInfo* factory, int index) : factoryInfo(factory), index(index) {
     // A new game starts with one animal in the first nest.
-    m_cardID = StoredValue::Card(GetSaveKey(SPAWN_NEST_CARD_ID), index == 0 ? 1 : 0);
+    m_cardID = StoredValue::Card(CardKey(), index == 0 ? 1 : 0);
 }
 
-std::string SpawnNestInfo::GetSaveKey(std::string_view key) const {
-    return std::string(key) + "_" + std::to_string(factoryInfo->FactoryID) + "_" + std::to_string(index);
+std::string SpawnNestInfo::CardKey() const {
+    return SaveKey::Fill(SaveKey::kNestCard, {factoryInfo->FactoryID, index});
 }
 
 void SpawnNestInfo::SetCardID(int value) {
     m_cardID = value;
-    LocalSave::SetInt(GetSaveKey(SPAWN_NEST_CARD_ID), value);
+    LocalSave::SetInt(CardKey(), value);
 }
 
 void SpawnNestInfo::RefreshSpawnTime() {

@@ -9,12 +9,9 @@ class FactoryInfo;
 // the current nest) or holding an animal card. Only the card is stored.
 class SpawnNestInfo {
 public:
-    static constexpr const char* SPAWN_NEST_CARD_ID = "SPAWN_NEST_CARD_ID";
-
     SpawnNestInfo(FactoryInfo* factory, int index);
 
-    // "{key}_{factory id}_{index}".
-    std::string GetSaveKey(std::string_view key) const;
+    std::string CardKey() const;
     int CardID() const { return m_cardID; }
     // Stores the card under the nest's key.
     void SetCardID(int value);

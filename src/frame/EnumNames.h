@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "frame/TypeName.h"
 #include "platform/core/Log.h"
@@ -49,6 +51,53 @@ constexpr std::array<std::string_view, N> SplitNames(std::string_view joined) {
     return out;
 }
 
+// Whether V is a member of its enumeration: GCC and Clang spell a value that is none as a
+// cast ("V = (BoostType)9"), a member by its name ("V = BoostType::Boost_x2").
+template <auto V>
+constexpr bool IsMember() {
+    std::string_view signature = __PRETTY_FUNCTION__;
+    auto at = signature.rfind("V = ");
+    return at != std::string_view::npos && at + 4 < signature.size() && signature[at + 4] != '(';
+}
+
+// Values probed around the named ones: a member added without a name most likely sits there.
+inline constexpr int kProbeBelow = 64;
+inline constexpr int kProbeAbove = 256;
+
+template <typename E>
+constexpr int Lowest() {
+    int lowest = static_cast<int>(EnumNameTable<E>::values.front());
+    for (E v : EnumNameTable<E>::values) lowest = std::min(lowest, static_cast<int>(v));
+    return lowest - kProbeBelow;
+}
+
+template <typename E>
+constexpr int Highest() {
+    int highest = static_cast<int>(EnumNameTable<E>::values.front());
+    for (E v : EnumNameTable<E>::values) highest = std::max(highest, static_cast<int>(v));
+    return highest + kProbeAbove;
+}
+
+template <typename E, int Lo, int... I>
+constexpr bool AllMembersNamed(std::integer_sequence<int, I...>) {
+    constexpr bool isMember[] = {IsMember<static_cast<E>(Lo + I)>()...};
+    for (int i = 0; i < static_cast<int>(sizeof...(I)); ++i) {
+        if (!isMember[i]) continue;
+        auto value = static_cast<E>(Lo + i);
+        if (std::find(EnumNameTable<E>::values.begin(), EnumNameTable<E>::values.end(), value) ==
+            EnumNameTable<E>::values.end())
+            return false;
+    }
+    return true;
+}
+
+template <typename E>
+constexpr bool EveryMemberNamed() {
+    constexpr int lo = Lowest<E>();
+    constexpr int hi = Highest<E>();
+    return AllMembersNamed<E, lo>(std::make_integer_sequence<int, hi - lo + 1>{});
+}
+
 }  // namespace enum_names_detail
 
 #define BS_ENUM_NAMES(E, ...)                                                             \
@@ -70,6 +119,12 @@ constexpr std::string_view EnumName(E value) {
     }
     return {};
 }
+
+// An enumeration whose members may stand in store keys: every member has a name, checked when
+// the program is built, so a member added without one fails the build instead of writing its
+// number into players' saves.
+template <typename E>
+concept KeyEnum = NamedEnum<E> && enum_names_detail::EveryMemberNamed<E>();
 
 // The text form of a value as a store key: its member name, or its decimal value.
 template <NamedEnum E>

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/EnumNames.h"
 #include "frame/Serialization.h"
 #include "platform/store/StoreEntry.h"
 
@@ -19,8 +18,8 @@ class ISettingsStore;
 // The one door to the settings store (engine::Services::Get().store). Nothing is cached: every
 // call goes straight to the store. Without a store every call logs an error and reads defaults.
 //
-// Bools are ints, 1 for true and 0 for false; only a stored 1 reads as true. An enumeration used
-// as a key stands for its member name (EnumKey). Lists are JSON text {"target":[...]}.
+// Bools are ints, 1 for true and 0 for false; only a stored 1 reads as true. Lists are JSON
+// text {"target":[...]}. Keys come from SaveKey.
 class LocalSave {
 public:
     struct SaveResult {
@@ -40,14 +39,6 @@ public:
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
-    template <NamedEnum E>
-    static int GetInt(E key, int defaultValue = 0) {
-        return GetInt(EnumKey(key), defaultValue);
-    }
-    template <NamedEnum E>
-    static void SetInt(E key, int value) {
-        SetInt(EnumKey(key), value);
-    }
 
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static void SetFloat(std::string_view key, float value);

@@ -1,3 +1,4 @@
+#include "frame/SaveKey.h"
 #include "frame/SettingsMgr.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ float Volume(float value) { return std::isnan(value) ? 1.0f : std::clamp(value, 
 
 NumberNotation StoredNotation() {
     std::string name =
-        LocalSave::GetString(SettingsMgr::NOTATION_KEY, NotationText::Name(NumberNotation::Suffix));
+        LocalSave::GetString(SaveKey::kNumberNotation, NotationText::Name(NumberNotation::Suffix));
     if (auto notation = NotationText::Parse(name)) return *notation;
     engine::Log::Error("unknown number notation \"" + name + "\", using suffix");
     return NumberNotation::Suffix;
@@ -26,42 +27,42 @@ NumberNotation StoredNotation() {
 }  // namespace
 
 void SettingsMgr::Init() {
-    m_OpenVirate = LocalSave::GetBool(VIRATE_KEY, true);
-    m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
-    m_musicVolume = Volume(LocalSave::GetFloat(MUSIC_VOLUME_KEY, 1));
-    m_soundVolume = Volume(LocalSave::GetFloat(SOUND_VOLUME_KEY, 1));
+    m_OpenVirate = LocalSave::GetBool(SaveKey::kVibrationOn, true);
+    m_openMusic = LocalSave::GetBool(SaveKey::kMusicOn, true);
+    m_musicVolume = Volume(LocalSave::GetFloat(SaveKey::kMusicVolume, 1));
+    m_soundVolume = Volume(LocalSave::GetFloat(SaveKey::kSoundVolume, 1));
     m_notation = StoredNotation();
-    m_analyticsOn = LocalSave::GetBool(ANALYTICS_KEY, true);
+    m_analyticsOn = LocalSave::GetBool(SaveKey::kAnalyticsOn, true);
     ToolMgr::Instance().SetNotation(m_notation);
     ApplyAudio();
 }
 
 void SettingsMgr::SetOpenMusic(bool value) {
     m_openMusic = value;
-    LocalSave::SetBool(MUSIC_KEY, value);
+    LocalSave::SetBool(SaveKey::kMusicOn, value);
     ApplyAudio();
 }
 
 void SettingsMgr::SetOpenVirate(bool value) {
     m_OpenVirate = value;
-    LocalSave::SetBool(VIRATE_KEY, value);
+    LocalSave::SetBool(SaveKey::kVibrationOn, value);
 }
 
 void SettingsMgr::SetMusicVolume(float value) {
     m_musicVolume = Volume(value);
-    LocalSave::SetFloat(MUSIC_VOLUME_KEY, m_musicVolume);
+    LocalSave::SetFloat(SaveKey::kMusicVolume, m_musicVolume);
     ApplyAudio();
 }
 
 void SettingsMgr::SetSoundVolume(float value) {
     m_soundVolume = Volume(value);
-    LocalSave::SetFloat(SOUND_VOLUME_KEY, m_soundVolume);
+    LocalSave::SetFloat(SaveKey::kSoundVolume, m_soundVolume);
     ApplyAudio();
 }
 
 void SettingsMgr::SetNotation(NumberNotation value) {
     m_notation = value;
-    LocalSave::SetString(NOTATION_KEY, NotationText::Name(value));
+    LocalSave::SetString(SaveKey::kNumberNotation, NotationText::Name(value));
     ToolMgr::Instance().SetNotation(value);
     // Like a change of language: every text on screen reads again.
     Send::SendMsg(SendType::LangChange);
@@ -69,7 +70,7 @@ void SettingsMgr::SetNotation(NumberNotation value) {
 
 void SettingsMgr::SetAnalyticsOn(bool value) {
     m_analyticsOn = value;
-    LocalSave::SetBool(ANALYTICS_KEY, value);
+    LocalSave::SetBool(SaveKey::kAnalyticsOn, value);
 }
 
 // The sound players live above the model: they take the settings when the bus says so.

@@ -9,13 +9,6 @@
 // are kept; and the haptic feedback that obeys the vibration switch.
 class SettingsMgr : public Singleton<SettingsMgr> {
 public:
-    static constexpr const char* MUSIC_KEY = "OpenMusic";
-    static constexpr const char* VIRATE_KEY = "OpenVirate";
-    static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";
-    static constexpr const char* SOUND_VOLUME_KEY = "SoundVolume";
-    static constexpr const char* NOTATION_KEY = "NumberNotation";
-    static constexpr const char* ANALYTICS_KEY = "AnalyticsOn";
-
     // Reads every choice (switches on unless stored off, volumes full, suffix notation,
     // analytics on) and applies them.
     void Init();

@@ -1,3 +1,4 @@
+#include "frame/SaveKey.h"
 #include "frame/TimeMgr.h"
 
 #include <cstdio>
@@ -31,11 +32,11 @@ std::int64_t NowMillis() {
 
 }  // namespace
 
-void TimeMgr::Init() { m_countMinute = StoredValue::Count(COUNT_MINUTE_KEY); }
+void TimeMgr::Init() { m_countMinute = StoredValue::Count(SaveKey::kCountMinute); }
 
 void TimeMgr::SetCountMinute(int value) {
     m_countMinute = value;
-    LocalSave::SetInt(COUNT_MINUTE_KEY, value);
+    LocalSave::SetInt(SaveKey::kCountMinute, value);
 }
 
 void TimeMgr::Update() {

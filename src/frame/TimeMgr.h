@@ -9,7 +9,6 @@
 // Wall-clock time stamps and the minute-of-play counter that feeds play-time missions.
 class TimeMgr : public Singleton<TimeMgr> {
 public:
-    const std::string COUNT_MINUTE_KEY = "CountMinute";
     float countTime = 0;  // seconds towards the next minute; not stored
 
     void Init();

@@ -3,6 +3,7 @@ add_library(bs_frame_bus STATIC
   ${CMAKE_CURRENT_LIST_DIR}/BroadcastCallBack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BusSubscriptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalSave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveKey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveKeyCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveReplacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoredValue.cpp

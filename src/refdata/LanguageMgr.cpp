@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -26,7 +27,7 @@ std::string DeviceCode() {
 }  // namespace
 
 void LanguageMgr::Init() {
-    std::string stored = LocalSave::GetString(LANGUAGE_KEY);
+    std::string stored = LocalSave::GetString(SaveKey::kLanguage);
     if (!stored.empty() && !RefLanguage::Ships(stored)) {
         // A column taken out of the table (or a damaged value): the device decides again.
         engine::Log::Warning("the stored language \"" + stored + "\" is not shipped; using the device's");
@@ -39,7 +40,7 @@ const std::string& LanguageMgr::Code() const { return RefLanguage::LangCode(); }
 
 bool LanguageMgr::Choose(std::string_view code) {
     if (!RefLanguage::Ships(code)) return false;
-    LocalSave::SetString(LANGUAGE_KEY, code);
+    LocalSave::SetString(SaveKey::kLanguage, code);
     Apply(code);
     return true;
 }

@@ -9,8 +9,6 @@
 // the first of the device's languages that the table ships, else English.
 class LanguageMgr : public Singleton<LanguageMgr> {
 public:
-    static constexpr const char* LANGUAGE_KEY = "Language";
-
     // Applies the stored choice while its column still ships, else the device's language.
     void Init();
     void InitMsg() {}

@@ -7,6 +7,7 @@
 #include "economy/FactoryMgr.h"
 #include "frame/GameRandom.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "platform/core/FrameClock.h"
@@ -90,7 +91,7 @@ void FlyRewardProxy::Show() {
     // The first bonus a player meets says what it is. Shown before its way in is planned, so
     // the plan keeps what it shows clear.
     if (caption) {
-        caption->SetActive(!LocalSave::GetBool(CAPTION_SHOWN_KEY, false));
+        caption->SetActive(!LocalSave::GetBool(SaveKey::kFlyBonusExplained, false));
         if (auto* text = caption->GetComponent<engine::Text>())
             text->text = RefLanguage::GetValue("Tap for a bonus!");
     }
@@ -226,7 +227,7 @@ void FlyRewardProxy::Hide() {
     Send::SendMsg(SendType::HideFlyReward);
     StopAll();
     if (caption && caption->ActiveSelf() && IsShown()) {
-        LocalSave::SetBool(CAPTION_SHOWN_KEY, true);
+        LocalSave::SetBool(SaveKey::kFlyBonusExplained, true);
         caption->SetActive(false);
     }
     if (ItemGO) ItemGO->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "frame/LocalSave.h"
 #include "frame/MessageTip.h"
+#include "frame/SaveKey.h"
 #include "frame/SaveReplacement.h"
 #include "frame/ToolMgr.h"
 #include "frame/Util.h"
@@ -37,13 +38,13 @@ struct Progress {
 
 Progress ProgressOf(const LocalSave::BackupView& backup) {
     double gold = 0, diamond = 0, world = 100;
-    Util::TryDoubleParse(backup.Value("Gold", "0"), gold);
-    Util::TryDoubleParse(backup.Value("Diamond", "0"), diamond);
-    Util::TryDoubleParse(backup.Value("CUR_WORLD_ID_KEY", "100"), world);
+    Util::TryDoubleParse(backup.Value(SaveKey::kGold, "0"), gold);
+    Util::TryDoubleParse(backup.Value(SaveKey::kDiamond, "0"), diamond);
+    Util::TryDoubleParse(backup.Value(SaveKey::kCurrentWorld, "100"), world);
     const auto* row = RefWorld::cacheMap.Find(static_cast<int>(world));
     std::string place =
         row ? RefLanguage::GetValue((*row)->WorldName)
-            : RefLanguage::GetValueParam("World {0}", {backup.Value("CUR_WORLD_ID_KEY", "100")});
+            : RefLanguage::GetValueParam("World {0}", {backup.Value(SaveKey::kCurrentWorld, "100")});
     return {ToolMgr::Instance().ACNum(gold), ToolMgr::Instance().ACNum(diamond), place};
 }
 

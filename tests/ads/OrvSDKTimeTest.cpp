@@ -1,6 +1,7 @@
 #include "AdsWorld.h"
 #include "ads/OrvSDKTime.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 
 namespace {
 
@@ -10,20 +11,20 @@ TEST_F(OrvSDKTimeTest, FirstRunCountsMinutesFromZero) {
     Boot();
     EXPECT_EQ(Count("minutes_thousand:0"), 1);
     EXPECT_EQ(Count("minutes:0"), 1);
-    EXPECT_EQ(LocalSave::GetString(OrvSDKTime::FIRST_TIME_KEY), "2023-11-14");
+    EXPECT_EQ(LocalSave::GetString(SaveKey::kFirstTime), "2023-11-14");
     Seconds(59.5);
     EXPECT_EQ(Count("minutes_thousand:1"), 0);
     Seconds(1);
     EXPECT_EQ(Count("minutes_thousand:1"), 1);
     EXPECT_EQ(Count("minutes:1"), 1);
-    EXPECT_EQ(LocalSave::GetInt(OrvSDKTime::COUNT_MINUTE_KEY), 1);
+    EXPECT_EQ(LocalSave::GetInt(SaveKey::kCountMinuteForAnalytics), 1);
 }
 
 TEST_F(OrvSDKTimeTest, NextUtcDayStopsTheEarlyMinuteEventsAndThreeHundredStopsAll) {
-    LocalSave::SetInt(OrvSDKTime::COUNT_MINUTE_KEY, 298);
-    LocalSave::SetString(OrvSDKTime::FIRST_TIME_KEY, "2023-11-13");
+    LocalSave::SetInt(SaveKey::kCountMinuteForAnalytics, 298);
+    LocalSave::SetString(SaveKey::kFirstTime, "2023-11-13");
     Boot();
-    EXPECT_EQ(LocalSave::GetInt(OrvSDKTime::COUNT_DAY_KEY), 1);
+    EXPECT_EQ(LocalSave::GetInt(SaveKey::kCountDay), 1);
     Seconds(125);
     EXPECT_EQ(Count("minutes_thousand:299"), 1);
     EXPECT_EQ(Count("minutes_thousand:300"), 1);
@@ -33,8 +34,8 @@ TEST_F(OrvSDKTimeTest, NextUtcDayStopsTheEarlyMinuteEventsAndThreeHundredStopsAl
 }
 
 TEST_F(OrvSDKTimeTest, AMinuteThatRunsIntoTheNextDayIsTheLastEarlyEvent) {
-    LocalSave::SetInt(OrvSDKTime::COUNT_MINUTE_KEY, 10);
-    LocalSave::SetString(OrvSDKTime::FIRST_TIME_KEY, "2023-11-14");
+    LocalSave::SetInt(SaveKey::kCountMinuteForAnalytics, 10);
+    LocalSave::SetString(SaveKey::kFirstTime, "2023-11-14");
     Boot();
     platform.wallClock.Move(2 * 3600 * 1000);  // past midnight UTC
     Seconds(121);

@@ -6,5 +6,6 @@ barnstack_test(frame_bus_tests
     ${CMAKE_CURRENT_LIST_DIR}/LocalSaveTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoredValueTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveReplacementTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveKeyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveKeyCatalogueTest.cpp
   LIBS bs_frame_bus bs_platform_headless)

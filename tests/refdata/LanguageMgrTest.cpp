@@ -5,6 +5,7 @@
 
 #include "support/MemoryStoreTest.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Device.h"
@@ -62,7 +63,7 @@ TEST_F(LanguageMgrTest, StartsInTheDevicesLanguageOrTheStoredChoice) {
     };
     for (const Case& c : cases) {
         device.SetLanguages(c.device);
-        LocalSave::SetString(LanguageMgr::LANGUAGE_KEY, c.stored);
+        LocalSave::SetString(SaveKey::kLanguage, c.stored);
         LanguageMgr::Instance().Init();
         EXPECT_EQ(LanguageMgr::Instance().Code(), c.code) << c.device.front() << " " << c.stored;
     }
@@ -77,7 +78,7 @@ TEST_F(LanguageMgrTest, ChoosingStoresAppliesAndCycles) {
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(LanguageMgr::Instance().Choose("DE"));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(LocalSave::GetString(LanguageMgr::LANGUAGE_KEY), "DE");
+    EXPECT_EQ(LocalSave::GetString(SaveKey::kLanguage), "DE");
     EXPECT_EQ(RefLanguage::GetValue("Shop"), "LADEN");
     EXPECT_EQ(RefLanguage::GetValue("Bye"), "Bye");  // no German text: the English one
     std::vector<std::string> cycle;

@@ -10,8 +10,8 @@
 #include "app/console/Console.h"
 #include "app/console/ConsoleApp.h"
 #include "app/host/GameHost.h"
+#include "frame/SaveKey.h"
 #include "progression/boosts/SignDate.h"
-#include "progression/boosts/SignMgr.h"
 
 // The whole game booted headless with its console, on a store prepared before the boot.
 class ViewGame : public ::testing::Test {
@@ -31,7 +31,7 @@ protected:
     void Boot(const Keys& keys = {}, int width = 1080, int height = 1920) {
         for (const auto& [key, value] : keys) host.Platform().store->SetInt(key, value);
         // Today's sign-in was offered already: its window would hold drags back.
-        host.Platform().store->SetString(SignMgr::OFFERED_DATE, SignDate::Text(SignDate::Today()));
+        host.Platform().store->SetString(SaveKey::kSignOfferedDate, SignDate::Text(SignDate::Today()));
         host.Platform().device.SetScreenSize(width, height);
         RegisterAllCommands(console, host);
         host.Boot();

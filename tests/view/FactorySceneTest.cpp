@@ -15,6 +15,7 @@
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"
 #include "economy/SpawnNestInfo.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
@@ -25,7 +26,6 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/uikit/RectTransform.h"
 #include "progression/boosts/SignDate.h"
-#include "progression/boosts/SignMgr.h"
 #include "refdata/RefFloor.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
@@ -248,7 +248,7 @@ TEST_F(FactorySceneTest, ANewFloorPopsUpAndAFloorPutAwayMidPopComesBackWhole) {
     Build(1, 1, 1);
     Build(11, 2);
     // Today's sign-in was offered already: its window would cover the unlock button.
-    host_->Platform().store->SetString(SignMgr::OFFERED_DATE, SignDate::Text(SignDate::Today()));
+    host_->Platform().store->SetString(SaveKey::kSignOfferedDate, SignDate::Text(SignDate::Today()));
     Boot();
     ASSERT_EQ(Run("unlock 2"), "ok");
     host_->Advance(0.1);

@@ -4,6 +4,7 @@
 #include "app/console/ConsoleFormat.h"
 #include "app/host/GameHost.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteSettingsStore.h"
@@ -36,8 +37,8 @@ std::string Describe(std::size_t number, const LocalSave::BackupView& backup) {
     std::string line =
         std::to_string(number) + " " + engine::SaveBackups::LocalTime(backup.stamp) + " " + backup.tier;
     if (!backup.error.empty()) return line + ": cannot be used (" + backup.error + ")";
-    return line + ": gold " + backup.Value("Gold", "0") + ", diamonds " + backup.Value("Diamond", "0") +
-           ", world " + backup.Value("CUR_WORLD_ID_KEY", "100");
+    return line + ": gold " + backup.Value(SaveKey::kGold, "0") + ", diamonds " +
+           backup.Value(SaveKey::kDiamond, "0") + ", world " + backup.Value(SaveKey::kCurrentWorld, "100");
 }
 
 std::string ListBackups(Console& console) {

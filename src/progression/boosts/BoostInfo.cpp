@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::string BackpackKey(int index) { return BoostInfo::BOOST_BACKPACK_KEY + std::to_string(index); }
+std::string BackpackKey(int index) { return SaveKey::Fill(SaveKey::kBoostBackpack, {index}); }
 
 }  // namespace
 

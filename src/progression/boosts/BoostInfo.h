@@ -5,8 +5,6 @@ class RefBoost;
 // The charges of one boost item held in the backpack.
 class BoostInfo {
 public:
-    static constexpr const char* BOOST_BACKPACK_KEY = "BoostBackpack_";
-
     // Reads the stored charges without posting.
     explicit BoostInfo(const RefBoost& row);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TimeMgr.h"
@@ -18,8 +19,8 @@ std::int64_t NowMillis() { return TimeMgr::Instance().GetTimeStamp(false); }
 
 BoostTimer::BoostTimer(BoostType type)
     : type(type),
-      totalKey_(std::string(TOTAL_TIME_KEY) + EnumKey(type)),
-      lastKey_(std::string(LAST_TIME_KEY) + EnumKey(type)) {
+      totalKey_(SaveKey::Fill(SaveKey::kBoostTotalTime, {type})),
+      lastKey_(SaveKey::Fill(SaveKey::kBoostLastTime, {type})) {
     for (const auto& [index, row] : RefBoost::cacheMap) {
         if (row->BoostType != type) continue;
         multiple = row->Multiple;

@@ -9,9 +9,6 @@
 // on running while the game is closed.
 class BoostTimer {
 public:
-    static constexpr const char* TOTAL_TIME_KEY = "BoostTotalTime_";
-    static constexpr const char* LAST_TIME_KEY = "BoostLastTime_";
-
     // Takes its multiple and icon from the type's first boost row, reads both stamps and counts once.
     explicit BoostTimer(BoostType type);
 

@@ -3,6 +3,7 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
 #include "frame/IUiPort.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/UiPort.h"
@@ -45,19 +46,28 @@ void SignMgr::TrySign(int day) {
     currency.SetGold(currency.Gold() + info->refSign->RewardNum);
 }
 
-int SignMgr::SignDay() const { return StoredValue::Count(EnumKey(TaskType::SignInDay)); }
+namespace {
+
+// The sign-in's days are the SignInDay task's counter.
+std::string SignDayKey() { return SaveKey::Fill(SaveKey::kCounter, {TaskType::SignInDay}); }
+
+}  // namespace
+
+int SignMgr::SignDay() const { return StoredValue::Count(SignDayKey()); }
 
 void SignMgr::SetSignDay(int value) {
-    LocalSave::SetInt(TaskType::SignInDay, value);
+    LocalSave::SetInt(SignDayKey(), value);
     Send::SendMsg(SendType::TaskValueChange, TaskType::SignInDay);
     Send::SendMsg(SendType::SignDayChange, value);
 }
 
 std::string SignMgr::LastSignedTime() const {
-    return LocalSave::GetString(LAST_SIGNED_TIME, SignDate::Text(SignDate::Today() - SignDate::Day));
+    return LocalSave::GetString(SaveKey::kLastSignedTime, SignDate::Text(SignDate::Today() - SignDate::Day));
 }
 
-void SignMgr::SetLastSignedTime(const std::string& value) { LocalSave::SetString(LAST_SIGNED_TIME, value); }
+void SignMgr::SetLastSignedTime(const std::string& value) {
+    LocalSave::SetString(SaveKey::kLastSignedTime, value);
+}
 
 // A stored date that cannot be read back counts as yesterday, so the player can still claim.
 void SignMgr::CountDayInterval() {
@@ -78,7 +88,8 @@ bool SignMgr::CanSignToday() const {
 }
 
 void SignMgr::OfferToday() {
-    offerDue_ = CanSignToday() && LocalSave::GetString(OFFERED_DATE) != SignDate::Text(SignDate::Today());
+    offerDue_ = CanSignToday() &&
+                LocalSave::GetString(SaveKey::kSignOfferedDate) != SignDate::Text(SignDate::Today());
 }
 
 void SignMgr::Update() {
@@ -87,6 +98,6 @@ void SignMgr::Update() {
     // Never over the offline reward, another window or a tutorial step.
     if (!ui || ui->HasOtherWindow() || GuideMgr::Instance().GuideID() < GuideMgr::GESTURES_DONE) return;
     offerDue_ = false;
-    LocalSave::SetString(OFFERED_DATE, SignDate::Text(SignDate::Today()));
+    LocalSave::SetString(SaveKey::kSignOfferedDate, SignDate::Text(SignDate::Today()));
     ui->OpenWindow("SignWindow");
 }

@@ -10,10 +10,6 @@
 // The daily sign-in: one claim per calendar day, climbing a ladder of cash rewards.
 class SignMgr : public Singleton<SignMgr> {
 public:
-    static constexpr const char* LAST_SIGNED_TIME = "LastSignedTime";
-    // The local date on which the sign-in window last opened by itself.
-    static constexpr const char* OFFERED_DATE = "SignOfferedDate";
-
     void Init();
     void InitList();
     SignInfo* GetSignInfo(int day);

@@ -6,23 +6,19 @@
 #include <string>
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
-#include "frame/TextFormat.h"
 #include "progression/missions/AchievementInfo.h"
 #include "refdata/RefAchievement.h"
 
 namespace {
 
-std::string RowKey(const char* format, const RefAchievement& row) {
-    const FormatArg args[] = {row.Index};
-    return TextFormat::Composite(format, args);
-}
 std::string CurKey(const RefAchievement& row) {
-    return RowKey(AchievementData::ACHIEVEMENT_CUR_VALUE_KEY, row);
+    return SaveKey::Fill(SaveKey::kAchievementCurValue, {row.Index});
 }
 std::string StateKey(const RefAchievement& row) {
-    return RowKey(AchievementData::ACHIEVEMENT_STATE_KEY, row);
+    return SaveKey::Fill(SaveKey::kAchievementState, {row.Index});
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ BS_ENUM_NAMES(AchievementState, Doing, Skip, Complete);
 // save (and when set through SetCurValue); the state on every change.
 class AchievementData {
 public:
-    static constexpr const char* ACHIEVEMENT_CUR_VALUE_KEY = "AchievementCurValue_{0}";
-    static constexpr const char* ACHIEVEMENT_STATE_KEY = "AchievementState_{0}";
-
     AchievementData(AchievementInfo& info, const RefAchievement& row);
 
     AchievementInfo& achInfo;

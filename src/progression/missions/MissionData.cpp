@@ -3,14 +3,13 @@
 #include <string>
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "refdata/RefMission.h"
 
 namespace {
 
-std::string StateKey(const RefMission& row) {
-    return MissionData::MISSION_STATE + std::to_string(row.MissionId);
-}
+std::string StateKey(const RefMission& row) { return SaveKey::Fill(SaveKey::kMissionState, {row.MissionId}); }
 
 }  // namespace
 

@@ -15,8 +15,6 @@ BS_ENUM_NAMES(MissionState, Idle, Doing, Complete);
 // The state of one row of the mission table, kept in the store under its MissionId.
 class MissionData {
 public:
-    static constexpr const char* MISSION_STATE = "MissionState_";
-
     explicit MissionData(const RefMission& row);
 
     const RefMission& refMission;

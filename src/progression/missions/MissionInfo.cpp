@@ -5,6 +5,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
@@ -15,8 +16,12 @@
 #include "refdata/RefLanguage.h"
 #include "refdata/RefMission.h"
 
+std::string MissionInfo::Key(std::string_view pattern) const {
+    return SaveKey::Fill(pattern, {MissionIndex});
+}
+
 MissionInfo::MissionInfo(int slot) : MissionIndex(slot) {
-    m_dataID = StoredValue::Count(Key(MISSION_DATA_ID_KEY));
+    m_dataID = StoredValue::Count(Key(SaveKey::kMissionDataId));
     if (m_dataID != 0) {
         missionData = MissionMgr::Instance().GetMissionData(m_dataID);
         if (!missionData)
@@ -35,10 +40,10 @@ void MissionInfo::RefreshData() {
 }
 
 void MissionInfo::ReadOwnKeys() {
-    m_targetValue = Money::Read(Key(MISSION_TARGET_KEY));
-    m_reward = StoredValue::Count(Key(MISSION_REWARD_KEY));
-    m_type = static_cast<::MissionType>(LocalSave::GetInt(Key(MISSION_TYPE_KEY), 0));
-    m_curValue = Money::Read(Key(MISSION_CUR_KEY));
+    m_targetValue = Money::Read(Key(SaveKey::kMissionTarget));
+    m_reward = StoredValue::Count(Key(SaveKey::kMissionReward));
+    m_type = static_cast<::MissionType>(LocalSave::GetInt(Key(SaveKey::kMissionType), 0));
+    m_curValue = Money::Read(Key(SaveKey::kMissionCur));
     if (EnumName(m_type).empty()) {
         // A kind this game does not know could never progress: treat the slot as empty so it is refilled.
         engine::Log::Warning("mission slot " + std::to_string(MissionIndex) + " has unknown type " +
@@ -112,25 +117,25 @@ std::string MissionInfo::GetShowDesc() const {
 
 void MissionInfo::SetDataID(int value) {
     m_dataID = value;
-    LocalSave::SetInt(Key(MISSION_DATA_ID_KEY), value);
+    LocalSave::SetInt(Key(SaveKey::kMissionDataId), value);
 }
 
 void MissionInfo::SetCurValue(double value) {
     m_curValue = Money::Amount(value);
-    LocalSave::SetString(Key(MISSION_CUR_KEY), Money::ToText(m_curValue));
+    LocalSave::SetString(Key(SaveKey::kMissionCur), Money::ToText(m_curValue));
 }
 
 void MissionInfo::SetTargetValue(double value) {
     m_targetValue = Money::Amount(value);
-    LocalSave::SetString(Key(MISSION_TARGET_KEY), Money::ToText(m_targetValue));
+    LocalSave::SetString(Key(SaveKey::kMissionTarget), Money::ToText(m_targetValue));
 }
 
 void MissionInfo::SetReward(int value) {
     m_reward = value;
-    LocalSave::SetInt(Key(MISSION_REWARD_KEY), value);
+    LocalSave::SetInt(Key(SaveKey::kMissionReward), value);
 }
 
 void MissionInfo::SetMissionType(::MissionType value) {
     m_type = value;
-    LocalSave::SetInt(Key(MISSION_TYPE_KEY), static_cast<int>(value));
+    LocalSave::SetInt(Key(SaveKey::kMissionType), static_cast<int>(value));
 }

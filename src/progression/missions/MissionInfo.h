@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "refdata/ProgressionEnums.h"
 
@@ -11,12 +12,6 @@ class MissionData;
 // scripted one reads them from its row and its progress from the shared counter.
 class MissionInfo {
 public:
-    static constexpr const char* MISSION_DATA_ID_KEY = "MissionDataID_";
-    static constexpr const char* MISSION_CUR_KEY = "MissionCur_";
-    static constexpr const char* MISSION_TARGET_KEY = "MissionTarget_";
-    static constexpr const char* MISSION_REWARD_KEY = "MissionReward_";
-    static constexpr const char* MISSION_TYPE_KEY = "MissionType_";
-
     // Reads the slot from the store.
     explicit MissionInfo(int slot);
 
@@ -52,7 +47,8 @@ private:
     void SetTargetValue(double value);
     void SetReward(int value);
     void SetMissionType(::MissionType value);
-    std::string Key(const char* stem) const { return stem + std::to_string(MissionIndex); }
+    // One of SaveKey's mission patterns for this slot.
+    std::string Key(std::string_view pattern) const;
     void ReadOwnKeys();
     void ReadRow();
 

@@ -6,6 +6,7 @@
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
 #include "frame/NumberFormat.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
 #include "progression/missions/MissionData.h"
@@ -131,9 +132,8 @@ MissionData* MissionMgr::FirstIdle() const {
 }
 
 std::string MissionMgr::CounterKey(MissionType type, int factor) {
-    std::string key = EnumKey(type);
-    if (factor != 0) key += "_" + std::to_string(factor);
-    return key;
+    return factor != 0 ? SaveKey::Fill(SaveKey::kFactoryCounter, {type, factor})
+                       : SaveKey::Fill(SaveKey::kCounter, {type});
 }
 
 double MissionMgr::ReadCounter(const std::string& key) { return Money::Read(key); }

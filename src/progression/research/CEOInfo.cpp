@@ -5,6 +5,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
@@ -22,7 +23,7 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 CEOInfo::CEOInfo(const RefCEO& row) : refCEO(row) {
-    m_lv = StoredValue::Level(CEO_LV_KEY + std::to_string(row.Index), MAX_LV);
+    m_lv = StoredValue::Level(SaveKey::Fill(SaveKey::kCeoLevel, {row.Index}), MAX_LV);
     ReadSkills();
 }
 
@@ -45,7 +46,7 @@ void CEOInfo::ReadSkills() {
 
 void CEOInfo::SetLv(int value) {
     m_lv = value;
-    LocalSave::SetInt(CEO_LV_KEY + std::to_string(refCEO.Index), value);
+    LocalSave::SetInt(SaveKey::Fill(SaveKey::kCeoLevel, {refCEO.Index}), value);
 }
 
 double CEOInfo::GetCost() const { return static_cast<double>(refCEO.Cost + 2 * m_lv - 2); }

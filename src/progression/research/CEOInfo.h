@@ -9,7 +9,6 @@ class RefCEOSkill;
 // One CEO: its level (0 until hired) and its skills.
 class CEOInfo {
 public:
-    static constexpr const char* CEO_LV_KEY = "CEOLv_";
     static constexpr int MAX_LV = 5;
 
     explicit CEOInfo(const RefCEO& row);

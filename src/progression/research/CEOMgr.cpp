@@ -3,6 +3,7 @@
 #include "economy/BonusChannels.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
@@ -10,7 +11,7 @@
 #include "refdata/RefCEOSkill.h"
 
 void CEOMgr::Init() {
-    m_hireCount = StoredValue::Count(HIRE_CEO_COUNT_KEY);
+    m_hireCount = StoredValue::Count(SaveKey::kHireCeoCount);
     InitList();
     BonusChannels::SetTypeAddition(
         [](CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); });
@@ -40,7 +41,7 @@ void CEOMgr::RefreshAddition() {
 
 void CEOMgr::SetHireCount(int value) {
     m_hireCount = value;
-    LocalSave::SetInt(HIRE_CEO_COUNT_KEY, value);
+    LocalSave::SetInt(SaveKey::kHireCeoCount, value);
 }
 
 float CEOMgr::GetTypeAddition(CEOSkillType type) const {

@@ -15,7 +15,6 @@ class MsgArgs;
 // The CEOs, their random hire and the summed skill value of every channel.
 class CEOMgr : public Singleton<CEOMgr> {
 public:
-    static constexpr const char* HIRE_CEO_COUNT_KEY = "HireCEOCount";
     static constexpr double HIRE_PRICE_STEP = 20;
 
     // Reads the hire count, builds the list and answers the economy's CEO query.

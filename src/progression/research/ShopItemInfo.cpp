@@ -3,6 +3,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "frame/TextFormat.h"
 #include "frame/ToolMgr.h"
@@ -27,7 +28,9 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
 
 ShopItemInfo::ShopItemInfo(const RefShop& row) : refShop(row) { Refresh(); }
 
-std::string ShopItemInfo::UnLockKey() const { return UNLOCK_KEY + std::to_string(refShop.ItemId); }
+std::string ShopItemInfo::UnLockKey() const {
+    return SaveKey::Fill(SaveKey::kShopItemUnlocked, {refShop.ItemId});
+}
 
 void ShopItemInfo::Refresh() {
     itemState = Claimed() ? ShopItemState::CanUse : ShopItemState::Lock;

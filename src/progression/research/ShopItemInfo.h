@@ -9,8 +9,6 @@ class RefShop;
 // One shop item: how it unlocks, what it grants and whether it is held.
 class ShopItemInfo {
 public:
-    static constexpr const char* UNLOCK_KEY = "UnLockItemId";
-
     explicit ShopItemInfo(const RefShop& row);
 
     const RefShop& refShop;

@@ -1,6 +1,7 @@
 #include "progression/research/ShopMgr.h"
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/MsgArgs.h"
 #include "frame/Send.h"
@@ -24,10 +25,10 @@ void ShopMgr::InitList() {
     }
 }
 
-int ShopMgr::UseItemId() const { return StoredValue::Count(USE_ITEM_ID); }
+int ShopMgr::UseItemId() const { return StoredValue::Count(SaveKey::kUseItemId); }
 
 void ShopMgr::SetUseItemId(int value) {
-    LocalSave::SetInt(USE_ITEM_ID, value);
+    LocalSave::SetInt(SaveKey::kUseItemId, value);
     Send::SendMsg(SendType::UseItemChange, value);
 }
 

@@ -16,8 +16,6 @@ class ShopMgr : public Singleton<ShopMgr> {
 public:
     using InfoList = std::vector<ShopItemInfo*>;
 
-    static constexpr const char* USE_ITEM_ID = "UseItemID";
-
     void Init();
     void Clear();
     void InitList();

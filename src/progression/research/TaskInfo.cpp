@@ -1,17 +1,18 @@
 #include "progression/research/TaskInfo.h"
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "refdata/RefTask.h"
 
 TaskInfo::TaskInfo(const RefTask& row) : refTask(row) { Refresh(); }
 
-std::string TaskInfo::CompleteKey() const { return TASK_COMPLETE + std::to_string(refTask.TaskId); }
+std::string TaskInfo::CompleteKey() const { return SaveKey::Fill(SaveKey::kTaskComplete, {refTask.TaskId}); }
 
 void TaskInfo::Refresh() {
     taskState = LocalSave::GetBool(CompleteKey(), false) ? TaskState::Complete : TaskState::Doing;
-    SetCurValue(StoredValue::Count(EnumKey(refTask.TaskType)));
+    SetCurValue(StoredValue::Count(SaveKey::Fill(SaveKey::kCounter, {refTask.TaskType})));
 }
 
 void TaskInfo::SetCurValue(int value) {

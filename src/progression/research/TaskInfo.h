@@ -9,8 +9,6 @@ class RefTask;
 // One task and its progress; it completes once its counter reaches the target.
 class TaskInfo {
 public:
-    static constexpr const char* TASK_COMPLETE = "TaskComplete";
-
     explicit TaskInfo(const RefTask& row);
 
     const RefTask& refTask;

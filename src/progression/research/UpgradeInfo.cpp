@@ -9,11 +9,11 @@
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/NumberUtil.h"
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
-#include "frame/TextFormat.h"
 #include "platform/core/Log.h"
 #include "progression/research/UpgradeMgr.h"
 #include "refdata/RefLanguage.h"
@@ -39,21 +39,20 @@ int CurrentFloorCount() {
 }  // namespace
 
 UpgradeInfo::UpgradeInfo(const RefUpgrade& row) : refUpgrade(row) {
-    m_Lv = StoredValue::Level(SaveKey(), std::max(0, refUpgrade.Max));
+    m_Lv = StoredValue::Level(LevelKey(), std::max(0, refUpgrade.Max));
     double scale = 0;
     if (row.UpgradeType == UpgradeType::Common && !WorldScale(scale))
         engine::Log::Warning("upgrade " + std::to_string(row.Index) +
                              " has no world row; it cannot be bought");
 }
 
-std::string UpgradeInfo::SaveKey() const {
-    const FormatArg args[] = {refUpgrade.Index};
-    return TextFormat::Composite(UPGRADE_LV_KEY, args);
+std::string UpgradeInfo::LevelKey() const {
+    return SaveKey::Fill(SaveKey::kUpgradeLevel, {refUpgrade.Index});
 }
 
 void UpgradeInfo::SetLv(int value) {
     m_Lv = value;
-    LocalSave::SetInt(SaveKey(), value);
+    LocalSave::SetInt(LevelKey(), value);
 }
 
 bool UpgradeInfo::IsMax() const { return m_Lv >= refUpgrade.Max; }

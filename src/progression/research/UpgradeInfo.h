@@ -7,8 +7,6 @@ class RefUpgrade;
 // One global upgrade (research row) and its bought level.
 class UpgradeInfo {
 public:
-    static constexpr const char* UPGRADE_LV_KEY = "{0}_UpgradeLv";
-
     explicit UpgradeInfo(const RefUpgrade& row);
 
     const RefUpgrade& refUpgrade;
@@ -32,7 +30,7 @@ public:
     // 1 when the level may be had for a rewarded advert instead.
     int CanFreeUpgradeCount() const;
 
-    std::string SaveKey() const;
+    std::string LevelKey() const;
 
 private:
     double GetCommonCost() const;

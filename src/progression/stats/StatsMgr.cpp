@@ -1,7 +1,6 @@
 #include "progression/stats/StatsMgr.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/Money.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
@@ -131,11 +131,7 @@ void StatsMgr::Write(const Counters& counters, int world) {
         if (!counters.dirty[index]) continue;
         auto kind = static_cast<StatKind>(i);
         double value = counters.values[index];
-        key_.assign(KEY_PREFIX).append(EnumName(kind));
-        if (world != 0) {
-            char digits[16];
-            key_.append("_").append(digits, std::to_chars(digits, digits + sizeof digits, world).ptr);
-        }
+        SaveKey::Fill(key_, world != 0 ? SaveKey::kWorldStat : SaveKey::kStat, {kind, world});
         // Income keeps its cents (the text std::to_string gives); counts and amounts are whole.
         if (kind == StatKind::bestIncome) {
             char cents[400];
@@ -154,9 +150,7 @@ StatsMgr::Counters& StatsMgr::WorldCounters(int world) {
 }
 
 std::string StatsMgr::Key(StatKind kind, int world) {
-    std::string key = std::string(KEY_PREFIX) + std::string(EnumName(kind));
-    if (world != 0) key += "_" + std::to_string(world);
-    return key;
+    return SaveKey::Fill(world != 0 ? SaveKey::kWorldStat : SaveKey::kStat, {kind, world});
 }
 
 StatsMgr::Totals StatsMgr::Load(int world) {

@@ -15,7 +15,6 @@
 // "Stats_cashEarned_101"), written at every commit point. Nothing else reads these keys.
 class StatsMgr : public Singleton<StatsMgr> {
 public:
-    static constexpr const char* KEY_PREFIX = "Stats_";
     static constexpr int kKinds = 14;
 
     void Init();

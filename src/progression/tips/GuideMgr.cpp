@@ -4,6 +4,7 @@
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/tips/GuideViewPort.h"
@@ -17,7 +18,7 @@ int Step(GuideType step) { return static_cast<int>(step); }
 }  // namespace
 
 void GuideMgr::Init() {
-    m_guideID = StoredValue::Count(GUIDE_ID);
+    m_guideID = StoredValue::Count(SaveKey::kGuideId);
     InitMsg();
 }
 
@@ -49,7 +50,7 @@ void GuideMgr::ClearMsg() {
 
 void GuideMgr::SetGuideID(int value) {
     m_guideID = value;
-    LocalSave::SetInt(GUIDE_ID, value);
+    LocalSave::SetInt(SaveKey::kGuideId, value);
     Send::SendMsg(SendType::GuideChange);
 }
 

@@ -16,7 +16,6 @@ class MsgArgs;
 // a step when the player has done what it asks.
 class GuideMgr : public Singleton<GuideMgr> {
 public:
-    static constexpr const char* GUIDE_ID = "GUIDE_ID";
     // The stored step once both gestures are done.
     static constexpr int GESTURES_DONE = 3;
     // The stored step once every step is done or the tutorial was skipped.

@@ -3,6 +3,7 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/tips/TipGuide.h"
@@ -10,20 +11,20 @@
 
 TipGuideInfo::TipGuideInfo(TipGuide* group, const RefTipGuide* row)
     : TipInfo(TipType::Guide), tipGuide(group), refTipGuide(row) {
-    m_showCount = StoredValue::Count(GetSaveKey(TIP_GUIDE_KEY, row->Index));
-    m_isShow = LocalSave::GetBool(GetSaveKey(SHOW_TIP_GUIDE_KEY, row->Index), true);
+    m_showCount = StoredValue::Count(SaveKey::Fill(SaveKey::kTipGuideCount, {row->Index}));
+    m_isShow = LocalSave::GetBool(SaveKey::Fill(SaveKey::kTipGuideShown, {row->Index}), true);
     canUse = false;
     curTime = row->Time;
 }
 
 void TipGuideInfo::SetShowCount(int value) {
     m_showCount = value;
-    LocalSave::SetInt(GetSaveKey(TIP_GUIDE_KEY, refTipGuide->Index), value);
+    LocalSave::SetInt(SaveKey::Fill(SaveKey::kTipGuideCount, {refTipGuide->Index}), value);
 }
 
 void TipGuideInfo::SetIsShow(bool value) {
     m_isShow = value;
-    LocalSave::SetBool(GetSaveKey(SHOW_TIP_GUIDE_KEY, refTipGuide->Index), value);
+    LocalSave::SetBool(SaveKey::Fill(SaveKey::kTipGuideShown, {refTipGuide->Index}), value);
 }
 
 void TipGuideInfo::Use() {

@@ -11,9 +11,6 @@ class TipGuide;
 // the player's clicks and whether it is still wanted are stored.
 class TipGuideInfo : public TipInfo {
 public:
-    static constexpr const char* TIP_GUIDE_KEY = "TIP_GUIDE_KEY";
-    static constexpr const char* SHOW_TIP_GUIDE_KEY = "SHOW_TIP_GUIDE_KEY";
-
     TipGuideInfo(TipGuide* group, const RefTipGuide* row);
 
     // Whether any research can be bought now. Research sets it when it starts, so the tips

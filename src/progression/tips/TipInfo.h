@@ -26,9 +26,6 @@ public:
     // Text of the tip's row, for its window.
     virtual const std::string& Desc() const = 0;
 
-    // "{key}_{id}", the store key of one row's value.
-    static std::string GetSaveKey(std::string_view key, int id);
-
     const TipType tipType;
     bool canUse = true;
 };

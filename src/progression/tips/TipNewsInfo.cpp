@@ -1,6 +1,7 @@
 #include "progression/tips/TipNewsInfo.h"
 
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/tips/TipNews.h"
@@ -8,18 +9,18 @@
 
 TipNewsInfo::TipNewsInfo(TipNews* group, const RefTipNews* row)
     : TipInfo(TipType::News), tipNews(group), refTipNews(row) {
-    m_showCount = StoredValue::Count(GetSaveKey(TIP_NEWS_KEY, row->Index));
-    m_isShow = LocalSave::GetBool(GetSaveKey(SHOW_TIP_NEWS_KEY, row->Index), true);
+    m_showCount = StoredValue::Count(SaveKey::Fill(SaveKey::kTipNewsCount, {row->Index}));
+    m_isShow = LocalSave::GetBool(SaveKey::Fill(SaveKey::kTipNewsShown, {row->Index}), true);
 }
 
 void TipNewsInfo::SetShowCount(int value) {
     m_showCount = value;
-    LocalSave::SetInt(GetSaveKey(TIP_NEWS_KEY, refTipNews->Index), value);
+    LocalSave::SetInt(SaveKey::Fill(SaveKey::kTipNewsCount, {refTipNews->Index}), value);
 }
 
 void TipNewsInfo::SetIsShow(bool value) {
     m_isShow = value;
-    LocalSave::SetBool(GetSaveKey(SHOW_TIP_NEWS_KEY, refTipNews->Index), value);
+    LocalSave::SetBool(SaveKey::Fill(SaveKey::kTipNewsShown, {refTipNews->Index}), value);
 }
 
 void TipNewsInfo::Recycle() {

@@ -9,9 +9,6 @@ class TipNews;
 // used until it is reset.
 class TipNewsInfo : public TipInfo {
 public:
-    static constexpr const char* TIP_NEWS_KEY = "TIP_NEWS_KEY";
-    static constexpr const char* SHOW_TIP_NEWS_KEY = "SHOW_TIP_NEWS_KEY";
-
     TipNewsInfo(TipNews* group, const RefTipNews* row);
 
     int ShowCount() const { return m_showCount; }

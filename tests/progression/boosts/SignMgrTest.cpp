@@ -9,6 +9,7 @@
 #include "BoostsWorld.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/LocalSave.h"
+#include "frame/SaveKey.h"
 #include "progression/tips/GuideMgr.h"
 #include "progression/boosts/SignDate.h"
 #include "progression/boosts/SignMgr.h"
@@ -151,7 +152,7 @@ TEST_F(SignMgrTest, ClaimOfADayWithoutRowChangesNothing) {
 class SignOfferTest : public SignMgrTest {
 protected:
     void StartPlaying(int guideID = GuideMgr::FINISHED) {
-        LocalSave::SetInt(GuideMgr::GUIDE_ID, guideID);
+        LocalSave::SetInt(SaveKey::kGuideId, guideID);
         GuideMgr::Instance().Init();
         Start();
         Mgr().OfferToday();
@@ -189,7 +190,7 @@ TEST_F(SignOfferTest, WaitsForTheTutorialAndForADayToClaim) {
     EXPECT_EQ(SignWindows(), 0);
     Mgr().TrySign(1);
     NextStart(3600);
-    LocalSave::SetInt(GuideMgr::GUIDE_ID, GuideMgr::FINISHED);
+    LocalSave::SetInt(SaveKey::kGuideId, GuideMgr::FINISHED);
     GuideMgr::Instance().Init();
     Mgr().OfferToday();
     Mgr().Update();
