@@ -137,9 +137,6 @@ void GreedyPlayer::Upgrades(SimGame& game, int factory) {
 // The empty floor that gains most gets the best free animal, then the next; a floor whose
 // animal is worse than one waiting in the nests gets the better one.
 void GreedyPlayer::Staff(SimGame& game, int factory) {
-    // Most seconds the nests are empty: the floors are read only when there is an animal to place.
-    std::array<int, kNests> cards = NestCards(game, factory);
-    if (*std::max_element(cards.begin(), cards.end()) <= 0) return;
     std::vector<int> floors;
     for (int id = FirstFloor(factory); id < FirstFloor(factory) + kFloors; ++id)
         if (game.Text(Floor(id, "state")) == "Unlock") floors.push_back(id);
@@ -149,7 +146,7 @@ void GreedyPlayer::Staff(SimGame& game, int factory) {
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rates[a] > rates[b]; });
     for (int round = 0; round < kNests; ++round) {
-        if (round > 0) cards = NestCards(game, factory);
+        std::array<int, kNests> cards = NestCards(game, factory);
         auto best = std::max_element(cards.begin(), cards.end());
         if (*best <= 0) return;
         int target = 0;
