@@ -45,10 +45,11 @@ SpriteAtlas::Region SpriteAtlas::Get(const Sprite& sprite, float width, float he
     float b = Bucket(std::max(sx, sy));
     int w = std::clamp(static_cast<int>(std::ceil(std::max(sprite.size.x, 1.0f) * b)), 1, kMaxRaster);
     int h = std::clamp(static_cast<int>(std::ceil(std::max(sprite.size.y, 1.0f) * b)), 1, kMaxRaster);
-    std::string key = sprite.svgPath.string() + "#" + std::to_string(w) + "x" + std::to_string(h);
-    if (auto it = regions_.find(key); it != regions_.end()) return it->second;
+    const std::string& path = sprite.svgPath.native();
+    if (auto it = regions_.find(std::tuple<std::string_view, int, int>{path, w, h}); it != regions_.end())
+        return it->second;
     Region region = Rasterise(sprite, w, h);
-    regions_.emplace(std::move(key), region);
+    regions_.emplace(std::tuple<std::string, int, int>{path, w, h}, region);
     return region;
 }
 

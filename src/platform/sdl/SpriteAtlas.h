@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -50,7 +52,8 @@ private:
     SDL_Texture* NewTexture(int w, int h);
 
     SDL_Renderer* renderer_;
-    std::map<std::string, Region> regions_;
+    // By SVG path and raster size; looked up without building a key each draw.
+    std::map<std::tuple<std::string, int, int>, Region, std::less<>> regions_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> singles_;
     int texturesCreated_ = 0;
