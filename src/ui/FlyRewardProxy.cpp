@@ -62,18 +62,17 @@ FlyRewardProxy::FlyRewardProxy(engine::GameObject* itemGO) : ItemGO(itemGO), Tra
 FlyRewardProxy::~FlyRewardProxy() {
     StopAll();
     if (btnReward && ItemGO) btnReward->RemoveListeners(this);
-    if (Send::Exists()) Send::UnregisterMsg(SendType::ShowFlyReward, this, &FlyRewardProxy::OnShowFlyReward);
 }
 
 void FlyRewardProxy::OnOpen() {
     Hide();
     if (btnReward) btnReward->AddListener([this] { OnClick(); }, this);
-    Send::RegisterMsg(SendType::ShowFlyReward, this, &FlyRewardProxy::OnShowFlyReward);
+    subscriptions_.Add(SendType::ShowFlyReward, this, &FlyRewardProxy::OnShowFlyReward);
 }
 
 void FlyRewardProxy::OnClose() {
     if (btnReward) btnReward->RemoveListeners(this);
-    if (Send::Exists()) Send::UnregisterMsg(SendType::ShowFlyReward, this, &FlyRewardProxy::OnShowFlyReward);
+    subscriptions_.Clear();
     Hide();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/BusSubscriptions.h"
 #include "platform/core/Vec3.h"
 #include "platform/tween/TweenHandle.h"
 #include "progression/boosts/FlyRewardType.h"
@@ -77,4 +78,5 @@ private:
     std::vector<engine::Vec3> local_;
     std::unique_ptr<FlyRoute> route_;
     int plans_ = 0;
+    BusSubscriptions subscriptions_;
 };

@@ -1,6 +1,6 @@
 #include "ui/GuideWindow.h"
 
-#include "frame/Send.h"
+#include "frame/SaveKey.h"
 #include "frame/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
@@ -78,13 +78,13 @@ void GuideWindow::OnOpen() {
 }
 
 void GuideWindow::InitMsg() {
-    for (SendType t : kCloseOn) Send::RegisterMsg(t, this, &GuideWindow::OnCloseMsg);
+    for (SendType t : kCloseOn) subscriptions_.Add(t, this, &GuideWindow::OnCloseMsg);
     if (btnSkip) btnSkip->AddListener([] { GuideMgr::Instance().Skip(); }, this);
 }
 
 void GuideWindow::ClearMsg() {
     tweener.Kill();
-    for (SendType t : kCloseOn) Send::UnregisterMsg(t, this, &GuideWindow::OnCloseMsg);
+    subscriptions_.Clear();
     if (btnSkip) btnSkip->RemoveListeners(this);
 }
 

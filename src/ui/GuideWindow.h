@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "frame/BusSubscriptions.h"
 #include "platform/core/Vec3.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/BaseWindowWrapper.h"
@@ -41,4 +42,6 @@ public:
 
 private:
     void OnCloseMsg(const MsgArgs& objs);
+
+    BusSubscriptions subscriptions_;
 };

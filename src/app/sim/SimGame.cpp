@@ -8,7 +8,7 @@
 #include "economy/BonusChannels.h"
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"
-#include "frame/Send.h"
+#include "frame/SaveKey.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -51,13 +51,10 @@ SimGame::SimGame(const SimOptions& options)
     host_->Platform().wallClock.Move(kDayMillis - now % kDayMillis);
     startMillis_ = host_->Platform().wallClock.NowMillis();
     host_->Boot();
-    Send::RegisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
+    subscriptions_.Add(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
 }
 
-SimGame::~SimGame() {
-    if (Send::Exists())
-        Send::UnregisterMsg(SendType::ProductMoveComplete, this, &SimGame::OnProductMoveComplete);
-}
+SimGame::~SimGame() = default;
 
 bool SimGame::Watching() const { return Showing() || pending_.has_value(); }
 

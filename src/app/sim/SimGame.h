@@ -10,6 +10,7 @@
 #include "app/console/Console.h"
 #include "app/host/GameHost.h"
 #include "app/sim/SimOptions.h"
+#include "frame/BusSubscriptions.h"
 #include "frame/MsgArgs.h"
 
 // One headless game driven the way the debug console drives it: the bots see only what
@@ -77,4 +78,5 @@ private:
     };
     std::optional<Pending> pending_;
     std::ofstream trace_;
+    BusSubscriptions subscriptions_;  // last: it unregisters before the game goes
 };

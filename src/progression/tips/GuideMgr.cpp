@@ -23,30 +23,20 @@ void GuideMgr::Init() {
 }
 
 void GuideMgr::InitMsg() {
-    Send::RegisterMsg(SendType::ShowNewFloorView, this, &GuideMgr::ShowNewFloorView);
-    Send::RegisterMsg(SendType::NewAnimal, this, &GuideMgr::CheckMgs);
-    Send::RegisterMsg(SendType::FactoryChangeComplete, this, &GuideMgr::CheckMgs);
-    Send::RegisterMsg(SendType::AnimalMerge, this, &GuideMgr::AnimalMerge);
+    subscriptions_.Add(SendType::ShowNewFloorView, this, &GuideMgr::ShowNewFloorView);
+    subscriptions_.Add(SendType::NewAnimal, this, &GuideMgr::CheckMgs);
+    subscriptions_.Add(SendType::FactoryChangeComplete, this, &GuideMgr::CheckMgs);
+    subscriptions_.Add(SendType::AnimalMerge, this, &GuideMgr::AnimalMerge);
     // The steps after the gestures wait for coin to collect or a price within reach, and end
     // with an upgrade or a floor's start.
-    Send::RegisterMsg(SendType::FactoryCoinChange, this, &GuideMgr::CheckMgs);
-    Send::RegisterMsg(SendType::FloorUnlock, this, &GuideMgr::CheckMgs);
-    Send::RegisterMsg(SendType::FloorUpgrade, this, &GuideMgr::CheckMgs);
-    Send::RegisterMsg(SendType::RefreshFloorView, this, &GuideMgr::CheckMgs);
-    Send::RegisterMsg(SendType::GoldChange, this, &GuideMgr::OnGoldChange);
+    subscriptions_.Add(SendType::FactoryCoinChange, this, &GuideMgr::CheckMgs);
+    subscriptions_.Add(SendType::FloorUnlock, this, &GuideMgr::CheckMgs);
+    subscriptions_.Add(SendType::FloorUpgrade, this, &GuideMgr::CheckMgs);
+    subscriptions_.Add(SendType::RefreshFloorView, this, &GuideMgr::CheckMgs);
+    subscriptions_.Add(SendType::GoldChange, this, &GuideMgr::OnGoldChange);
 }
 
-void GuideMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::ShowNewFloorView, this, &GuideMgr::ShowNewFloorView);
-    Send::UnregisterMsg(SendType::NewAnimal, this, &GuideMgr::CheckMgs);
-    Send::UnregisterMsg(SendType::FactoryChangeComplete, this, &GuideMgr::CheckMgs);
-    Send::UnregisterMsg(SendType::AnimalMerge, this, &GuideMgr::AnimalMerge);
-    Send::UnregisterMsg(SendType::FactoryCoinChange, this, &GuideMgr::CheckMgs);
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &GuideMgr::CheckMgs);
-    Send::UnregisterMsg(SendType::FloorUpgrade, this, &GuideMgr::CheckMgs);
-    Send::UnregisterMsg(SendType::RefreshFloorView, this, &GuideMgr::CheckMgs);
-    Send::UnregisterMsg(SendType::GoldChange, this, &GuideMgr::OnGoldChange);
-}
+void GuideMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void GuideMgr::SetGuideID(int value) {
     m_guideID = value;

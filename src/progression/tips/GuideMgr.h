@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "progression/tips/GuideType.h"
 #include "progression/tips/IGuideView.h"
@@ -59,4 +60,5 @@ private:
     static FloorInfo* GuideFloor(int index);
 
     int m_guideID = 0;
+    BusSubscriptions subscriptions_;
 };
