@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the code's shape: includes point down the layers, SDL stays in its two folders, no
-library depends on another in a cycle, and the headless libraries (the model, the console,
-the simulator) link no SDL. Prints each breach; exits 1 when there is any.
+library depends on another in a cycle, the headless libraries (the model, the console,
+the simulator) link no SDL, and the model neither includes nor links the interface kit or
+frame's presentation. Prints each breach; exits 1 when there is any.
 
     scripts/check-layers.py [BUILD_DIR]   # BUILD_DIR: a configured build for the library graph
 """
@@ -84,19 +85,32 @@ def library_graph(build):
     return edges
 
 
+# The model's libraries: none may link the interface kit or frame's presentation above it.
+MODEL_LIBS = re.compile(r"^bs_(refdata|ads|economy|prog_\w+|frame_(core|save|text))$")
+INTERFACE_LIBS = {"bs_platform_uikit", "bs_frame_present", "bs_frame_launch"}
+
+
+def reachable(edges, lib):
+    seen, todo = set(), [lib]
+    while todo:
+        for w in edges.get(todo.pop(), ()):
+            if w not in seen:
+                seen.add(w)
+                todo.append(w)
+    return seen
+
+
 def library_breaches(build):
     edges = library_graph(build)
     found = ["library cycle: " + " <-> ".join(sorted(c)) for c in strongly_connected(edges) if len(c) > 1]
-    for lib in sorted(v for v in edges if HEADLESS.match(v)):
-        seen, todo = set(), [lib]
-        while todo:
-            for w in edges.get(todo.pop(), ()):
-                if w not in seen:
-                    seen.add(w)
-                    todo.append(w)
+    for lib in sorted(edges):
+        seen = reachable(edges, lib)
         sdl = sorted(w for w in seen if w == "bs_platform_sdl" or "SDL" in w)
-        if sdl:
+        if sdl and HEADLESS.match(lib):
             found.append(f"{lib} links SDL through {', '.join(sdl)}")
+        kit = sorted(seen & INTERFACE_LIBS)
+        if kit and MODEL_LIBS.match(lib):
+            found.append(f"{lib} (model) links the interface through {', '.join(kit)}")
     return found
 
 

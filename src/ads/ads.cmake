@@ -12,5 +12,5 @@ add_library(bs_ads STATIC
   ${CMAKE_CURRENT_LIST_DIR}/OrvSDKTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OrvSDKBundleBehaviour.cpp
 )
-target_link_libraries(bs_ads PUBLIC bs_frame_launch bs_frame_util bs_frame_sound bs_refdata)
+target_link_libraries(bs_ads PUBLIC bs_refdata bs_frame_save bs_frame_text)
 target_link_libraries(barnstack_core INTERFACE bs_ads)

@@ -25,5 +25,5 @@ add_library(bs_refdata STATIC
   ${CMAKE_CURRENT_LIST_DIR}/LanguageMgr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RefDataMgr.cpp
 )
-target_link_libraries(bs_refdata PUBLIC bs_frame_core bs_frame_timers bs_frame_bus bs_frame_assets bs_frame_util)
+target_link_libraries(bs_refdata PUBLIC bs_frame_core bs_frame_save bs_frame_text)
 target_link_libraries(barnstack_core INTERFACE bs_refdata)

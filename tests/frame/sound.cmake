@@ -4,4 +4,4 @@ barnstack_test(frame_sound_tests
     ${CMAKE_CURRENT_LIST_DIR}/SoundMixTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MixBudgetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsMgrTest.cpp
-  LIBS bs_frame_sound bs_platform_headless)
+  LIBS bs_frame_present bs_platform_headless)
