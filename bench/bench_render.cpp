@@ -21,7 +21,7 @@
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/store/ISettingsStore.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/WindowMgr.h"
 
 namespace {
 

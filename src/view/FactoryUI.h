@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/AdRestLabel.h"
+#include "ui/framework/AdRestLabel.h"
 
 class FactoryInfo;
 class FactoryView;

@@ -11,8 +11,8 @@
 #include "platform/uikit/Canvas.h"
 #include "platform/uikit/RectTransform.h"
 #include "support/ViewGame.h"
-#include "ui/FlyRewardProxy.h"
-#include "ui/MainWindow.h"
+#include "ui/hud/FlyRewardProxy.h"
+#include "ui/hud/MainWindow.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/uikit/EventTrigger.h"
 #include "platform/uikit/RectTransform.h"
 #include "platform/uikit/ScrollRect.h"
-#include "ui/BaseWindow.h"
-#include "ui/MaskItemView.h"
-#include "ui/UiControlPath.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/BaseWindow.h"
+#include "ui/framework/MaskItemView.h"
+#include "ui/framework/UiControlPath.h"
+#include "ui/framework/WindowMgr.h"
 #include "view/WorldPoint.h"
 
 namespace {

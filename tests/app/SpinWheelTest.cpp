@@ -7,7 +7,7 @@
 #include "progression/boosts/SpinMgr.h"
 #include "refdata/RefSpin.h"
 #include "support/ViewGame.h"
-#include "ui/SpinWindow.h"
+#include "ui/windows/SpinWindow.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/uikit/RectTransform.h"
 #include "platform/uikit/Text.h"
-#include "ui/UiControlPath.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/UiControlPath.h"
+#include "ui/framework/WindowMgr.h"
 
 using namespace engine;
 

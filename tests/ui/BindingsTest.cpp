@@ -17,7 +17,7 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 #include "platform/uikit/UiKitComponents.h"
-#include "ui/UiComponents.h"
+#include "ui/framework/UiComponents.h"
 #include "view/ViewComponents.h"
 
 namespace fs = std::filesystem;
@@ -104,7 +104,8 @@ protected:
 TEST_F(Bindings, EveryChildPathTheInterfaceLooksUpIsInItsTemplate) {
     ASSERT_TRUE(templates_.count("ui/Win_MainWindow"));
     int checked = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(BARNSTACK_SOURCE_DIR) / "src" / "ui")) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(BARNSTACK_SOURCE_DIR) / "src" / "ui")) {
         if (entry.path().extension() != ".cpp") continue;
         for (const Binding& b : BindingsIn(entry.path())) {
             ++checked;

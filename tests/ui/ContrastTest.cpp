@@ -22,7 +22,7 @@
 #include "platform/uikit/RectTransform.h"
 #include "platform/uikit/Text.h"
 #include "platform/uikit/UiKitComponents.h"
-#include "ui/UiComponents.h"
+#include "ui/framework/UiComponents.h"
 #include "view/ViewComponents.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include "frame/FrameWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Text.h"
-#include "ui/FpsLabel.h"
+#include "ui/framework/FpsLabel.h"
 
 namespace {
 

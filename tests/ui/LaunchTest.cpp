@@ -9,7 +9,7 @@
 #include "frame/Send.h"
 #include "frame/UiPort.h"
 #include "frame/WaitFrame.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/WindowMgr.h"
 #include "ui/WindowTestBed.h"
 
 namespace {

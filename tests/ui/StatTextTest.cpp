@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/StatText.h"
+#include "ui/windows/StatText.h"
 
 namespace {
 

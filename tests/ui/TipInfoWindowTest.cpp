@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/scene/GameObject.h"
-#include "ui/TipInfoWindow.h"
+#include "ui/framework/TipInfoWindow.h"
 #include "ui/WindowTestBed.h"
 
 namespace {

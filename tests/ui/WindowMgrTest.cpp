@@ -3,9 +3,9 @@
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/uikit/Button.h"
 #include "platform/scene/GameObject.h"
-#include "ui/MaskItemView.h"
-#include "ui/UIRootTwoD.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/MaskItemView.h"
+#include "ui/framework/UIRootTwoD.h"
+#include "ui/framework/WindowMgr.h"
 #include "ui/WindowTestBed.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "frame/SingletonRegistry.h"
 #include "frame/UiPort.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "ui/BaseWindowWrapper.h"
-#include "ui/UiComponents.h"
+#include "ui/framework/BaseWindowWrapper.h"
+#include "ui/framework/UiComponents.h"
 
 // The test windows live in their own namespace: the game has its own MainWindow class.
 namespace bed {

@@ -18,7 +18,7 @@
 #include "platform/uikit/Text.h"
 #include "platform/uikit/UiKitComponents.h"
 #include "refdata/CellText.h"
-#include "ui/UiComponents.h"
+#include "ui/framework/UiComponents.h"
 #include "view/ViewComponents.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefSpin.h"
-#include "ui/SpinWindow.h"
-#include "ui/WindowMgr.h"
+#include "ui/windows/SpinWindow.h"
+#include "ui/framework/WindowMgr.h"
 #include "refdata/RefLanguage.h"
 
 namespace {

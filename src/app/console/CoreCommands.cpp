@@ -13,7 +13,7 @@
 #include "frame/StoredValue.h"
 #include "frame/ToolMgr.h"
 #include "platform/scene/Scene.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/WindowMgr.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "progression/stats/StatsMgr.h"
 #include "refdata/LanguageMgr.h"
 #include "refdata/RefLanguage.h"
-#include "ui/UiControlPath.h"
+#include "ui/framework/UiControlPath.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "progression/tips/TipMgr.h"
 #include "refdata/RefTipGift.h"
 #include "refdata/RefTipGuide.h"
-#include "ui/UiControlPath.h"
+#include "ui/framework/UiControlPath.h"
 
 namespace {
 

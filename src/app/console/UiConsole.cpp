@@ -20,12 +20,12 @@
 #include "platform/uikit/RectTransform.h"
 #include "platform/uikit/ScrollRect.h"
 #include "platform/uikit/Text.h"
-#include "ui/BaseWindow.h"
-#include "ui/FlyRewardWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/MsgTipWindow.h"
-#include "ui/UiControlPath.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/BaseWindow.h"
+#include "ui/windows/FlyRewardWindow.h"
+#include "ui/hud/MainWindow.h"
+#include "ui/windows/MsgTipWindow.h"
+#include "ui/framework/UiControlPath.h"
+#include "ui/framework/WindowMgr.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "ui/MsgTipWindow.h"
+#include "ui/windows/MsgTipWindow.h"
 #include "view/AnimalMergeInput.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryCollectUI.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/sdl/SdlPlatform.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/WindowMgr.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefSign.h"
 #include "refdata/RefTask.h"
-#include "ui/FpsLabel.h"
+#include "ui/framework/FpsLabel.h"
 #include "ui/sound/SoundCues.h"
 #include "view/CameraViewMgr.h"
 #include "view/FactoryViewMgr.h"

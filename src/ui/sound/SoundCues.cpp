@@ -17,7 +17,7 @@
 #include "progression/missions/AchievementMgr.h"
 #include "progression/boosts/BoostMgr.h"
 #include "progression/missions/MissionMgr.h"
-#include "ui/WindowMgr.h"
+#include "ui/framework/WindowMgr.h"
 #include "ui/sound/SoundCueTable.h"
 
 namespace {

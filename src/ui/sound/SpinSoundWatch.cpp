@@ -4,8 +4,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "progression/boosts/SpinMgr.h"
-#include "ui/SpinWindow.h"
-#include "ui/WindowMgr.h"
+#include "ui/windows/SpinWindow.h"
+#include "ui/framework/WindowMgr.h"
 
 std::string SpinSoundWatch::Update() {
     BaseWindow* open = nullptr;

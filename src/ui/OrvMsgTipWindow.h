@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ui/MsgTipWindowBase.h"
-
-// The advert network's own message tip.
-class OrvMsgTipWindow : public MsgTipWindowBase<OrvMsgTipWindow> {
-public:
-    void ShowNoAdTip() { ShowTip("No Ad Ready!"); }
-};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "ui/BaseWindowWrapper.h"
-
-// An empty window: nothing opens it yet.
-class PauseWindow : public BaseWindowWrapper<PauseWindow> {};

@@ -1,7 +1,0 @@
-#include "ui/RewardAd.h"
-
-#include "ads/AdManager.h"
-
-void RewardAd::Show(const std::string& placement, std::function<void()> done) {
-    AdManager::Instance().TryShowRewardAD(placement, std::move(done));
-}

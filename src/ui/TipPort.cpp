@@ -1,7 +1,0 @@
-#include "ui/TipPort.h"
-
-#include "ui/MsgTipWindow.h"
-
-void TipPort::ShowTip(const std::string& text) {
-    if (MsgTipWindow* w = MsgTipWindow::Instance()) w->ShowTip(text);
-}
