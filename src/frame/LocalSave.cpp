@@ -1,12 +1,24 @@
 #include "frame/LocalSave.h"
 
 #include <charconv>
+#include <variant>
 
+#include "frame/SaveMigrations.h"
 #include "platform/store/ISettingsStore.h"
 #include "platform/store/SaveFileReader.h"
 #include "platform/store/SaveTransfer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
+
+namespace {
+
+void Put(engine::ISettingsStore& store, std::string_view key, int value) { store.SetInt(key, value); }
+void Put(engine::ISettingsStore& store, std::string_view key, float value) { store.SetFloat(key, value); }
+void Put(engine::ISettingsStore& store, std::string_view key, const std::string& value) {
+    store.SetString(key, value);
+}
+
+}  // namespace
 
 engine::ISettingsStore* LocalSave::Store(std::string_view operation, std::string_view key) {
     engine::ISettingsStore* store = engine::Services::Get().store;
@@ -131,4 +143,22 @@ void LocalSave::DeleteAll() {
 
 void LocalSave::SaveAll() {
     if (auto* store = Store("SaveAll", "")) store->Save();
+}
+
+void LocalSave::Migrate() { SaveMigrations::Run(SaveMigrations::Steps()); }
+
+void LocalSave::RenameKey(std::string_view from, std::string_view to) {
+    auto* store = Store("RenameKey", from);
+    if (!store || !store->HasKey(from)) return;
+    if (store->HasKey(to)) {
+        engine::Log::Warning("Save key " + std::string(from) + " is not renamed: " + std::string(to) +
+                             " is taken");
+        return;
+    }
+    for (const engine::StoreEntry& e : store->Entries()) {
+        if (e.key != from) continue;
+        std::visit([&](const auto& v) { Put(*store, to, v); }, e.value);
+        store->DeleteKey(from);
+        return;
+    }
 }

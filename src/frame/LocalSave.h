@@ -73,6 +73,13 @@ public:
     static void DeleteAll();
     static void SaveAll();
 
+    // Brings the save's keys up to this game's version (SaveMigrations); the game calls it at
+    // every load, before anything reads.
+    static void Migrate();
+    // A migration step's rename: the value under `from` moves to `to` with its type. Nothing
+    // moves when `from` is missing or `to` is taken (that is logged: neither value is lost).
+    static void RenameKey(std::string_view from, std::string_view to);
+
     template <typename T>
     static void SetList(std::string_view key, const std::vector<T>& list);
     // Empty for a missing key; empty with an error line for text that is not such a list.

@@ -118,4 +118,6 @@ public:
     static constexpr std::string_view kAdBudgetTotal = "AdBudgetTotal";
     static constexpr std::string_view kAdBudgetCount = "AdBudgetCount_{NAME}";
     static constexpr std::string_view kAdBudgetLast = "AdBudgetLast_{NAME}";
+    // The version the keys are at (SaveMigrations).
+    static constexpr std::string_view kSaveVersion = "SaveVersion";
 };

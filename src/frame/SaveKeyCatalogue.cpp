@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "frame/SaveKey.h"
+#include "frame/SaveMigrations.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ constexpr SaveKeyCatalogue::Key kKeys[] = {
     {SaveKey::kAdBudgetTotal, I, "AdBudget", 2, "rewarded adverts watched that day"},
     {SaveKey::kAdBudgetCount, I, "AdBudget", 2, "one placement's adverts that day"},
     {SaveKey::kAdBudgetLast, S, "AdBudget", 2, "when one placement's last advert was watched (time stamp)"},
+    {SaveKey::kSaveVersion, I, "SaveMigrations", 3, "the version the save's keys are at (below)"},
 };
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -122,14 +124,15 @@ std::string SaveKeyCatalogue::Markdown() {
     std::string out =
         "# Save format\n\n"
         "Every key the game keeps in its save, made from `src/frame/SaveKeyCatalogue.cpp` (a test checks\n"
-        "this page is current: `BARNSTACK_WRITE_SAVE_FORMAT=1 ctest -R SaveKeyCatalogue` writes it again).\n"
+        "this page is current: `BARNSTACK_WRITE_SAVE_FORMAT=1 ctest -R SaveKeyCatalogue` writes it again);\n"
+        "the texts are `SaveKey`'s constants, which the owners build their keys from.\n"
         "`{N}` is a decimal number (an id), `{NAME}` a name (an enumeration member, an advert placement).\n"
         "Amounts of money and time stamps are whole-number text. \"since\" is the save-format version\n"
-        "(`PRAGMA user_version`) that brought the key; a key is never renamed in place.\n\n"
+        "(see Versions below) that brought the key; a key is renamed only by a numbered step there.\n\n"
         "| key | type | owner | since | what it holds |\n|---|---|---|---|---|\n";
     for (const Key& k : kKeys)
         out += "| `" + std::string(k.pattern) + "` | " + std::string(TypeName(k.type)) + " | `" +
                std::string(k.owner) + "` | " + std::to_string(k.since) + " | " + std::string(k.meaning) +
                " |\n";
-    return out;
+    return out + SaveMigrations::Markdown();
 }

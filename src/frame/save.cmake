@@ -1,9 +1,10 @@
-# LocalSave and what the game keeps in it: stored values, the key catalogue, a replaced save,
+# LocalSave and what the game keeps in it: stored values, the key catalogue and its versions, a replaced save,
 # the player's settings and the play-time clock.
 add_library(bs_frame_save STATIC
   ${CMAKE_CURRENT_LIST_DIR}/LocalSave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveKey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveKeyCatalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveMigrations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveReplacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoredValue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveNotice.cpp

@@ -8,4 +8,5 @@ barnstack_test(frame_bus_tests
     ${CMAKE_CURRENT_LIST_DIR}/SaveReplacementTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveKeyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveKeyCatalogueTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveMigrationsTest.cpp
   LIBS bs_frame_save bs_platform_headless)

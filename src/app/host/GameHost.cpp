@@ -7,6 +7,7 @@
 #include "app/cli/ResourceFolder.h"
 #include "frame/GameRandom.h"
 #include "frame/Launch.h"
+#include "frame/LocalSave.h"
 #include "frame/SaveReplacement.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
@@ -70,6 +71,8 @@ void GameHost::CreateInterfaceRoot() {
 }
 
 void GameHost::Boot() {
+    // Before anything reads the save: a save of an older game gets the steps it has not had.
+    LocalSave::Migrate();
     CreateInterfaceRoot();
     UiPorts::Install();
     // The scene opens the floor windows and hands them their floor.

@@ -11,7 +11,8 @@ namespace engine {
 // The layout of a save file and its version (SQLite's user_version in the file header).
 // Version 0 is every save written before the file had a version; 1 added the version; 2 a
 // checksum on every row and the file's own record of its version in save_meta, so a damaged
-// header is told apart from a file of a newer game.
+// header is told apart from a file of a newer game. Only the layout: the keys inside are the
+// game's, which renames them through numbered steps of its own.
 class SaveFormat {
 public:
     static constexpr int kVersion = 2;
