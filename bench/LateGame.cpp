@@ -9,10 +9,10 @@
 #include "progression/boosts/BoostInfo.h"
 #include "progression/boosts/BoostMgr.h"
 #include "progression/boosts/BoostTimer.h"
-#include "refdata/RefBoost.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefUpgrade.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefBoost.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefUpgrade.h"
+#include "refdata/tables/RefWorld.h"
 
 namespace {
 

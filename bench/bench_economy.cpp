@@ -17,10 +17,10 @@
 #include "platform/core/Services.h"
 #include "platform/headless/RecordingAnalytics.h"
 #include "platform/headless/SimulatedWallClock.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefProduct.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefMap.h"
+#include "refdata/tables/RefProduct.h"
+#include "refdata/tables/RefWorld.h"
 
 namespace {
 

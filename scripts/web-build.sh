@@ -29,7 +29,7 @@ stage_font() {  # name texts
 NOTO=/usr/share/fonts/opentype/noto
 stage_cjk() {  # code face-number name
     local texts="$OBJ/texts_$1.txt" weight
-    python3 - "$1" resources/refdata/language.txt src/refdata/GameLanguages.cpp >"$texts" <<'PY'
+    python3 - "$1" resources/refdata/language.txt src/refdata/tables/GameLanguages.cpp >"$texts" <<'PY'
 import sys
 code, table, names = sys.argv[1], sys.argv[2], sys.argv[3]
 rows = [line.rstrip("\n").split("\t") for line in open(table, encoding="utf-8")][1:]

@@ -6,7 +6,7 @@
 #include "frame/LocalSave.h"
 #include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 
 int AdBudget::Today(std::string_view key, std::int64_t now) const {
     std::int64_t day = StoredValue::Stamp(SaveKey::kAdBudgetDay);

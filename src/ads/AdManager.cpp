@@ -9,7 +9,7 @@
 #include "frame/StoredValue.h"
 #include "frame/TimeMgr.h"
 #include "frame/WaitSeconds.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 

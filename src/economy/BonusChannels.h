@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 
 // Boost time left at the last save for one boost: its multiple and seconds.
 struct BoostTimeEntry {

@@ -6,7 +6,7 @@
 #include "frame/LocalSave.h"
 #include "frame/SaveKey.h"
 #include "frame/Send.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 void CurrencyMgr::Init() {
     m_gold = Money::Read(SaveKey::kGold);

@@ -18,8 +18,8 @@
 #include "frame/NumberFormat.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefMap.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefMap.h"
 
 namespace {
 

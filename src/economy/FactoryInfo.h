@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "economy/EconomyTypes.h"
-#include "refdata/OrderedMap.h"
+#include "refdata/parser/OrderedMap.h"
 
 class FloorInfo;
 class ProductInfo;

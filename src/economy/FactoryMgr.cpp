@@ -13,9 +13,9 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefMap.h"
+#include "refdata/tables/RefWorld.h"
 
 FactoryMgr::FactoryMgr() = default;
 FactoryMgr::~FactoryMgr() = default;

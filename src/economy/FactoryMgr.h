@@ -4,7 +4,7 @@
 
 #include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
-#include "refdata/OrderedMap.h"
+#include "refdata/parser/OrderedMap.h"
 
 class FactoryInfo;
 class MsgArgs;

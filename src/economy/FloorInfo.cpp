@@ -20,9 +20,9 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefProduct.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefProduct.h"
+#include "refdata/tables/RefWorld.h"
 
 namespace {
 

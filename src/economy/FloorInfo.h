@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "economy/FloorState.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 class FactoryInfo;
 class ProductInfo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 
 // The new-animal window as the model sees it: shows a card discovered for the first time.
 class INewAnimalPort {

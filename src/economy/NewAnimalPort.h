@@ -1,6 +1,6 @@
 #pragma once
 
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 
 class INewAnimalPort;
 

@@ -4,7 +4,7 @@
 #include "frame/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
-#include "refdata/RefFloor.h"
+#include "refdata/tables/RefFloor.h"
 
 void ProductInfo::SetData(::FloorInfo* floor) {
     FloorInfo = floor;

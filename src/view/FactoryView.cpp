@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenRunner.h"
-#include "refdata/RefFloor.h"
+#include "refdata/tables/RefFloor.h"
 #include "view/FactoryCollectUI.h"
 #include "view/EggRecycleProxy.h"
 #include "view/FactoryUI.h"

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
-#include "refdata/RefMap.h"
+#include "refdata/tables/RefMap.h"
 #include "view/FactoryUI.h"
 #include "view/FactoryView.h"
 #include "view/FloorView.h"

@@ -13,7 +13,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "refdata/RefFloor.h"
+#include "refdata/tables/RefFloor.h"
 #include "view/FloorView.h"
 #include "view/ViewFind.h"
 #include "view/ViewRules.h"

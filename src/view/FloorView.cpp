@@ -11,7 +11,7 @@
 #include "frame/TimeDelayCtrl.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
-#include "refdata/RefFloor.h"
+#include "refdata/tables/RefFloor.h"
 #include "view/FactoryView.h"
 #include "view/FloorUI.h"
 #include "view/EarnStack.h"

@@ -6,7 +6,7 @@
 
 #include "economy/EconomyTypes.h"
 #include "platform/core/Vec3.h"
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 
 class FactoryView;
 class FloorInfo;

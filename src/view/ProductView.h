@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/EconomyTypes.h"
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 
 class FloorInfo;
 class FloorView;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/ScreenExplorer.h"
-#include "refdata/RefAchievement.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefAchievement.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefWorld.h"
 #include "support/ViewGame.h"
 
 namespace {

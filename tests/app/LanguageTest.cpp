@@ -10,7 +10,7 @@
 #include "app/console/ConsoleApp.h"
 #include "app/host/GameHost.h"
 #include "platform/sdl/SdlDeviceFacts.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 
 namespace {
 

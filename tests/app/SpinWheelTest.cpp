@@ -5,7 +5,7 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/ToolMgr.h"
 #include "progression/boosts/SpinMgr.h"
-#include "refdata/RefSpin.h"
+#include "refdata/tables/RefSpin.h"
 #include "support/ViewGame.h"
 #include "ui/windows/SpinWindow.h"
 

@@ -3,7 +3,7 @@
 #include "EconomyWorld.h"
 #include "economy/GradeMgr.h"
 #include "economy/Money.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 namespace {
 

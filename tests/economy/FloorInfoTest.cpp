@@ -2,7 +2,7 @@
 
 #include "economy/FloorWorld.h"
 #include "frame/TimeMgr.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "refdata/D2TableMgr.h"
+#include "refdata/parser/D2TableMgr.h"
 
 namespace {
 

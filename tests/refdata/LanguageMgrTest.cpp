@@ -9,9 +9,9 @@
 #include "frame/Send.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Device.h"
-#include "refdata/D2TableMgr.h"
-#include "refdata/LanguageMgr.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/parser/D2TableMgr.h"
+#include "refdata/tables/LanguageMgr.h"
+#include "refdata/tables/RefLanguage.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "refdata/D2TableMgr.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/RefBase.h"
-#include "refdata/RefRow.h"
+#include "refdata/parser/D2TableMgr.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/parser/RefBase.h"
+#include "refdata/parser/RefRow.h"
 
 namespace {
 

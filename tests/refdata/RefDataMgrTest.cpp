@@ -13,9 +13,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
-#include "refdata/RefDataMgr.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefUnits.h"
+#include "refdata/tables/RefDataMgr.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefUnits.h"
 #include "support/TableRows.h"
 
 namespace fs = std::filesystem;

@@ -5,13 +5,13 @@
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Device.h"
 #include "platform/core/Services.h"
-#include "refdata/D2TableMgr.h"
-#include "refdata/RefCEOSkill.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefTipGift.h"
-#include "refdata/RefWorld.h"
+#include "refdata/parser/D2TableMgr.h"
+#include "refdata/tables/RefCEOSkill.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefMap.h"
+#include "refdata/tables/RefTipGift.h"
+#include "refdata/tables/RefWorld.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/uikit/RectTransform.h"
 #include "progression/boosts/SignDate.h"
-#include "refdata/RefFloor.h"
+#include "refdata/tables/RefFloor.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
 #include "view/FloorUI.h"

@@ -17,7 +17,7 @@
 #include "platform/uikit/RectTransform.h"
 #include "platform/uikit/Text.h"
 #include "platform/uikit/UiKitComponents.h"
-#include "refdata/CellText.h"
+#include "refdata/parser/CellText.h"
 #include "ui/framework/UiComponents.h"
 #include "view/ViewComponents.h"
 

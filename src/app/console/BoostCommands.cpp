@@ -14,13 +14,13 @@
 #include "progression/boosts/BoostMgr.h"
 #include "progression/boosts/SignMgr.h"
 #include "progression/boosts/SpinMgr.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/RefDataMgr.h"
-#include "refdata/RefSign.h"
-#include "refdata/RefSpin.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/tables/RefDataMgr.h"
+#include "refdata/tables/RefSign.h"
+#include "refdata/tables/RefSpin.h"
 #include "ui/windows/SpinWindow.h"
 #include "ui/framework/WindowMgr.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "economy/GradeMgr.h"
 #include "economy/SpawnNestInfo.h"
 #include "frame/Send.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefWorld.h"
 
 namespace {
 

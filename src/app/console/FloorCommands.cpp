@@ -15,8 +15,8 @@
 #include "economy/FloorInfo.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/core/Services.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefLanguage.h"
 
 namespace {
 

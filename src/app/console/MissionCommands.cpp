@@ -12,7 +12,7 @@
 #include "progression/missions/AchievementMgr.h"
 #include "progression/missions/MissionInfo.h"
 #include "progression/missions/MissionMgr.h"
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 
 namespace {
 

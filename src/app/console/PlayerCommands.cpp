@@ -16,8 +16,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Text.h"
 #include "progression/stats/StatsMgr.h"
-#include "refdata/LanguageMgr.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/LanguageMgr.h"
+#include "refdata/tables/RefLanguage.h"
 #include "ui/framework/UiControlPath.h"
 
 namespace {

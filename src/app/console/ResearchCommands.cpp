@@ -14,10 +14,10 @@
 #include "progression/research/CEOMgr.h"
 #include "progression/research/ShopMgr.h"
 #include "progression/research/UpgradeMgr.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/RefShop.h"
-#include "refdata/RefUpgrade.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/tables/RefShop.h"
+#include "refdata/tables/RefUpgrade.h"
+#include "refdata/tables/RefLanguage.h"
 
 namespace {
 

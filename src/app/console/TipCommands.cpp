@@ -13,8 +13,8 @@
 #include "progression/tips/TipGuide.h"
 #include "progression/tips/TipGuideInfo.h"
 #include "progression/tips/TipMgr.h"
-#include "refdata/RefTipGift.h"
-#include "refdata/RefTipGuide.h"
+#include "refdata/tables/RefTipGift.h"
+#include "refdata/tables/RefTipGuide.h"
 #include "ui/framework/UiControlPath.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/sim/SimFloors.h"
 #include "app/sim/SimGame.h"
-#include "refdata/RefBoost.h"
-#include "refdata/RefShop.h"
+#include "refdata/tables/RefBoost.h"
+#include "refdata/tables/RefShop.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "frame/Send.h"
 #include "platform/core/Log.h"
 #include "progression/boosts/BoostMgr.h"
-#include "refdata/RefBoost.h"
+#include "refdata/tables/RefBoost.h"
 
 namespace {
 

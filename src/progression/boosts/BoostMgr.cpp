@@ -7,7 +7,7 @@
 #include "frame/TimeMgr.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
-#include "refdata/RefBoost.h"
+#include "refdata/tables/RefBoost.h"
 
 void BoostMgr::Init() {
     InitList();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 // The wall-clock timer of one boost type. It keeps the moment the boost ends, so a boost goes
 // on running while the game is closed.

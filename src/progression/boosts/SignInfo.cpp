@@ -1,7 +1,7 @@
 #include "progression/boosts/SignInfo.h"
 
 #include "progression/boosts/SignMgr.h"
-#include "refdata/RefSign.h"
+#include "refdata/tables/RefSign.h"
 
 SignInfo::SignInfo(const RefSign& row) : refSign(&row) { Refresh(); }
 

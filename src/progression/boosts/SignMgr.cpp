@@ -10,8 +10,8 @@
 #include "platform/core/Log.h"
 #include "progression/tips/GuideMgr.h"
 #include "progression/boosts/SignDate.h"
-#include "refdata/ProgressionEnums.h"
-#include "refdata/RefSign.h"
+#include "refdata/tables/ProgressionEnums.h"
+#include "refdata/tables/RefSign.h"
 
 void SignMgr::Init() {
     CountDayInterval();

@@ -2,7 +2,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "refdata/RefSpin.h"
+#include "refdata/tables/RefSpin.h"
 
 double SpinInfo::GetRewardValue() const {
     switch (refSpin->RewardType) {

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "frame/ToolMgr.h"
-#include "refdata/RefSpin.h"
+#include "refdata/tables/RefSpin.h"
 
 void SpinMgr::InitDic() {
     infoList.clear();

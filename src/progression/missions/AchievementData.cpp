@@ -10,7 +10,7 @@
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/missions/AchievementInfo.h"
-#include "refdata/RefAchievement.h"
+#include "refdata/tables/RefAchievement.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/EnumNames.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 class AchievementInfo;
 class RefAchievement;

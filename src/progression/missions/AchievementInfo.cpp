@@ -2,7 +2,7 @@
 
 #include "frame/Send.h"
 #include "progression/missions/AchievementData.h"
-#include "refdata/RefAchievement.h"
+#include "refdata/tables/RefAchievement.h"
 
 AchievementInfo::AchievementInfo(int world) : worldID(world) {}
 

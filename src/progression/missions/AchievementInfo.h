@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 class AchievementData;
 class RefAchievement;

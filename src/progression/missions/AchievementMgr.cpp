@@ -5,7 +5,7 @@
 #include "frame/Send.h"
 #include "progression/missions/AchievementData.h"
 #include "progression/missions/AchievementInfo.h"
-#include "refdata/RefAchievement.h"
+#include "refdata/tables/RefAchievement.h"
 
 namespace {
 

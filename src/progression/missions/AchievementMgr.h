@@ -5,7 +5,7 @@
 
 #include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
-#include "refdata/OrderedMap.h"
+#include "refdata/parser/OrderedMap.h"
 
 class AchievementData;
 class AchievementInfo;

@@ -5,7 +5,7 @@
 #include "frame/LocalSave.h"
 #include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
-#include "refdata/RefMission.h"
+#include "refdata/tables/RefMission.h"
 
 namespace {
 

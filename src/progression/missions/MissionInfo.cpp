@@ -13,8 +13,8 @@
 #include "platform/core/Log.h"
 #include "progression/missions/MissionData.h"
 #include "progression/missions/MissionMgr.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefMission.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefMission.h"
 
 std::string MissionInfo::Key(std::string_view pattern) const {
     return SaveKey::Fill(pattern, {MissionIndex});

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 class MissionData;
 

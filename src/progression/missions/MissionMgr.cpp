@@ -11,7 +11,7 @@
 #include "frame/ToolMgr.h"
 #include "progression/missions/MissionData.h"
 #include "progression/missions/MissionInfo.h"
-#include "refdata/RefMission.h"
+#include "refdata/tables/RefMission.h"
 
 MissionMgr::MissionMgr() : randomTypeList{MissionType::PlayTime, MissionType::Earn, MissionType::Spend} {}
 

@@ -6,7 +6,7 @@
 
 #include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 class MissionData;
 class MissionInfo;

@@ -9,8 +9,8 @@
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
-#include "refdata/RefCEO.h"
-#include "refdata/RefCEOSkill.h"
+#include "refdata/tables/RefCEO.h"
+#include "refdata/tables/RefCEOSkill.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
-#include "refdata/RefCEO.h"
-#include "refdata/RefCEOSkill.h"
+#include "refdata/tables/RefCEO.h"
+#include "refdata/tables/RefCEOSkill.h"
 
 void CEOMgr::Init() {
     m_hireCount = StoredValue::Count(SaveKey::kHireCeoCount);

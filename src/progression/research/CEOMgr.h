@@ -8,7 +8,7 @@
 #include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "progression/research/CEOInfo.h"
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 
 class MsgArgs;
 

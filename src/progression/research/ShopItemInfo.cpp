@@ -13,8 +13,8 @@
 #include "frame/MessageTip.h"
 #include "progression/research/ShopMgr.h"
 #include "progression/research/TaskMgr.h"
-#include "refdata/RefShop.h"
-#include "refdata/RefTask.h"
+#include "refdata/tables/RefShop.h"
+#include "refdata/tables/RefTask.h"
 
 namespace {
 

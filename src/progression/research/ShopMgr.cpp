@@ -6,7 +6,7 @@
 #include "frame/MsgArgs.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
-#include "refdata/RefShop.h"
+#include "refdata/tables/RefShop.h"
 
 void ShopMgr::Init() {
     InitList();

@@ -7,7 +7,7 @@
 #include "frame/BusSubscriptions.h"
 #include "frame/Singleton.h"
 #include "progression/research/ShopItemInfo.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 class MsgArgs;
 

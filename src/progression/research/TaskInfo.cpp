@@ -4,7 +4,7 @@
 #include "frame/SaveKey.h"
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
-#include "refdata/RefTask.h"
+#include "refdata/tables/RefTask.h"
 
 TaskInfo::TaskInfo(const RefTask& row) : refTask(row) { Refresh(); }
 

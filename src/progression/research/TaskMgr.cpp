@@ -3,7 +3,7 @@
 #include "frame/MsgArgs.h"
 #include "frame/Send.h"
 #include "platform/core/Log.h"
-#include "refdata/RefTask.h"
+#include "refdata/tables/RefTask.h"
 
 void TaskMgr::Init() {
     InitList();

@@ -16,9 +16,9 @@
 #include "frame/Send.h"
 #include "platform/core/Log.h"
 #include "progression/research/UpgradeMgr.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefUpgrade.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefUpgrade.h"
+#include "refdata/tables/RefWorld.h"
 
 namespace {
 

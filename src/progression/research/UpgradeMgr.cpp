@@ -3,7 +3,7 @@
 #include "economy/BonusChannels.h"
 #include "economy/FactoryMgr.h"
 #include "progression/tips/TipGuideInfo.h"
-#include "refdata/RefUpgrade.h"
+#include "refdata/tables/RefUpgrade.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "frame/Singleton.h"
 #include "progression/research/UpgradeInfo.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 // The global upgrades (research) by currency, and the research bonus of each channel.
 class UpgradeMgr : public Singleton<UpgradeMgr> {

@@ -3,7 +3,7 @@
 #include "economy/BonusChannels.h"
 #include "frame/GameRandom.h"
 #include "progression/tips/TipGiftInfo.h"
-#include "refdata/RefTipGift.h"
+#include "refdata/tables/RefTipGift.h"
 
 void TipGift::InitDic() {
     giftTime = baseGiftTime + 10;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "progression/tips/TipGroup.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 class TipGiftInfo;
 

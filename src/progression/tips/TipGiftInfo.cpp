@@ -3,8 +3,8 @@
 #include "economy/FactoryMgr.h"
 #include "frame/GameRandom.h"
 #include "progression/tips/TipGift.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefTipGift.h"
+#include "refdata/tables/RefMap.h"
+#include "refdata/tables/RefTipGift.h"
 
 TipGiftInfo::TipGiftInfo(TipGift* group, const RefTipGift* row)
     : TipInfo(TipType::Gift), tipGift(group), refTipGift(row) {}

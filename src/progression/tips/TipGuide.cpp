@@ -3,7 +3,7 @@
 #include "frame/GameRandom.h"
 #include "frame/Send.h"
 #include "progression/tips/TipGuideInfo.h"
-#include "refdata/RefTipGuide.h"
+#include "refdata/tables/RefTipGuide.h"
 
 void TipGuide::InitMsg() {
     subscriptions_.Add(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);

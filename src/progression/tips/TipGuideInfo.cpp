@@ -7,7 +7,7 @@
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/tips/TipGuide.h"
-#include "refdata/RefTipGuide.h"
+#include "refdata/tables/RefTipGuide.h"
 
 TipGuideInfo::TipGuideInfo(TipGuide* group, const RefTipGuide* row)
     : TipInfo(TipType::Guide), tipGuide(group), refTipGuide(row) {

@@ -3,7 +3,7 @@
 #include "frame/Send.h"
 #include "progression/tips/TipMgr.h"
 #include "progression/tips/TipNewsInfo.h"
-#include "refdata/RefTipNews.h"
+#include "refdata/tables/RefTipNews.h"
 
 void TipNews::InitMsg() { subscriptions_.Add(SendType::TryResetTipNew, this, &TipNews::OnTryResetTipNew); }
 

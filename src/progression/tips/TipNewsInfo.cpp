@@ -5,7 +5,7 @@
 #include "frame/StoredValue.h"
 #include "frame/Send.h"
 #include "progression/tips/TipNews.h"
-#include "refdata/RefTipNews.h"
+#include "refdata/tables/RefTipNews.h"
 
 TipNewsInfo::TipNewsInfo(TipNews* group, const RefTipNews* row)
     : TipInfo(TipType::News), tipNews(group), refTipNews(row) {

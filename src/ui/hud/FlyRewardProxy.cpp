@@ -16,7 +16,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 #include "ui/framework/DelayedCall.h"
 #include "ui/windows/FlyRewardWindow.h"
 #include "ui/hud/FlyRoute.h"

@@ -8,7 +8,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 #include "ui/hud/FlyRewardProxy.h"
 #include "ui/framework/UiEffects.h"
 #include "ui/framework/WindowMgr.h"

@@ -13,10 +13,10 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 #include "progression/missions/AchievementData.h"
-#include "refdata/RefAchievement.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefMap.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefAchievement.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefMap.h"
+#include "refdata/tables/RefWorld.h"
 #include "ui/windows/AchievementWindow.h"
 
 std::string AchievementView::RewardText(const AchievementData& data) {

@@ -14,7 +14,7 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 #include "progression/missions/MissionInfo.h"
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 #include "ui/windows/MissionWindow.h"
 #include "ui/framework/UiEffects.h"
 

@@ -23,11 +23,11 @@
 #include "progression/research/ShopMgr.h"
 #include "progression/research/TaskInfo.h"
 #include "progression/research/TaskMgr.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/RefBoost.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefShop.h"
-#include "refdata/RefTask.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/tables/RefBoost.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefShop.h"
+#include "refdata/tables/RefTask.h"
 #include "ui/framework/UiEffects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 #include "ui/framework/RowList.h"
 
 namespace engine {

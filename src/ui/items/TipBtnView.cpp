@@ -9,7 +9,7 @@
 #include "platform/uikit/Image.h"
 #include "progression/tips/TipGiftInfo.h"
 #include "progression/tips/TipInfo.h"
-#include "refdata/RefTipGift.h"
+#include "refdata/tables/RefTipGift.h"
 #include "ui/windows/GoldItemWindow.h"
 #include "ui/windows/TipGiftWindow.h"
 #include "ui/windows/TipGuideWindow.h"

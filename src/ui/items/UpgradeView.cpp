@@ -13,7 +13,7 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 #include "progression/research/UpgradeInfo.h"
-#include "refdata/RefUpgrade.h"
+#include "refdata/tables/RefUpgrade.h"
 #include "ui/framework/RewardAd.h"
 
 namespace {

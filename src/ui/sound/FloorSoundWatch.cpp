@@ -3,7 +3,7 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
-#include "refdata/RefFloor.h"
+#include "refdata/tables/RefFloor.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/ads/IAdScreen.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 
 void AdvertWindow::InitCtrl() {
     engine::GameObject* go = gameObject();

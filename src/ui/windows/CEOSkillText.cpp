@@ -2,8 +2,8 @@
 
 #include "frame/NumberFormat.h"
 #include "progression/research/CEOInfo.h"
-#include "refdata/RefCEOSkill.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefCEOSkill.h"
+#include "refdata/tables/RefLanguage.h"
 
 std::string CEOSkillText::Lines(const CEOInfo& info) {
     std::string out;

@@ -9,7 +9,7 @@
 #include "platform/uikit/Text.h"
 #include "progression/research/CEOInfo.h"
 #include "progression/research/CEOMgr.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 #include "ui/items/CEOView.h"
 
 void CEOWindow::InitCtrl() {

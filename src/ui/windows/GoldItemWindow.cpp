@@ -10,7 +10,7 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 #include "progression/tips/TipGiftInfo.h"
-#include "refdata/RefMap.h"
+#include "refdata/tables/RefMap.h"
 #include "ui/framework/UiEffects.h"
 
 void GoldItemWindow::InitCtrl() {

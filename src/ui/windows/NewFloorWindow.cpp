@@ -11,8 +11,8 @@
 #include "platform/scene/Animator.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "refdata/RefFloor.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefFloor.h"
+#include "refdata/tables/RefLanguage.h"
 #include "ui/framework/UiEffects.h"
 
 void NewFloorWindow::InitCtrl() {

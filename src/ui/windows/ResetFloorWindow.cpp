@@ -11,7 +11,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 #include "ui/framework/RewardAd.h"
 
 void ResetFloorWindow::InitCtrl() {

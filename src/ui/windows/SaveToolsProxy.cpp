@@ -14,8 +14,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefWorld.h"
 #include "ui/windows/SettingWindow.h"
 
 namespace {

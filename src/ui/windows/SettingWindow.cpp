@@ -14,7 +14,7 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
-#include "refdata/LanguageMgr.h"
+#include "refdata/tables/LanguageMgr.h"
 #include "ui/framework/WindowMgr.h"
 
 namespace {

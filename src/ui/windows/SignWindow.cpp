@@ -12,8 +12,8 @@
 #include "platform/uikit/Text.h"
 #include "progression/boosts/SignInfo.h"
 #include "progression/boosts/SignMgr.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/RefSign.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/tables/RefSign.h"
 #include "ui/framework/UiEffects.h"
 #include "ui/framework/WindowMgr.h"
 

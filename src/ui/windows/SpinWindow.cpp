@@ -17,8 +17,8 @@
 #include "platform/uikit/Text.h"
 #include "progression/boosts/SpinInfo.h"
 #include "progression/boosts/SpinMgr.h"
-#include "refdata/EconomyEnums.h"
-#include "refdata/RefSpin.h"
+#include "refdata/tables/EconomyEnums.h"
+#include "refdata/tables/RefSpin.h"
 #include "ui/framework/RewardAd.h"
 #include "ui/framework/UiEffects.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "frame/ToolMgr.h"
-#include "refdata/RefLanguage.h"
+#include "refdata/tables/RefLanguage.h"
 
 std::string StatText::Name(StatKind kind) {
     switch (kind) {

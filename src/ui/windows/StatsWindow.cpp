@@ -10,8 +10,8 @@
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 #include "progression/stats/StatsMgr.h"
-#include "refdata/RefLanguage.h"
-#include "refdata/RefWorld.h"
+#include "refdata/tables/RefLanguage.h"
+#include "refdata/tables/RefWorld.h"
 #include "ui/windows/StatText.h"
 
 void StatsWindow::InitCtrl() {

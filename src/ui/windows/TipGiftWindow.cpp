@@ -9,7 +9,7 @@
 #include "frame/ToolMgr.h"
 #include "platform/core/Log.h"
 #include "progression/tips/TipGiftInfo.h"
-#include "refdata/EconomyEnums.h"
+#include "refdata/tables/EconomyEnums.h"
 #include "ui/framework/DelayedCall.h"
 #include "ui/framework/RewardAd.h"
 #include "ui/framework/UiEffects.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "progression/tips/TipGuideInfo.h"
-#include "refdata/RefTipGuide.h"
+#include "refdata/tables/RefTipGuide.h"
 
 namespace {
 

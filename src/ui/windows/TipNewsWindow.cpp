@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "progression/tips/TipNewsInfo.h"
-#include "refdata/RefTipNews.h"
+#include "refdata/tables/RefTipNews.h"
 
 void TipNewsWindow::InitCtrl() {
     TipInfoWindow<TipNewsWindow>::InitCtrl();

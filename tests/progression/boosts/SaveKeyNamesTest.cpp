@@ -5,7 +5,7 @@
 
 #include "frame/EnumNames.h"
 #include "progression/stats/StatKind.h"
-#include "refdata/ProgressionEnums.h"
+#include "refdata/tables/ProgressionEnums.h"
 
 namespace {
 

@@ -1,7 +1,0 @@
-#include "refdata/RefProduct.h"
-
-void RefProduct::LoadByLine(const RowMap& value, int _line) {
-    RefBase::LoadByLine(value, _line);
-    Lv = GetInt("Lv");
-    Speed = GetFloat("Speed");
-}

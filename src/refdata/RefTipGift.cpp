@@ -1,8 +1,0 @@
-#include "refdata/RefTipGift.h"
-
-void RefTipGift::LoadByLine(const RowMap& value, int _line) {
-    RefBase::LoadByLine(value, _line);
-    Index = GetInt("Index");
-    TipGiftType = GetEnum<::TipGiftType>("TipGiftType");
-    Desc = GetString("Desc");
-}
