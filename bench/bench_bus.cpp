@@ -7,8 +7,8 @@
 #include "HeapCounter.h"
 #include "RatioReporter.h"
 
-#include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
+#include "frame/core/Send.h"
+#include "frame/core/SingletonRegistry.h"
 
 namespace {
 

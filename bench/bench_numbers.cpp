@@ -6,8 +6,8 @@
 
 #include "RatioReporter.h"
 
-#include "frame/NumberFormat.h"
-#include "frame/ToolMgr.h"
+#include "frame/text/NumberFormat.h"
+#include "frame/text/ToolMgr.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "RatioReporter.h"
 
-#include "frame/LocalSave.h"
+#include "frame/save/LocalSave.h"
 #include "platform/core/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
 #include "platform/store/MemorySettingsStore.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
 #include "refdata/tables/RefLanguage.h"
 
 int AdBudget::Today(std::string_view key, std::int64_t now) const {

@@ -7,8 +7,8 @@
 
 #include "ads/AdBudget.h"
 #include "ads/WaitLogEvent.h"
-#include "frame/Routine.h"
-#include "frame/SingletonComponent.h"
+#include "frame/core/Routine.h"
+#include "frame/core/SingletonComponent.h"
 
 // The one door to adverts. It adds what the game relies on: a minimum interval between
 // interstitials, the reward paid a moment after the advert hands control back, the stored

@@ -1,8 +1,8 @@
 #include "ads/AdsHandler.h"
 
 #include "ads/SDKBundle.h"
-#include "frame/CoDelegator.h"
-#include "frame/WaitFrame.h"
+#include "frame/core/CoDelegator.h"
+#include "frame/core/WaitFrame.h"
 #include "platform/ads/IAdNetwork.h"
 #include "platform/core/Log.h"
 

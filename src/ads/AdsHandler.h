@@ -8,8 +8,8 @@
 #include "ads/AdNotificationQueue.h"
 #include "ads/RequestType.h"
 #include "ads/WaitRequest.h"
-#include "frame/Routine.h"
-#include "frame/Singleton.h"
+#include "frame/core/Routine.h"
+#include "frame/core/Singleton.h"
 
 namespace engine {
 class IAdNetwork;

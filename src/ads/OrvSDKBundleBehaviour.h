@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/SingletonComponent.h"
+#include "frame/core/SingletonComponent.h"
 
 namespace engine {
 class Scene;

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "ads/SDKBundle.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
 #include "platform/core/Device.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"

@@ -1,6 +1,6 @@
 #include "ads/SDKBundle.h"
 
-#include "frame/SettingsMgr.h"
+#include "frame/save/SettingsMgr.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"

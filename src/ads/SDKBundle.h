@@ -11,7 +11,7 @@
 
 #include "ads/RequestType.h"
 #include "ads/SDKBundleSettings.h"
-#include "frame/Singleton.h"
+#include "frame/core/Singleton.h"
 
 // The game's door to analytics: design events with colon-separated names, the advert events
 // and the social network's app events, and the bundle's settings. Events go to the analytics

@@ -3,7 +3,7 @@
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "frame/Singleton.h"
+#include "frame/core/Singleton.h"
 
 // The merge rule of the spawn area: two equal cards below the factory's cap merge into the
 // next card; otherwise the two slots swap. The drag input calls it with the two slots.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/SingletonRegistry.h"
+#include "frame/core/SingletonRegistry.h"
 
 namespace {
 

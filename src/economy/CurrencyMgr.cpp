@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "economy/Money.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/core/Send.h"
 #include "refdata/tables/ProgressionEnums.h"
 
 void CurrencyMgr::Init() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/Singleton.h"
+#include "frame/core/Singleton.h"
 
 // Cash and diamonds: kept in memory as whole numbers, written to the store on every change
 // and announced on the bus. It never refuses; spenders check the balance first.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/SettingsMgr.h"
+#include "frame/save/SettingsMgr.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/core/Services.h"
 

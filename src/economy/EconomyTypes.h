@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // Whether a pooled item (a product on a conveyor, a pooled view object) is taken.
 enum class ItemState : int {

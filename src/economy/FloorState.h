@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // Build state of a floor.
 enum class FloorState : int {

@@ -1,9 +1,9 @@
 #include "economy/GradeMgr.h"
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
 
 void GradeMgr::Init() {
     m_curGrade = StoredValue::Int(SaveKey::kGrade, 1, 1, kMaxGrade);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Singleton.h"
+#include "frame/core/Singleton.h"
 
 class MsgArgs;
 

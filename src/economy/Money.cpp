@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/LocalSave.h"
-#include "frame/NumberUtil.h"
+#include "frame/save/LocalSave.h"
+#include "frame/text/NumberUtil.h"
 #include "platform/core/Log.h"
 
 double Money::Round(double value) {

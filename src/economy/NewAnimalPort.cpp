@@ -1,7 +1,7 @@
 #include "economy/NewAnimalPort.h"
 
 #include "economy/INewAnimalPort.h"
-#include "frame/UiPort.h"
+#include "frame/core/UiPort.h"
 
 void NewAnimalPort::SetAnimalID(FactoryType factoryType, int animalID, int reward) {
     last_ = {factoryType, animalID, reward};

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "economy/BonusChannels.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
-#include "frame/TimeMgr.h"
-#include "frame/UiPort.h"
-#include "frame/NumberUtil.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
+#include "frame/save/TimeMgr.h"
+#include "frame/core/UiPort.h"
+#include "frame/text/NumberUtil.h"
 #include "platform/core/Log.h"
 
 void OfflineMgr::Init() {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 
 class MsgArgs;
 

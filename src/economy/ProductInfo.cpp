@@ -1,7 +1,7 @@
 #include "economy/ProductInfo.h"
 
 #include "economy/FloorInfo.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
 #include "refdata/tables/RefFloor.h"

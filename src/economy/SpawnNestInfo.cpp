@@ -2,9 +2,9 @@
 
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryInfo.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
 
 SpawnNestInfo::SpawnNestInfo(FactoryInfo* factory, int index) : factoryInfo(factory), index(index) {
     // A new game starts with one animal in the first nest.

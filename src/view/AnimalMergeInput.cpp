@@ -14,7 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/tween/TweenRunner.h"
-#include "frame/SoundMgr.h"
+#include "frame/present/SoundMgr.h"
 #include "view/FactoryView.h"
 #include "view/FactoryViewMgr.h"
 #include "view/FloorView.h"

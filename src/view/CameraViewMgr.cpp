@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "economy/FactoryMgr.h"
-#include "frame/IUiPort.h"
-#include "frame/LocalAssetMgr.h"
-#include "frame/Send.h"
-#include "frame/UiPort.h"
+#include "frame/core/IUiPort.h"
+#include "frame/core/LocalAssetMgr.h"
+#include "frame/core/Send.h"
+#include "frame/core/UiPort.h"
 #include "platform/core/Log.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "view/FactoryCollectUI.h"
 
 #include "economy/FactoryInfo.h"
-#include "frame/ToolMgr.h"
+#include "frame/text/ToolMgr.h"
 #include "platform/uikit/Text.h"
 #include "progression/boosts/BoostMgr.h"
 #include "view/FactoryView.h"

@@ -2,8 +2,8 @@
 
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/present/ObjectPool.h"
+#include "frame/core/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"

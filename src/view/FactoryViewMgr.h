@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 
 class FactoryInfo;
 class FactoryView;

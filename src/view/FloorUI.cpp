@@ -3,12 +3,12 @@
 #include <string>
 
 #include "economy/FloorInfo.h"
-#include "frame/LocalAssetMgr.h"
-#include "frame/MessageTip.h"
-#include "frame/PriceButton.h"
-#include "frame/SettingsMgr.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/LocalAssetMgr.h"
+#include "frame/core/MessageTip.h"
+#include "frame/present/PriceButton.h"
+#include "frame/save/SettingsMgr.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

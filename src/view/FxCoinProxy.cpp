@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "frame/LocalAssetMgr.h"
-#include "frame/ObjectPool.h"
-#include "frame/ToolMgr.h"
+#include "frame/core/LocalAssetMgr.h"
+#include "frame/present/ObjectPool.h"
+#include "frame/text/ToolMgr.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenRunner.h"

@@ -1,7 +1,7 @@
 #include "view/FxEarnProxy.h"
 
-#include "frame/ObjectPool.h"
-#include "frame/TimeDelayCtrl.h"
+#include "frame/present/ObjectPool.h"
+#include "frame/core/TimeDelayCtrl.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"

@@ -4,7 +4,7 @@
 
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"
-#include "frame/ObjectPool.h"
+#include "frame/present/ObjectPool.h"
 #include "platform/scene/GameObject.h"
 #include "view/FloorView.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/SpawnNestInfo.h"
-#include "frame/ObjectPool.h"
-#include "frame/Send.h"
+#include "frame/present/ObjectPool.h"
+#include "frame/core/Send.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Image.h"

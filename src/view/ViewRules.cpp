@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "frame/ToolMgr.h"
+#include "frame/text/ToolMgr.h"
 
 int ViewRules::StageIndex(int level) { return level <= 15 ? level / 5 : (level - 15) / 10 + 3; }
 

@@ -1,7 +1,7 @@
 #include "view/ViewWindows.h"
 
-#include "frame/IUiPort.h"
-#include "frame/UiPort.h"
+#include "frame/core/IUiPort.h"
+#include "frame/core/UiPort.h"
 
 void ViewWindows::ShowNewFloor(FloorInfo* floor) {
     UiPort::OpenWindow("NewFloorWindow");

@@ -3,8 +3,8 @@
 #include "AdsWorld.h"
 #include "ads/AdBudget.h"
 #include "ads/SDKBundle.h"
-#include "frame/IMessageTipPort.h"
-#include "frame/MessageTip.h"
+#include "frame/core/IMessageTipPort.h"
+#include "frame/core/MessageTip.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "AdsWorld.h"
 #include "ads/SDKBundle.h"
-#include "frame/LocalSave.h"
-#include "frame/IMessageTipPort.h"
-#include "frame/MessageTip.h"
+#include "frame/save/LocalSave.h"
+#include "frame/core/IMessageTipPort.h"
+#include "frame/core/MessageTip.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ads/AdManager.h"
 #include "ads/AdsHandler.h"
 #include "ads/OrvSDKBundleBehaviour.h"
-#include "frame/SingletonRegistry.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 

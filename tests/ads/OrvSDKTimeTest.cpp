@@ -1,7 +1,7 @@
 #include "AdsWorld.h"
 #include "ads/OrvSDKTime.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
 
 namespace {
 

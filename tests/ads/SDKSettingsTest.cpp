@@ -5,8 +5,8 @@
 #include "AdsWorld.h"
 #include "ads/SDKBundle.h"
 #include "ads/SDKBundleSettings.h"
-#include "frame/IMessageTipPort.h"
-#include "frame/MessageTip.h"
+#include "frame/core/IMessageTipPort.h"
+#include "frame/core/MessageTip.h"
 
 namespace {
 

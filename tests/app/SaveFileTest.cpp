@@ -9,7 +9,7 @@
 #include "app/console/Console.h"
 #include "app/console/ConsoleApp.h"
 #include "app/host/GameHost.h"
-#include "frame/LocalSave.h"
+#include "frame/save/LocalSave.h"
 #include "platform/StoreTempDir.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveText.h"

@@ -8,7 +8,7 @@
 #include "app/sim/SimGame.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SummarySpread.h"
-#include "frame/SaveKeyCatalogue.h"
+#include "frame/save/SaveKeyCatalogue.h"
 #include "platform/core/Services.h"
 #include "platform/store/ISettingsStore.h"
 

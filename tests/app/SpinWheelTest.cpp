@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/CurrencyMgr.h"
-#include "frame/ToolMgr.h"
+#include "frame/text/ToolMgr.h"
 #include "progression/boosts/SpinMgr.h"
 #include "refdata/tables/RefSpin.h"
 #include "support/ViewGame.h"

@@ -12,7 +12,7 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/FloorInfo.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "platform/core/LayerMask.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/ScrollRect.h"

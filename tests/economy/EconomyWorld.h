@@ -9,7 +9,7 @@
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
 #include "economy/NewAnimalPort.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "support/PostListener.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"

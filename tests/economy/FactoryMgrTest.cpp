@@ -1,7 +1,7 @@
 #include "EconomyWorld.h"
 #include "economy/BonusChannels.h"
 #include "economy/FloorInfo.h"
-#include "frame/TimeMgr.h"
+#include "frame/save/TimeMgr.h"
 #include "platform/core/Log.h"
 #include "../refdata/LogCapture.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "economy/FloorWorld.h"
-#include "frame/TimeMgr.h"
+#include "frame/save/TimeMgr.h"
 #include "refdata/tables/ProgressionEnums.h"
 
 namespace {

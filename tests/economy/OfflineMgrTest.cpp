@@ -1,6 +1,6 @@
 #include "economy/FloorWorld.h"
 #include "economy/Money.h"
-#include "frame/TimeMgr.h"
+#include "frame/save/TimeMgr.h"
 
 class Offline : public FloorWorld {
 protected:

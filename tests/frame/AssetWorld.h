@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/SingletonRegistry.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/core/RingLogSink.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "FrameWorld.h"
-#include "frame/CoDelegator.h"
-#include "frame/WaitFrame.h"
-#include "frame/WaitRealSeconds.h"
-#include "frame/WaitSeconds.h"
+#include "frame/core/CoDelegator.h"
+#include "frame/core/WaitFrame.h"
+#include "frame/core/WaitRealSeconds.h"
+#include "frame/core/WaitSeconds.h"
 #include "platform/core/FramePhase.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/SingletonRegistry.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Scene.h"

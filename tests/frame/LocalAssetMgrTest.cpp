@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetWorld.h"
-#include "frame/LocalAssetMgr.h"
+#include "frame/core/LocalAssetMgr.h"
 #include "platform/scene/AudioClip.h"
 #include "platform/scene/Sprite.h"
 #include "support/WavFile.h"

@@ -6,7 +6,7 @@
 
 #include "support/MemoryStoreTest.h"
 
-#include "frame/LocalSave.h"
+#include "frame/save/LocalSave.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/core/RingLogSink.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/MixBudget.h"
+#include "frame/present/MixBudget.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "frame/NumberFormat.h"
+#include "frame/text/NumberFormat.h"
 
 namespace {
 

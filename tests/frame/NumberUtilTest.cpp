@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "frame/NumberUtil.h"
+#include "frame/text/NumberUtil.h"
 #include "platform/core/Log.h"
 #include "platform/core/RingLogSink.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetWorld.h"
-#include "frame/ObjectPool.h"
+#include "frame/present/ObjectPool.h"
 #include "platform/uikit/Text.h"
 
 using engine::GameObject;

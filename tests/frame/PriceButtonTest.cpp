@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AssetWorld.h"
-#include "frame/PriceButton.h"
-#include "frame/Send.h"
+#include "frame/present/PriceButton.h"
+#include "frame/core/Send.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Sprite.h"
 #include "platform/uikit/Image.h"

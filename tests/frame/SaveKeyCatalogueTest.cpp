@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/SaveKeyCatalogue.h"
+#include "frame/save/SaveKeyCatalogue.h"
 
 namespace {
 

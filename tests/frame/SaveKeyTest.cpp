@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/SaveKey.h"
-#include "frame/SaveKeyCatalogue.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/SaveKeyCatalogue.h"
 
 enum class KeyProbe : int { First = 0, Second = 1, Far = 300 };
 BS_ENUM_NAMES(KeyProbe, First, Second, Far);

@@ -5,9 +5,9 @@
 
 #include "support/MemoryStoreTest.h"
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/SaveMigrations.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/SaveMigrations.h"
 
 namespace {
 

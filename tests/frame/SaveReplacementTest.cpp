@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/SaveReplacement.h"
+#include "frame/save/SaveReplacement.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/MsgArgs.h"
+#include "frame/core/MsgArgs.h"
 #include "platform/core/Log.h"
 #include "platform/core/RingLogSink.h"
 #include "platform/core/Vec3.h"

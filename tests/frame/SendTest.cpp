@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Send.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/RingLogSink.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/SendType.h"
+#include "frame/core/SendType.h"
 #include "platform/core/Log.h"
 #include "platform/core/RingLogSink.h"
 

@@ -1,6 +1,6 @@
 #include "FrameWorld.h"
-#include "frame/LocalSave.h"
-#include "frame/SettingsMgr.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SettingsMgr.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/core/RingLogSink.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "FrameWorld.h"
-#include "frame/SettingsMgr.h"
-#include "frame/SoundMgr.h"
+#include "frame/save/SettingsMgr.h"
+#include "frame/present/SoundMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"

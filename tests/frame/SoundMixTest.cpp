@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FrameWorld.h"
-#include "frame/SoundMgr.h"
+#include "frame/present/SoundMgr.h"
 #include "platform/StoreTempDir.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/headless/RecordingAudio.h"

@@ -5,7 +5,7 @@
 
 #include "support/MemoryStoreTest.h"
 
-#include "frame/StoredValue.h"
+#include "frame/save/StoredValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/RingLogSink.h"
 #include "platform/core/Services.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FrameWorld.h"
-#include "frame/TimeDelayCtrl.h"
+#include "frame/core/TimeDelayCtrl.h"
 
 using TimeDelayCtrlTest = FrameWorld;
 

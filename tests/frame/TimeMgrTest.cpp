@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "FrameWorld.h"
-#include "frame/LocalSave.h"
-#include "frame/Send.h"
-#include "frame/TimeMgr.h"
+#include "frame/save/LocalSave.h"
+#include "frame/core/Send.h"
+#include "frame/save/TimeMgr.h"
 #include "platform/core/FramePhase.h"
 #include "platform/store/MemorySettingsStore.h"
 

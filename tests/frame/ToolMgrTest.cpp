@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "FrameWorld.h"
-#include "frame/GameRandom.h"
-#include "frame/NotationText.h"
-#include "frame/ToolMgr.h"
+#include "frame/core/GameRandom.h"
+#include "frame/text/NotationText.h"
+#include "frame/text/ToolMgr.h"
 #include "platform/core/Device.h"
 #include "platform/core/RingLogSink.h"
 #include "platform/headless/RecordingRatingPrompt.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FrameWorld.h"
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Image.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"

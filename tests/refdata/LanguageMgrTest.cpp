@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "support/MemoryStoreTest.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/core/Send.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/core/Device.h"
 #include "refdata/parser/D2TableMgr.h"
 #include "refdata/tables/LanguageMgr.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "frame/CoDelegator.h"
-#include "frame/SingletonRegistry.h"
-#include "frame/ToolMgr.h"
+#include "frame/core/CoDelegator.h"
+#include "frame/core/SingletonRegistry.h"
+#include "frame/text/ToolMgr.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Resources.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
+#include "frame/core/Send.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/core/Device.h"
 #include "platform/core/Services.h"
 #include "refdata/parser/D2TableMgr.h"

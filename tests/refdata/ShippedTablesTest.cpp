@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "frame/CoDelegator.h"
-#include "frame/SingletonRegistry.h"
+#include "frame/core/CoDelegator.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/headless/SimulatedWallClock.h"
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 #include "refdata/tables/RefAchievement.h"
 #include "refdata/tables/RefBoost.h"
 #include "refdata/tables/RefCEO.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 
 // Hears the chosen messages for as long as it lives; a subclass keeps what it needs of each post.
 class PostListener {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/IUiPort.h"
+#include "frame/core/IUiPort.h"
 
 // Remembers the windows the model asked for.
 class RecordingUiPort : public IUiPort {

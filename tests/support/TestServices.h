@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "frame/SingletonRegistry.h"
+#include "frame/core/SingletonRegistry.h"
 #include "platform/core/FrameClock.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/core/Services.h"

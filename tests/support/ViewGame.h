@@ -10,7 +10,7 @@
 #include "app/console/Console.h"
 #include "app/console/ConsoleApp.h"
 #include "app/host/GameHost.h"
-#include "frame/SaveKey.h"
+#include "frame/save/SaveKey.h"
 #include "progression/boosts/SignDate.h"
 
 // The whole game booted headless with its console, on a store prepared before the boot.

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "frame/BattleMgr.h"
-#include "frame/CoDelegator.h"
-#include "frame/GameStateMgr.h"
-#include "frame/IUiPort.h"
-#include "frame/Launch.h"
-#include "frame/LoadSceneMgr.h"
-#include "frame/Send.h"
-#include "frame/UiPort.h"
-#include "frame/WaitFrame.h"
+#include "frame/launch/BattleMgr.h"
+#include "frame/core/CoDelegator.h"
+#include "frame/launch/GameStateMgr.h"
+#include "frame/core/IUiPort.h"
+#include "frame/launch/Launch.h"
+#include "frame/launch/LoadSceneMgr.h"
+#include "frame/core/Send.h"
+#include "frame/core/UiPort.h"
+#include "frame/core/WaitFrame.h"
 #include "ui/framework/WindowMgr.h"
 #include "ui/WindowTestBed.h"
 

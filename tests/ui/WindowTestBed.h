@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "frame/SingletonRegistry.h"
-#include "frame/UiPort.h"
+#include "frame/core/SingletonRegistry.h"
+#include "frame/core/UiPort.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/framework/BaseWindowWrapper.h"
 #include "ui/framework/UiComponents.h"

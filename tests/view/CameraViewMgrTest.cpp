@@ -4,9 +4,9 @@
 #include <string>
 
 #include "support/ViewGame.h"
-#include "frame/IUiPort.h"
-#include "frame/Send.h"
-#include "frame/UiPort.h"
+#include "frame/core/IUiPort.h"
+#include "frame/core/Send.h"
+#include "frame/core/UiPort.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"

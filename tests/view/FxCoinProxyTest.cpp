@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ViewGame.h"
-#include "frame/ObjectPool.h"
+#include "frame/present/ObjectPool.h"
 #include "platform/scene/GameObject.h"
 #include "view/FxCoinProxy.h"
 

@@ -7,7 +7,7 @@
 
 #include "support/ViewGame.h"
 #include "economy/FactoryMgr.h"
-#include "frame/ObjectPool.h"
+#include "frame/present/ObjectPool.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SpriteRenderer.h"

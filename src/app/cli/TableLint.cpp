@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/cli/LanguageLint.h"
-#include "frame/NumberUtil.h"
+#include "frame/text/NumberUtil.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/core/RingLogSink.h"

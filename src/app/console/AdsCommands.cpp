@@ -8,7 +8,7 @@
 #include "app/console/Console.h"
 #include "app/console/ConsoleFormat.h"
 #include "app/host/GameHost.h"
-#include "frame/TimeMgr.h"
+#include "frame/save/TimeMgr.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 
 namespace {

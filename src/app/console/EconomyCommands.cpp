@@ -13,7 +13,7 @@
 #include "economy/FloorInfo.h"
 #include "economy/GradeMgr.h"
 #include "economy/SpawnNestInfo.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "refdata/tables/RefWorld.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/console/Console.h"
 #include "app/console/ConsoleFormat.h"
-#include "frame/NumberFormat.h"
-#include "frame/Send.h"
+#include "frame/text/NumberFormat.h"
+#include "frame/core/Send.h"
 #include "platform/core/Vec3.h"
 #include "progression/missions/AchievementData.h"
 #include "progression/missions/AchievementMgr.h"

@@ -7,9 +7,9 @@
 
 #include "app/console/Console.h"
 #include "app/console/ConsoleFormat.h"
-#include "frame/NotationText.h"
-#include "frame/SettingsMgr.h"
-#include "frame/SoundMgr.h"
+#include "frame/text/NotationText.h"
+#include "frame/save/SettingsMgr.h"
+#include "frame/present/SoundMgr.h"
 #include "platform/core/IClipboard.h"
 #include "platform/core/Services.h"
 #include "platform/core/ShownText.h"

@@ -10,7 +10,7 @@
 #include "app/console/Console.h"
 #include "app/console/ConsoleFormat.h"
 #include "app/host/GameHost.h"
-#include "frame/PriceButton.h"
+#include "frame/present/PriceButton.h"
 #include "platform/core/ShownText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/AlphaGroup.h"

@@ -8,7 +8,7 @@
 #include "app/console/ConsoleFormat.h"
 #include "app/host/GameHost.h"
 #include "economy/FactoryMgr.h"
-#include "frame/PriceButton.h"
+#include "frame/present/PriceButton.h"
 #include "platform/core/ShownText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/LaunchSteps.h"
+#include "frame/launch/LaunchSteps.h"
 
 // The start-up list of the game in one place: which managers start, in which order, and
 // what runs every frame.

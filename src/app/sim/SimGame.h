@@ -10,8 +10,8 @@
 #include "app/console/Console.h"
 #include "app/host/GameHost.h"
 #include "app/sim/SimOptions.h"
-#include "frame/BusSubscriptions.h"
-#include "frame/MsgArgs.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/MsgArgs.h"
 
 // One headless game driven the way the debug console drives it: the bots see only what
 // `get` shows and act only through the console's player actions and taps. It also keeps the

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
 #include "platform/core/Log.h"
 #include "progression/boosts/BoostMgr.h"
 #include "refdata/tables/RefBoost.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frame/Send.h"
-#include "frame/TimeMgr.h"
+#include "frame/core/Send.h"
+#include "frame/save/TimeMgr.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
 #include "refdata/tables/RefBoost.h"

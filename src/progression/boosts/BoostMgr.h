@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "economy/BonusChannels.h"
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 #include "progression/boosts/BoostInfo.h"
 #include "progression/boosts/BoostTimer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // What a flying reward offer pays: cash, the auto collect or the speed boost of the factories.
 enum class FlyRewardType : int {

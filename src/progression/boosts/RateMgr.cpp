@@ -1,8 +1,8 @@
 #include "progression/boosts/RateMgr.h"
 
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/UiPort.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/core/UiPort.h"
 
 void RateMgr::InitMsg() { subscriptions_.Add(SendType::ShowRate, this, &RateMgr::OnShowRate); }
 

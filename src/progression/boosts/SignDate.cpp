@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "frame/TimeMgr.h"
+#include "frame/save/TimeMgr.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 class RefSign;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Singleton.h"
+#include "frame/core/Singleton.h"
 #include "progression/boosts/SignInfo.h"
 
 // The daily sign-in: one claim per calendar day, climbing a ladder of cash rewards.

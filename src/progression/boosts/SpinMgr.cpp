@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "frame/ToolMgr.h"
+#include "frame/text/ToolMgr.h"
 #include "refdata/tables/RefSpin.h"
 
 void SpinMgr::InitDic() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/SingletonComponent.h"
+#include "frame/core/SingletonComponent.h"
 #include "progression/boosts/SpinInfo.h"
 
 // The segments of the spin wheel and the weighted pick of one of them.

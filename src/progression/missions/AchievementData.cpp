@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
 #include "progression/missions/AchievementInfo.h"
 #include "refdata/tables/RefAchievement.h"
 

@@ -1,6 +1,6 @@
 #include "progression/missions/AchievementInfo.h"
 
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "progression/missions/AchievementData.h"
 #include "refdata/tables/RefAchievement.h"
 

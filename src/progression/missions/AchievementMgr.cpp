@@ -2,7 +2,7 @@
 
 #include "economy/BonusChannels.h"
 #include "economy/FactoryMgr.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "progression/missions/AchievementData.h"
 #include "progression/missions/AchievementInfo.h"
 #include "refdata/tables/RefAchievement.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 #include "refdata/parser/OrderedMap.h"
 
 class AchievementData;

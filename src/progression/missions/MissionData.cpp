@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
 #include "refdata/tables/RefMission.h"
 
 namespace {

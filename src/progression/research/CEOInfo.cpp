@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "economy/CurrencyMgr.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
 #include "platform/core/Log.h"
 #include "refdata/tables/RefCEO.h"
 #include "refdata/tables/RefCEOSkill.h"

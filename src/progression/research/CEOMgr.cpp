@@ -2,11 +2,11 @@
 
 #include "economy/BonusChannels.h"
 #include "economy/CurrencyMgr.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
 #include "refdata/tables/RefCEO.h"
 #include "refdata/tables/RefCEOSkill.h"
 

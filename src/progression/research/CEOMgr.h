@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 #include "progression/research/CEOInfo.h"
 #include "refdata/tables/EconomyEnums.h"
 

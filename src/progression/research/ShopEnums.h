@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // Enumerations of the shop and its tasks.
 

@@ -1,10 +1,10 @@
 #include "progression/research/ShopMgr.h"
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/MsgArgs.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/MsgArgs.h"
+#include "frame/core/Send.h"
 #include "platform/core/Log.h"
 #include "refdata/tables/RefShop.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 #include "progression/research/ShopItemInfo.h"
 #include "refdata/tables/ProgressionEnums.h"
 

@@ -1,9 +1,9 @@
 #include "progression/research/TaskInfo.h"
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
 #include "refdata/tables/RefTask.h"
 
 TaskInfo::TaskInfo(const RefTask& row) : refTask(row) { Refresh(); }

@@ -1,7 +1,7 @@
 #include "progression/research/TaskMgr.h"
 
-#include "frame/MsgArgs.h"
-#include "frame/Send.h"
+#include "frame/core/MsgArgs.h"
+#include "frame/core/Send.h"
 #include "platform/core/Log.h"
 #include "refdata/tables/RefTask.h"
 

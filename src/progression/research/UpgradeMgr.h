@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/Singleton.h"
+#include "frame/core/Singleton.h"
 #include "progression/research/UpgradeInfo.h"
 #include "refdata/tables/EconomyEnums.h"
 #include "refdata/tables/ProgressionEnums.h"

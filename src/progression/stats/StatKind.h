@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // What the statistics count; the member names are the console's and the store keys' words.
 enum class StatKind : int {

@@ -11,9 +11,9 @@
 #include "economy/EconomyEvents.h"
 #include "economy/FactoryMgr.h"
 #include "economy/Money.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/core/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/MsgArgs.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/MsgArgs.h"
+#include "frame/core/Singleton.h"
 #include "progression/stats/StatKind.h"
 
 // How far the player has come: totals over the whole game and per world, counted from what

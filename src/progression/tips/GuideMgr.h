@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 #include "progression/tips/GuideType.h"
 #include "progression/tips/IGuideView.h"
 

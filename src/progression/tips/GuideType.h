@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // Steps of the tutorial: the two gestures, then pointing at the first collect, the first
 // upgrade, the second floor's unlock and its first animal. The stored value 7 means finished.

@@ -1,7 +1,7 @@
 #include "progression/tips/TipGift.h"
 
 #include "economy/BonusChannels.h"
-#include "frame/GameRandom.h"
+#include "frame/core/GameRandom.h"
 #include "progression/tips/TipGiftInfo.h"
 #include "refdata/tables/RefTipGift.h"
 

@@ -1,7 +1,7 @@
 #include "progression/tips/TipGiftInfo.h"
 
 #include "economy/FactoryMgr.h"
-#include "frame/GameRandom.h"
+#include "frame/core/GameRandom.h"
 #include "progression/tips/TipGift.h"
 #include "refdata/tables/RefMap.h"
 #include "refdata/tables/RefTipGift.h"

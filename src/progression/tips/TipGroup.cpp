@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/GameRandom.h"
-#include "frame/Send.h"
+#include "frame/core/GameRandom.h"
+#include "frame/core/Send.h"
 #include "progression/tips/TipInfo.h"
 
 TipGroup::~TipGroup() = default;

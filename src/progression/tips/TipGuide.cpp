@@ -1,7 +1,7 @@
 #include "progression/tips/TipGuide.h"
 
-#include "frame/GameRandom.h"
-#include "frame/Send.h"
+#include "frame/core/GameRandom.h"
+#include "frame/core/Send.h"
 #include "progression/tips/TipGuideInfo.h"
 #include "refdata/tables/RefTipGuide.h"
 

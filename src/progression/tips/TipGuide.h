@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "progression/tips/TipGroup.h"
 
 class MsgArgs;

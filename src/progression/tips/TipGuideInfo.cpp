@@ -2,10 +2,10 @@
 
 #include "economy/FactoryInfo.h"
 #include "economy/FactoryMgr.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
 #include "progression/tips/TipGuide.h"
 #include "refdata/tables/RefTipGuide.h"
 

@@ -1,6 +1,6 @@
 #include "progression/tips/TipMgr.h"
 
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
 #include "progression/tips/TipGift.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 
 class MsgArgs;
 class TipGift;

@@ -1,6 +1,6 @@
 #include "progression/tips/TipNews.h"
 
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "progression/tips/TipMgr.h"
 #include "progression/tips/TipNewsInfo.h"
 #include "refdata/tables/RefTipNews.h"

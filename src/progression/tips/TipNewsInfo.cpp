@@ -1,9 +1,9 @@
 #include "progression/tips/TipNewsInfo.h"
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/StoredValue.h"
-#include "frame/Send.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/StoredValue.h"
+#include "frame/core/Send.h"
 #include "progression/tips/TipNews.h"
 #include "refdata/tables/RefTipNews.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // The three kinds of tip; the tip panel opens a different window for each.
 enum class TipType : int {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/LocalAssetMgr.h"
-#include "frame/Routine.h"
-#include "frame/Singleton.h"
-#include "frame/WaitFrame.h"
+#include "frame/core/LocalAssetMgr.h"
+#include "frame/core/Routine.h"
+#include "frame/core/Singleton.h"
+#include "frame/core/WaitFrame.h"
 #include "platform/core/Log.h"
 #include "refdata/parser/CellText.h"
 #include "refdata/parser/D2TableMgr.h"

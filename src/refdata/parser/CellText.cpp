@@ -1,6 +1,6 @@
 #include "refdata/parser/CellText.h"
 
-#include "frame/TextFormat.h"
+#include "frame/text/TextFormat.h"
 
 #include <cctype>
 #include <charconv>

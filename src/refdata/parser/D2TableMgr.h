@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "frame/TypeName.h"
+#include "frame/core/TypeName.h"
 #include "platform/core/Log.h"
 #include "refdata/parser/CellText.h"
 #include "refdata/parser/EnumCell.h"

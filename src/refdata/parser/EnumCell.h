@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 #include "refdata/parser/CellText.h"
 
 // Designers write enumeration cells as member names in any letter case, or as numbers.

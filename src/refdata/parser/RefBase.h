@@ -9,7 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "refdata/parser/CellText.h"
-#include "frame/TypeName.h"
+#include "frame/core/TypeName.h"
 #include "refdata/parser/EnumCell.h"
 #include "refdata/parser/TableInfo.h"
 

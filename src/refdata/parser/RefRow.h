@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "frame/TypeName.h"
+#include "frame/core/TypeName.h"
 #include "platform/core/Log.h"
 #include "refdata/parser/OrderedMap.h"
 #include "refdata/parser/RefBase.h"

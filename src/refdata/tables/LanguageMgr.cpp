@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Singleton.h"
+#include "frame/core/Singleton.h"
 
 // Which language the game reads its texts in: the player's choice, kept in the store, else
 // the first of the device's languages that the table ships, else English.

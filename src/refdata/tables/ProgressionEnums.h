@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 
 // Enumerations of the progression features that the design tables already name, so they sit
 // below both the tables and the features.

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "frame/CoDelegator.h"
-#include "frame/ToolMgr.h"
+#include "frame/core/CoDelegator.h"
+#include "frame/text/ToolMgr.h"
 #include "platform/core/ShownText.h"
 #include "refdata/tables/RefAchievement.h"
 #include "refdata/tables/RefBoost.h"

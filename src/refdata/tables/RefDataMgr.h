@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Routine.h"
+#include "frame/core/Routine.h"
 #include "refdata/parser/BaseRefDataMgr.h"
 
 // The registry of the design tables that start-up loads, one after another.

@@ -1,6 +1,6 @@
 #include "refdata/tables/RefLanguage.h"
 
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "platform/core/Device.h"
 #include "platform/core/Services.h"
 #include "platform/core/ShownText.h"

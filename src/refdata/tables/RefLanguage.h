@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/TextFormat.h"
+#include "frame/text/TextFormat.h"
 #include "refdata/parser/RefRow.h"
 
 // One text of the language table. The key is the text the code names ("Not much cash"); each

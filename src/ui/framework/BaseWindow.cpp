@@ -1,6 +1,6 @@
 #include "ui/framework/BaseWindow.h"
 
-#include "frame/LocalAssetMgr.h"
+#include "frame/core/LocalAssetMgr.h"
 #include "platform/uikit/AlphaGroup.h"
 #include "platform/uikit/Button.h"
 #include "platform/scene/GameObject.h"

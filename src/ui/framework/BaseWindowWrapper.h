@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/TypeName.h"
+#include "frame/core/TypeName.h"
 #include "ui/framework/BaseWindow.h"
 #include "ui/framework/WindowMgr.h"
 

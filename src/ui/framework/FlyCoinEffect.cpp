@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/GameRandom.h"
-#include "frame/Util.h"
+#include "frame/core/GameRandom.h"
+#include "frame/present/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/FpsLabel.h"
 
-#include "frame/NumberFormat.h"
+#include "frame/text/NumberFormat.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Services.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/scene/Animator.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/uikit/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"

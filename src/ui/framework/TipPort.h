@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/IMessageTipPort.h"
+#include "frame/core/IMessageTipPort.h"
 
 // The model's refusals and notes, shown in the message tip window.
 class TipPort : public IMessageTipPort {

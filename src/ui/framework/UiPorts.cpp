@@ -1,8 +1,8 @@
 #include "ui/framework/UiPorts.h"
 
 #include "economy/NewAnimalPort.h"
-#include "frame/MessageTip.h"
-#include "frame/UiPort.h"
+#include "frame/core/MessageTip.h"
+#include "frame/core/UiPort.h"
 #include "ui/framework/AnimalPort.h"
 #include "ui/framework/TipPort.h"
 #include "ui/framework/WindowPort.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/LocalAssetMgr.h"
+#include "frame/core/LocalAssetMgr.h"
 #include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/IUiPort.h"
-#include "frame/Singleton.h"
-#include "frame/TypeName.h"
+#include "frame/core/IUiPort.h"
+#include "frame/core/Singleton.h"
+#include "frame/core/TypeName.h"
 #include "platform/core/CallbackList.h"
 #include "platform/scene/Ref.h"
 

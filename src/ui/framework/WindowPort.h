@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/IUiPort.h"
+#include "frame/core/IUiPort.h"
 
 // The model's window requests, passed to the window manager. Windows that need their data
 // before they open get it here (the offline offer its time away); the rest open by name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 
 namespace engine {
 class Button;

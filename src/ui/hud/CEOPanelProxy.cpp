@@ -1,6 +1,6 @@
 #include "ui/hud/CEOPanelProxy.h"
 
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Button.h"
 #include "ui/framework/WindowMgr.h"
 

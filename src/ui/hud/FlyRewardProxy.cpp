@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "economy/FactoryMgr.h"
-#include "frame/GameRandom.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
+#include "frame/core/GameRandom.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"

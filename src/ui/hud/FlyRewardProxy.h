@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "platform/core/Vec3.h"
 #include "platform/tween/TweenHandle.h"
 #include "progression/boosts/FlyRewardType.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/MainWindow.h"
 
 #include "economy/FactoryMgr.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "platform/scene/GameObject.h"
 
 void MainWindow::InitCtrl() {

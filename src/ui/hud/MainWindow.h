@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "ui/framework/BaseWindowWrapper.h"
 #include "ui/hud/BottomPanelProxy.h"
 #include "ui/hud/FlyRewardProxy.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/PlayerButtonsProxy.h"
 
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "progression/boosts/SignMgr.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/TimePanelProxy.h"
 
 #include "economy/FactoryMgr.h"
-#include "frame/Send.h"
+#include "frame/core/Send.h"
 #include "platform/scene/GameObject.h"
 
 TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO) : rectTr(itemGO) {

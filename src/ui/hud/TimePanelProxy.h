@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "ui/framework/ListHeight.h"
 #include "ui/items/TimeProgressView.h"
 

@@ -1,7 +1,7 @@
 #include "ui/hud/TipPanelProxy.h"
 
-#include "frame/Send.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/present/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

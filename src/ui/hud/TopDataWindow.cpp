@@ -1,9 +1,9 @@
 #include "ui/hud/TopDataWindow.h"
 
 #include "economy/CurrencyMgr.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/core/Vec3.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

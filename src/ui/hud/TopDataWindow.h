@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "ui/framework/BaseWindowWrapper.h"
 #include "ui/framework/FlyCoinEffect.h"
 

@@ -1,7 +1,7 @@
 #include "ui/hud/TopPanelProxy.h"
 
-#include "frame/Send.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 #include "progression/boosts/BoostMgr.h"

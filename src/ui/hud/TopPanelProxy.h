@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "ui/hud/CEOPanelProxy.h"
 #include "ui/hud/TimePanelProxy.h"
 #include "ui/hud/TipPanelProxy.h"

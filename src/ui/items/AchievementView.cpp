@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frame/EnumNames.h"
-#include "frame/NumberFormat.h"
-#include "frame/PriceButton.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/EnumNames.h"
+#include "frame/text/NumberFormat.h"
+#include "frame/present/PriceButton.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

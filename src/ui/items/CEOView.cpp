@@ -1,9 +1,9 @@
 #include "ui/items/CEOView.h"
 
-#include "frame/MessageTip.h"
-#include "frame/PriceButton.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/MessageTip.h"
+#include "frame/present/PriceButton.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/PriceButton.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/present/PriceButton.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenRunner.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "economy/FactoryMgr.h"
-#include "frame/MessageTip.h"
-#include "frame/PriceButton.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/MessageTip.h"
+#include "frame/present/PriceButton.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"

@@ -1,8 +1,8 @@
 #include "ui/items/TimeProgressView.h"
 
 #include "economy/FactoryMgr.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 

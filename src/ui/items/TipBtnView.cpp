@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "economy/FactoryMgr.h"
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/scene/Sprite.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

@@ -5,9 +5,9 @@
 
 #include "ads/AdBudget.h"
 #include "ads/AdManager.h"
-#include "frame/ToolMgr.h"
-#include "frame/PriceButton.h"
-#include "frame/Util.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/PriceButton.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/SoundCue.h"
+#include "frame/present/SoundCue.h"
 
 // How each moment's sound is played: its variants, its level in the mix, whether it is a
 // reward. A name not listed plays once at full level.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/BusSubscriptions.h"
-#include "frame/Singleton.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/Singleton.h"
 #include "ui/sound/FloorSoundWatch.h"
 #include "ui/sound/SpinSoundWatch.h"
 

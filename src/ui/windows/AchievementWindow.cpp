@@ -1,7 +1,7 @@
 #include "ui/windows/AchievementWindow.h"
 
 #include "ads/AdManager.h"
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/RecyclingList.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/ads/IAdScreen.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"

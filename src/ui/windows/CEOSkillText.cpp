@@ -1,6 +1,6 @@
 #include "ui/windows/CEOSkillText.h"
 
-#include "frame/NumberFormat.h"
+#include "frame/text/NumberFormat.h"
 #include "progression/research/CEOInfo.h"
 #include "refdata/tables/RefCEOSkill.h"
 #include "refdata/tables/RefLanguage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "ui/framework/BaseWindowWrapper.h"
 #include "ui/framework/RowList.h"
 

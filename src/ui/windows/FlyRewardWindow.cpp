@@ -4,9 +4,9 @@
 
 #include "ui/framework/AdRestLabel.h"
 #include "economy/CurrencyMgr.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/core/Services.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/uikit/Button.h"

@@ -2,9 +2,9 @@
 
 #include "ads/AdManager.h"
 #include "economy/CurrencyMgr.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/core/Log.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

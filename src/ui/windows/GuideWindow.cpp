@@ -1,7 +1,7 @@
 #include "ui/windows/GuideWindow.h"
 
-#include "frame/SaveKey.h"
-#include "frame/Util.h"
+#include "frame/save/SaveKey.h"
+#include "frame/present/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenRunner.h"

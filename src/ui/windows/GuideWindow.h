@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "platform/core/Vec3.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/framework/BaseWindowWrapper.h"

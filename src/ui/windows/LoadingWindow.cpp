@@ -1,8 +1,8 @@
 #include "ui/windows/LoadingWindow.h"
 
-#include "frame/GameStateMgr.h"
-#include "frame/Launch.h"
-#include "frame/Send.h"
+#include "frame/launch/GameStateMgr.h"
+#include "frame/launch/Launch.h"
+#include "frame/core/Send.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"

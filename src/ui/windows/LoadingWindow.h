@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/BusSubscriptions.h"
-#include "frame/MsgArgs.h"
+#include "frame/core/BusSubscriptions.h"
+#include "frame/core/MsgArgs.h"
 #include "ui/framework/BaseWindowWrapper.h"
 
 // The loading screen. It stays up at least limitTime seconds and until start-up is done,

@@ -1,7 +1,7 @@
 #include "ui/windows/MissionWindow.h"
 
-#include "frame/Send.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Button.h"
 #include "progression/missions/MissionInfo.h"
 #include "progression/missions/MissionMgr.h"

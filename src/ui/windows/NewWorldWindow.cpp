@@ -1,8 +1,8 @@
 #include "ui/windows/NewWorldWindow.h"
 
 #include "economy/FactoryMgr.h"
-#include "frame/Send.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"
 

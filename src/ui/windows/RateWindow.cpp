@@ -1,6 +1,6 @@
 #include "ui/windows/RateWindow.h"
 
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/Button.h"
 #include "progression/boosts/RateMgr.h"
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "frame/LocalSave.h"
-#include "frame/MessageTip.h"
-#include "frame/SaveKey.h"
-#include "frame/SaveReplacement.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/save/LocalSave.h"
+#include "frame/core/MessageTip.h"
+#include "frame/save/SaveKey.h"
+#include "frame/save/SaveReplacement.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/core/IClipboard.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/core/Services.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/LocalSave.h"
+#include "frame/save/LocalSave.h"
 
 namespace engine {
 class Button;

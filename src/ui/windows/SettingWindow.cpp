@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "frame/NotationText.h"
-#include "frame/SettingsMgr.h"
-#include "frame/SoundMgr.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/text/NotationText.h"
+#include "frame/save/SettingsMgr.h"
+#include "frame/present/SoundMgr.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/ShopWindow.h"
 
-#include "frame/Send.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/present/Util.h"
 #include "platform/uikit/RectTransform.h"
 #include "ui/hud/TopDataWindow.h"
 

@@ -4,9 +4,9 @@
 
 #include "platform/core/Vec3.h"
 
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"

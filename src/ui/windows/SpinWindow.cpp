@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ui/framework/AdRestLabel.h"
-#include "frame/Send.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/tween/TweenRunner.h"

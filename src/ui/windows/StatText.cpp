@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "frame/ToolMgr.h"
+#include "frame/text/ToolMgr.h"
 #include "refdata/tables/RefLanguage.h"
 
 std::string StatText::Name(StatKind kind) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "economy/FactoryMgr.h"
-#include "frame/ToolMgr.h"
-#include "frame/Util.h"
+#include "frame/text/ToolMgr.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Text.h"

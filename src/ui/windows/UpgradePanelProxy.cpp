@@ -1,6 +1,6 @@
 #include "ui/windows/UpgradePanelProxy.h"
 
-#include "frame/Util.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "platform/uikit/Image.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/UpgradeWindow.h"
 
-#include "frame/Send.h"
-#include "frame/Util.h"
+#include "frame/core/Send.h"
+#include "frame/present/Util.h"
 #include "platform/scene/GameObject.h"
 #include "platform/uikit/Button.h"
 #include "ui/framework/DelayedCall.h"

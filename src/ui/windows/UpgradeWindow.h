@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/BusSubscriptions.h"
+#include "frame/core/BusSubscriptions.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/framework/BaseWindowWrapper.h"
 #include "ui/windows/UpgradePanelProxy.h"

@@ -5,7 +5,7 @@
 
 #include "BoostsWorld.h"
 #include "economy/BonusChannels.h"
-#include "frame/TimeMgr.h"
+#include "frame/save/TimeMgr.h"
 #include "progression/boosts/BoostMgr.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/Send.h"
-#include "frame/UiPort.h"
+#include "frame/core/Send.h"
+#include "frame/core/UiPort.h"
 #include "platform/scene/Scene.h"
 #include "platform/headless/RecordingRatingPrompt.h"
 #include "support/PostListener.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/EnumNames.h"
+#include "frame/core/EnumNames.h"
 #include "progression/stats/StatKind.h"
 #include "refdata/tables/ProgressionEnums.h"
 

@@ -8,8 +8,8 @@
 
 #include "BoostsWorld.h"
 #include "economy/CurrencyMgr.h"
-#include "frame/LocalSave.h"
-#include "frame/SaveKey.h"
+#include "frame/save/LocalSave.h"
+#include "frame/save/SaveKey.h"
 #include "progression/tips/GuideMgr.h"
 #include "progression/boosts/SignDate.h"
 #include "progression/boosts/SignMgr.h"

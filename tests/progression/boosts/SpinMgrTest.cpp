@@ -6,7 +6,7 @@
 #include "BoostsWorld.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "frame/GameRandom.h"
+#include "frame/core/GameRandom.h"
 #include "progression/boosts/SpinMgr.h"
 
 namespace {

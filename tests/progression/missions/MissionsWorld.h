@@ -7,8 +7,8 @@
 #include <string>
 
 #include "economy/FactoryMgr.h"
-#include "frame/GameRandom.h"
-#include "frame/Send.h"
+#include "frame/core/GameRandom.h"
+#include "frame/core/Send.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"
 

@@ -9,9 +9,9 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/FactoryMgr.h"
-#include "frame/Send.h"
-#include "frame/IMessageTipPort.h"
-#include "frame/MessageTip.h"
+#include "frame/core/Send.h"
+#include "frame/core/IMessageTipPort.h"
+#include "frame/core/MessageTip.h"
 #include "support/PostListener.h"
 #include "support/TableRows.h"
 #include "support/TestServices.h"

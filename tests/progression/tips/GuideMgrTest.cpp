@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/LocalSave.h"
-#include "frame/Send.h"
-#include "frame/SingletonRegistry.h"
+#include "frame/save/LocalSave.h"
+#include "frame/core/Send.h"
+#include "frame/core/SingletonRegistry.h"
 #include "progression/tips/GuideMgr.h"
 #include "progression/tips/GuideViewPort.h"
 #include "progression/tips/IGuideView.h"

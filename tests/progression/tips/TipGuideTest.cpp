@@ -1,6 +1,6 @@
 #include "TipWorld.h"
 #include "economy/CurrencyMgr.h"
-#include "frame/LocalSave.h"
+#include "frame/save/LocalSave.h"
 #include "progression/tips/TipGuide.h"
 #include "progression/tips/TipGuideInfo.h"
 #include "progression/tips/TipNews.h"

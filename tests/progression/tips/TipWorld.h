@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "economy/BonusChannels.h"
-#include "frame/GameRandom.h"
-#include "frame/Send.h"
+#include "frame/core/GameRandom.h"
+#include "frame/core/Send.h"
 #include "progression/tips/TipInfo.h"
 #include "progression/tips/TipMgr.h"
 #include "support/TableRows.h"

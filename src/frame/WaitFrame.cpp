@@ -1,7 +1,0 @@
-#include "frame/WaitFrame.h"
-
-#include "frame/RoutineWait.h"
-
-void WaitFrame::await_suspend(Routine::Handle h) const {
-    h.promise().wait = RoutineWait::Begin(RoutineWait::Kind::Frame);
-}
