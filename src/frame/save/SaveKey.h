@@ -21,8 +21,11 @@ public:
         Part(T number) : number_(static_cast<long long>(number)), isNumber_(true) {}
         Part(std::string_view name) : name_(name) {}
         Part(const char* name) : name_(name) {}
-        template <KeyEnum E>
+        template <NamedEnum E>
         Part(E member) : name_(EnumName(member)), number_(static_cast<long long>(member)) {
+            static_assert(KeyEnum<E>,
+                          "a member of this enumeration has no name in its BS_ENUM_NAMES: "
+                          "in a save key it would write its number");
             isNumber_ = name_.empty();  // a value without a member: its number, as EnumKey
         }
 
