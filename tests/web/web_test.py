@@ -4,8 +4,10 @@ scripts/serve-web.py from a copy of the build: it loads (its figures printed), r
 screen with no error in the console, fetches the music after it and plays it, has its manifest
 and icons and an offline copy, a touch on the collect button collects, a drag merges two
 animals, a reload keeps the progress, so does a reload with the network off, a new version is
-offered and taken, and held sideways it keeps its column. Then the cold loads on a 10 and a 1.6 Mbit/s network. Screenshots go to OUT_DIR and are
-checked.
+offered and taken, held sideways it keeps its column, and Chinese and Japanese fetch their faces
+when chosen (Chinese kept across a reload, online and off). Then five cold loads on loopback,
+one as a Japanese phone, and one each on a 10 and a 1.6 Mbit/s network. Screenshots go to
+OUT_DIR and are checked.
 
 usage: web_test.py WEB_DIR OUT_DIR"""
 import json
