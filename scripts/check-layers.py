@@ -27,14 +27,36 @@ ALLOWED = {
     "app": None,  # everything
 }
 BACKENDS = {"sdl", "headless"}
+# frame's own layers, bottom up: what each subfolder may include of frame besides itself.
+FRAME = {
+    "core": set(),
+    "text": {"core"},
+    "save": {"core", "text"},
+    "present": {"core", "text", "save"},
+    "launch": {"core", "text", "save", "present"},
+}
+# The model: the folders and frame layers that may neither include nor link the interface kit
+# or frame's presentation.
+MODEL_CODE = {"refdata", "economy", "progression", "ads", "frame/core", "frame/text", "frame/save"}
+INTERFACE_HEADERS = ("frame/present/", "frame/launch/", "platform/uikit/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
 def layer(path):
     parts = path.relative_to(SRC).parts
-    if parts[0] == "platform" and len(parts) > 2:
-        return "platform/" + parts[1]
+    if parts[0] in {"platform", "frame"} and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
     return parts[0]
+
+
+def frame_breach(here, name):
+    """Why `here` (a frame layer) may not include frame header `name`, or None."""
+    there = name.split("/")[1] if name.count("/") > 1 else None
+    if there is None or "/" not in here:
+        return "frame's headers live in its layers: core, text, save, present, launch"
+    if there != here.split("/")[1] and there not in FRAME.get(here.split("/")[1], set()):
+        return f"{here} may not include frame/{there}"
+    return None
 
 
 def include_breaches():
@@ -52,6 +74,14 @@ def include_breaches():
                 continue
             target = name.split("/")
             there = "/".join(target[:2]) if target[0] == "platform" else target[0]
+            if here in MODEL_CODE and name.startswith(INTERFACE_HEADERS):
+                found.append(where + " (the model includes no interface kit, frame/present or frame/launch)")
+                continue
+            if top == "frame" and there == "frame":
+                why = frame_breach(here, name)
+                if why:
+                    found.append(f"{where} ({why})")
+                continue
             if there.split("/")[0] == top and top != "platform":
                 continue
             if top == "platform":
