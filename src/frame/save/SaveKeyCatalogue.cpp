@@ -123,7 +123,8 @@ std::string_view SaveKeyCatalogue::TypeName(Type type) {
 std::string SaveKeyCatalogue::Markdown() {
     std::string out =
         "# Save format\n\n"
-        "Every key the game keeps in its save, made from `src/frame/SaveKeyCatalogue.cpp` (a test checks\n"
+        "Every key the game keeps in its save, made from `src/frame/save/SaveKeyCatalogue.cpp` (a test "
+        "checks\n"
         "this page is current: `BARNSTACK_WRITE_SAVE_FORMAT=1 ctest -R SaveKeyCatalogue` writes it again);\n"
         "the texts are `SaveKey`'s constants, which the owners build their keys from.\n"
         "`{N}` is a decimal number (an id), `{NAME}` a name (an enumeration member, an advert placement).\n"

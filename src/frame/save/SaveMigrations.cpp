@@ -42,7 +42,8 @@ int SaveMigrations::Run(std::span<const Step> steps) {
 std::string SaveMigrations::Markdown() {
     std::string out =
         "\n## Versions\n\n"
-        "Oldest first, made from `src/frame/SaveMigrations.cpp`. `SaveVersion` holds the version a save's\n"
+        "Oldest first, made from `src/frame/save/SaveMigrations.cpp`. `SaveVersion` holds the version a "
+        "save's\n"
         "keys are at (a save without it is at " +
         std::to_string(kUnrecorded) +
         "). At every load the steps above it run once each, in order,\n"
