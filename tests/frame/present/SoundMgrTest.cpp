@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/save/SettingsMgr.h"
 #include "frame/present/SoundMgr.h"
 #include "platform/audio/AudioSource.h"

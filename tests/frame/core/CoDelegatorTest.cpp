@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/core/CoDelegator.h"
 #include "frame/core/WaitFrame.h"
 #include "frame/core/WaitRealSeconds.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AssetWorld.h"
+#include "frame/AssetWorld.h"
 #include "frame/present/PriceButton.h"
 #include "frame/core/Send.h"
 #include "platform/scene/GameObject.h"

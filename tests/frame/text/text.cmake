@@ -1,7 +1,6 @@
-barnstack_test(frame_util_tests
+barnstack_test(frame_text_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NumberFormatTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NumberUtilTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolMgrTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/UtilTest.cpp
-  LIBS bs_frame_present bs_platform_headless)
+  LIBS bs_frame_text bs_platform_headless)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AssetWorld.h"
+#include "frame/AssetWorld.h"
 #include "frame/present/ObjectPool.h"
 #include "platform/uikit/Text.h"
 

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/save/LocalSave.h"
 #include "frame/core/Send.h"
 #include "frame/save/TimeMgr.h"

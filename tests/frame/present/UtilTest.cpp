@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/present/Util.h"
 #include "platform/uikit/Image.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/present/SoundMgr.h"
 #include "platform/StoreTempDir.h"
 #include "platform/audio/AudioSource.h"

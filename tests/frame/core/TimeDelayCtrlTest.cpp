@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/core/TimeDelayCtrl.h"
 
 using TimeDelayCtrlTest = FrameWorld;

@@ -1,4 +1,4 @@
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/save/LocalSave.h"
 #include "frame/save/SettingsMgr.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameWorld.h"
+#include "frame/FrameWorld.h"
 #include "frame/core/GameRandom.h"
 #include "frame/text/NotationText.h"
 #include "frame/text/ToolMgr.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AssetWorld.h"
+#include "frame/AssetWorld.h"
 #include "frame/core/LocalAssetMgr.h"
 #include "platform/scene/AudioClip.h"
 #include "platform/scene/Sprite.h"

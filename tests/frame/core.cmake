@@ -1,1 +1,0 @@
-# tests of the singleton bases
