@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the code's shape: includes point down the layers, SDL stays in its two folders, no
 library depends on another in a cycle, the headless libraries (the model, the console,
-the simulator) link no SDL, and the model neither includes nor links the interface kit or
-frame's presentation. Prints each breach; exits 1 when there is any.
+the simulator) link no SDL, the model neither includes nor links the interface kit or
+frame's presentation, and no folder of src holds more than MAX_FILES files of its own (group
+them by feature before that). Prints each breach; exits 1 when there is any.
 
     scripts/check-layers.py [BUILD_DIR]   # BUILD_DIR: a configured build for the library graph
 """
@@ -39,6 +40,8 @@ FRAME = {
 # or frame's presentation.
 MODEL_CODE = {"refdata", "economy", "progression", "ads", "frame/core", "frame/text", "frame/save"}
 INTERFACE_HEADERS = ("frame/present/", "frame/launch/", "platform/uikit/")
+# More files of its own than this and a folder is split by feature.
+MAX_FILES = 60
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -96,6 +99,16 @@ def include_breaches():
                 found.append(where + f" ({top} may not include {there.split('/')[0]})")
             if top != "app" and there.startswith("platform/") and there.split("/")[1] in BACKENDS:
                 found.append(where + " (only app chooses a backend)")
+    return found
+
+
+def folder_breaches():
+    found = []
+    for folder in sorted(p for p in [SRC, *SRC.rglob("*")] if p.is_dir()):
+        own = sum(1 for f in folder.iterdir() if f.is_file())
+        if own > MAX_FILES:
+            found.append(f"{folder.relative_to(ROOT)}: {own} files of its own (at most {MAX_FILES}; "
+                         "group them by feature)")
     return found
 
 
@@ -176,7 +189,7 @@ def strongly_connected(edges):
 
 
 def main():
-    breaches = include_breaches()
+    breaches = include_breaches() + folder_breaches()
     if len(sys.argv) > 1:
         breaches += library_breaches(pathlib.Path(sys.argv[1]))
     for b in breaches:
