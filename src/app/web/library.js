@@ -5,8 +5,8 @@ mergeInto(LibraryManager.library, {
   barnstack_sdl_helpers: function () {},
 
   // SDL sizes the canvas six times while it opens the window (0 × 0 and 1 × 1 among them), and
-  // each size is a new WebGL buffer, a slow step of the start: the size last asked for is what
-  // SDL reads back, and the canvas takes it once the running task ends, before a frame draws.
+  // each size is a new WebGL buffer: the size last asked for is what SDL reads back, and the
+  // canvas takes it once the running task ends, before a frame draws.
   $barnstackCanvasSize: { canvas: null, width: 0, height: 0 },
   emscripten_set_canvas_element_size__deps: ["$findCanvasEventTarget", "$barnstackCanvasSize"],
   emscripten_set_canvas_element_size: function (target, width, height) {

@@ -4,26 +4,6 @@ Module.noInitialRun = false;
 performance.mark("barnstack-script");
 Module.canvas = document.getElementById("canvas");
 
-// The slowest calls of the game's start, made ahead while the wasm compiles: SDL takes the
-// audio context it finds in Module.SDL2, and the canvas, already at the size SDL gives it,
-// answers SDL's renderer with the WebGL context it has (made with the attributes that renderer
-// asks for).
-setTimeout(function () {
-  var canvas = Module.canvas, ratio = window.devicePixelRatio || 1;
-  canvas.width = Math.floor((canvas.clientWidth || window.innerWidth) * ratio);  // the size SDL gives it
-  canvas.height = Math.floor((canvas.clientHeight || window.innerHeight) * ratio);
-  var gl = canvas.getContext("webgl", { alpha: false, depth: true, stencil: false, antialias: false,
-    premultipliedAlpha: true, preserveDrawingBuffer: false, powerPreference: "default" });
-  // The extensions Emscripten's GL layer turns on, turned on here: its own asks are then quick.
-  ((gl && gl.getSupportedExtensions()) || []).forEach(function (ext) {
-    if (ext.indexOf("lose_context") < 0 && ext.indexOf("debug") < 0) gl.getExtension(ext);
-  });
-  var Audio = window.AudioContext || window.webkitAudioContext;
-  Module.SDL2 = Module.SDL2 || {};
-  if (Audio && !Module.SDL2.audioContext) Module.SDL2.audioContext = new Audio();
-  performance.mark("barnstack-contexts");
-}, 0);
-
 Module.barnstackShow = function (id, text) {
   var box = document.getElementById(id);
   if (!box) return;
