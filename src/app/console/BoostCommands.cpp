@@ -58,12 +58,10 @@ std::string BoostUse(const Args& args) {
 }
 
 // The wheel's reward, paid when it stops; the turning itself belongs to the spin window.
-int lastSpin = 0;
-
 void StartSpin() {
     int index = SpinMgr::Instance().GetSpinIndex();
     engine::Log::Info("Get Spin: " + std::to_string(index));
-    lastSpin = index;
+    SpinMgr::Instance().lastDrawn = index;
     const SpinInfo* info = SpinMgr::Instance().GetSpinInfo(index);
     if (!info) return;
     double value = info->GetRewardValue();
@@ -151,7 +149,7 @@ void BoostCommands::Register(Console& console, GameHost&) {
     console.AddQuery("spin", ".last|paid|under",
                      "the wheel segment of the last spin, the last one paid, the one under the pointer",
                      [](const std::string& rest) -> Answer {
-                         if (rest == "last") return std::to_string(lastSpin);
+                         if (rest == "last") return std::to_string(SpinMgr::Instance().lastDrawn);
                          if (rest == "paid") return std::to_string(SpinMgr::Instance().lastPaid);
                          if (rest == "under") return std::to_string(SpinUnder());
                          return std::nullopt;

@@ -24,7 +24,8 @@ public:
     const SpinInfo* GetSpinInfo(int index) const;
 
     std::vector<SpinInfo> infoList;
-    std::int64_t totalProbability = 0;
-    int lastPaid = 0;  // row Index of the last segment paid, for the console  // wide: table weights may add
-                       // up past the largest int
+    std::int64_t totalProbability = 0;  // wide: table weights may add up past the largest int
+    // Row Indexes of the last segment a spin drew and the last one paid, for the console.
+    int lastDrawn = 0;
+    int lastPaid = 0;
 };

@@ -127,6 +127,7 @@ int SpinWindow::UnderPointer() const {
 void SpinWindow::StartSpin() {
     int index = SpinMgr::Instance().GetSpinIndex();
     engine::Log::Info("Get Spin: " + std::to_string(index));
+    SpinMgr::Instance().lastDrawn = index;
     SpinTo(index);
 }
 
