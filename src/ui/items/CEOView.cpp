@@ -9,7 +9,7 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 #include "progression/research/CEOInfo.h"
-#include "ui/windows/CEOSkillText.h"
+#include "ui/items/CEOSkillText.h"
 
 void CEOView::Bind(engine::GameObject& row, CEOInfo& info) {
     if (!info.GetCEOIcon().empty())

@@ -8,7 +8,7 @@
 #include "platform/uikit/Image.h"
 #include "platform/uikit/Text.h"
 #include "progression/research/CEOInfo.h"
-#include "ui/windows/CEOSkillText.h"
+#include "ui/items/CEOSkillText.h"
 
 void CEOUpgradeWindow::InitCtrl() {
     engine::GameObject* go = gameObject();

@@ -1,4 +1,4 @@
-#include "ui/windows/CEOSkillText.h"
+#include "ui/items/CEOSkillText.h"
 
 #include "frame/text/NumberFormat.h"
 #include "progression/research/CEOInfo.h"
