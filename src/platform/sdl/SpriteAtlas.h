@@ -52,8 +52,21 @@ private:
     SDL_Texture* NewTexture(int w, int h);
 
     SDL_Renderer* renderer_;
-    // By SVG path and raster size; looked up without building a key each draw.
-    std::map<std::tuple<std::string, int, int>, Region, std::less<>> regions_;
+    // Compares keys as views, so a draw looks its region up without building a string (the
+    // standard library's tuple order will not compare a string with a view under clang).
+    struct KeyLess {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+        template <typename K>
+        static std::tuple<std::string_view, int, int> View(const K& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+    };
+    // By SVG path and raster size.
+    std::map<std::tuple<std::string, int, int>, Region, KeyLess> regions_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> singles_;
     int texturesCreated_ = 0;
