@@ -27,8 +27,6 @@ std::optional<double> Number(const Args& args, std::size_t i) {
     return n && std::isfinite(*n) ? n : std::nullopt;
 }
 
-// What one command may ask of the headless loop: about 4.6 hours at 60 frames a second,
-// a few seconds of real time.
 // What one `advance` may cost: every frame, and every simulated second (production, at any
 // frame rate), each about a frame's work. 1200000 is 10000 seconds at 60 frames a second,
 // a few seconds of real time on a late game.
