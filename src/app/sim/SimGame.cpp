@@ -8,7 +8,6 @@
 #include "economy/BonusChannels.h"
 #include "economy/FloorInfo.h"
 #include "economy/ProductInfo.h"
-#include "frame/save/SaveKey.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
