@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ads/AdBudget.h"
 #include "app/console/GameCommands.h"
 #include "app/console/ConsoleFormat.h"
 #include "economy/BonusChannels.h"
@@ -30,8 +31,6 @@ std::size_t CountObjects(const engine::GameObject& o) {
     return n;
 }
 
-constexpr std::int64_t kDayMillis = 24LL * 3600 * 1000;
-
 // An advert's reward has come this long after it stopped showing.
 constexpr double kRewardWaitSeconds = 2;
 
@@ -46,6 +45,7 @@ SimGame::SimGame(const SimOptions& options)
     host_->Platform().adNetwork.SetRewardedSeconds(kAdvertSeconds);
     // A run starts at midnight, so its first day is one day of the advert budget whatever
     // the hour it is run at.
+    constexpr std::int64_t kDayMillis = AdBudget::DAY_SECONDS * 1000;
     std::int64_t now = host_->Platform().wallClock.NowMillis();
     host_->Platform().wallClock.Move(kDayMillis - now % kDayMillis);
     startMillis_ = host_->Platform().wallClock.NowMillis();
