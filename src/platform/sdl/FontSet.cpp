@@ -14,7 +14,7 @@ constexpr std::size_t kMostFonts = 48;
 FontSet::FontSet() {
     files_[kLatin][0] = FontLocator::Find(false);
     files_[kLatin][1] = FontLocator::Find(true);
-    UseJapanese(false);
+    FindAgain();
     if (files_[kCjk][0].path.empty() && !FontLocator::CjkComesLater())
         Log::Warning("FontSet: no CJK font (install fonts-noto-cjk); Chinese and Japanese show boxes");
 }
@@ -27,12 +27,11 @@ void FontSet::CloseAll() {
     fonts_.clear();
 }
 
+// Fonts that come later are told by FindAgain: a face not found is not looked for on every draw.
 void FontSet::UseJapanese(bool japanese) {
-    if (japanese == japanese_ && !files_[kCjk][0].path.empty()) return;
+    if (japanese == japanese_) return;
     japanese_ = japanese;
-    files_[kCjk][0] = FontLocator::FindCjk(false, japanese);
-    files_[kCjk][1] = FontLocator::FindCjk(true, japanese);
-    CloseAll();
+    FindAgain();
 }
 
 void FontSet::FindAgain() {
