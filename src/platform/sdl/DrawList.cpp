@@ -80,14 +80,12 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& 
 void DrawList::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
                           float degrees, SDL_FPoint pivot) {
     if (!texture || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
-    SDL_Vertex corners[4];
-    const float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
-    const float ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
-    for (int i = 0; i < 4; ++i) {
-        float dx = xs[i] - pivot.x, dy = ys[i] - pivot.y;
-        corners[i].position = {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
-    }
+    SDL_Vertex corners[4]{};
+    corners[0].position = {dst.x, dst.y};
+    corners[1].position = {dst.x + dst.w, dst.y};
+    corners[2].position = {dst.x + dst.w, dst.y + dst.h};
+    corners[3].position = {dst.x, dst.y + dst.h};
+    Turn(corners, 4, degrees, pivot);
     SDL_FRect bounds = Box(corners, 4);
     if (!Visible(bounds)) return;
     double area = static_cast<double>(dst.w) * dst.h;
@@ -104,6 +102,14 @@ void DrawList::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
          {degrees, pivot.x - dst.x, pivot.y - dst.y},
          whole > 0 ? area * Overlap(bounds, clip_) / whole : 0},
         bounds, {});
+}
+
+void DrawList::Turn(SDL_Vertex* vertices, int count, float degrees, SDL_FPoint pivot) {
+    float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
+    for (int i = 0; i < count; ++i) {
+        float dx = vertices[i].position.x - pivot.x, dy = vertices[i].position.y - pivot.y;
+        vertices[i].position = {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
+    }
 }
 
 void DrawList::Fill(const SDL_FRect& dst, SDL_Color color) {

@@ -29,6 +29,8 @@ public:
     // A copy turned `degrees` clockwise about `pivot` (output pixels).
     void CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
                     float degrees, SDL_FPoint pivot);
+    // Turns the vertices' positions `degrees` clockwise about `pivot` (output pixels).
+    static void Turn(SDL_Vertex* vertices, int count, float degrees, SDL_FPoint pivot);
     // A plain rectangle, blended.
     void Fill(const SDL_FRect& dst, SDL_Color color);
     // Triangles (by `indices`, or every three vertices without them); `tint` is the texture's

@@ -206,13 +206,7 @@ void ImageDrawer::DrawRadial(const Image& image, const SDL_FRect& out, Color col
         vertices_.push_back(edge(start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
         vertices_.push_back(edge(start + sweep * static_cast<float>(i + 1) / static_cast<float>(steps)));
     }
-    if (turn_ != 0) {
-        float a = turn_ * std::numbers::pi_v<float> / 180, cs = std::cos(a), sn = std::sin(a);
-        for (SDL_Vertex& v : vertices_) {
-            float dx = v.position.x - pivot_.x, dy = v.position.y - pivot_.y;
-            v.position = {pivot_.x + dx * cs - dy * sn, pivot_.y + dx * sn + dy * cs};
-        }
-    }
+    if (turn_ != 0) DrawList::Turn(vertices_.data(), static_cast<int>(vertices_.size()), turn_, pivot_);
     list_.Geometry(r.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0, tint_);
 }
 
