@@ -146,15 +146,13 @@ TextLayout::Block TextLayout::Lay(FontSet& fonts, const std::string& text, int p
         if (b >= g.size()) break;
         a = b + 1;
     }
+    // Each run measured once: a line is as wide as its runs, and aligns once all are known.
     std::vector<int> widths;
+    std::vector<std::size_t> firstRuns;
     for (const Line& line : lines) {
-        widths.push_back(Width(fonts, text, g, line.a, line.b, pixels, bold));
-        block.width = std::max(block.width, widths.back());
-    }
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const Line& line = lines[n];
         Metrics m = LineMetrics(fonts, g, line, pixels, bold);
-        int x = (block.width - widths[n]) * align / 2;
+        firstRuns.push_back(block.runs.size());
+        int x = 0;
         for (std::size_t i = line.a; i < line.b;) {
             std::size_t j = i;
             while (j < line.b && g[j].slot == g[i].slot) ++j;
@@ -165,8 +163,14 @@ TextLayout::Block TextLayout::Lay(FontSet& fonts, const std::string& text, int p
             block.runs.push_back(std::move(run));
             i = j;
         }
+        widths.push_back(x);
+        block.width = std::max(block.width, x);
         block.height += m.height;
     }
+    firstRuns.push_back(block.runs.size());
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        for (std::size_t r = firstRuns[n]; r < firstRuns[n + 1]; ++r)
+            block.runs[r].x += (block.width - widths[n]) * align / 2;
     return block;
 }
 
