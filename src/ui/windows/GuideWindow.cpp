@@ -1,6 +1,5 @@
 #include "ui/windows/GuideWindow.h"
 
-#include "frame/save/SaveKey.h"
 #include "frame/present/Util.h"
 #include "platform/core/Services.h"
 #include "platform/scene/GameObject.h"
