@@ -25,7 +25,6 @@ public:
     static constexpr float Z_POS = 99;
     static constexpr float REWARD_DISAPPEAR_TIME = 30;
     static constexpr float kUnit = 150;
-    // Stored once the first bonus, with its caption, has come and gone.
 
     explicit FlyRewardProxy(engine::GameObject* itemGO);
     ~FlyRewardProxy();
