@@ -169,12 +169,15 @@ bool FlyRewardProxy::PlanClearPath(int side, bool straight) {
         }
     }
     if (bestScore < 0) return false;
-    local_.assign({bestFrom, bestStop});
-    if (straight) return true;
-    GetPath(FromLocal(bestFrom), FromLocal(bestStop), 5, path_);
+    if (straight) local_.assign({bestFrom, bestStop});
+    else PlanCurve(bestFrom, bestStop);
+    return true;
+}
+
+void FlyRewardProxy::PlanCurve(engine::Vec3 from, engine::Vec3 to) {
+    GetPath(FromLocal(from), FromLocal(to), 5, path_);
     local_.clear();
     for (const engine::Vec3& p : path_) local_.push_back(ToLocal(p));
-    return true;
 }
 
 void FlyRewardProxy::FollowLocalPath(float time, engine::TweenHandle& slot) {
@@ -212,10 +215,7 @@ void FlyRewardProxy::Step() {
     std::vector<engine::Vec3> right{here, {edge, here.y, 0}};
     std::vector<engine::Vec3> left{here, {-edge, here.y, 0}};
     route_->Survey();
-    GetPath(FromLocal(here), FromLocal(route_->Hits(left) < route_->Hits(right) ? left.back() : right.back()),
-            5, path_);
-    local_.clear();
-    for (const engine::Vec3& p : path_) local_.push_back(ToLocal(p));
+    PlanCurve(here, route_->Hits(left) < route_->Hits(right) ? left.back() : right.back());
     FollowLocalPath(2, moveTW);
     moveTW.OnComplete([this] { Hide(); });
     // Without tweens (no runner) it leaves at once.

@@ -70,6 +70,8 @@ private:
     // line in from the screen's edge, its start first) to the stop that keeps it off the most
     // buttons, on the side `side` when it can.
     bool PlanClearPath(int side, bool straight);
+    // Into local_: the 5-point rocking curve between two local positions.
+    void PlanCurve(engine::Vec3 from, engine::Vec3 to);
     engine::Vec3 ToLocal(engine::Vec3 p) const;
     engine::Vec3 FromLocal(engine::Vec3 p) const;
 
