@@ -90,9 +90,12 @@ void GuideMgr::CheckCurGuide() {
     }
 }
 
+FactoryInfo* GuideMgr::GuideFactory() {
+    return FactoryMgr::Exists() ? FactoryMgr::Instance().GetFacotryInfoFromID(kGuideFactoryID) : nullptr;
+}
+
 FloorInfo* GuideMgr::GuideFloor(int index) {
-    FactoryInfo* factory =
-        FactoryMgr::Exists() ? FactoryMgr::Instance().GetFacotryInfoFromID(kGuideFactoryID) : nullptr;
+    FactoryInfo* factory = GuideFactory();
     return factory ? factory->GetFloorInfoFromID(index) : nullptr;
 }
 
@@ -123,8 +126,7 @@ void GuideMgr::PointAtStep() {
     const FloorInfo* second = GuideFloor(2);
     if (!first || !second) return;
     auto step = static_cast<GuideType>(m_guideID);
-    FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(kGuideFactoryID);
-    if (step == GuideType::Collect && factory && factory->Coin() > 0) view->OpenGuideTap(step, 0);
+    if (step == GuideType::Collect && GuideFactory()->Coin() > 0) view->OpenGuideTap(step, 0);
     if (step == GuideType::Upgrade && first->CanUpgrade()) view->OpenGuideTap(step, 1);
     if (step == GuideType::UnlockFloor && second->CanUnlock()) view->OpenGuideTap(step, 2);
     if (step == GuideType::StaffFloor && second->State == FloorState::Unlock && CheckNewAnimal())

@@ -8,6 +8,7 @@
 #include "progression/tips/GuideType.h"
 #include "progression/tips/IGuideView.h"
 
+class FactoryInfo;
 class FloorInfo;
 class MsgArgs;
 
@@ -57,6 +58,7 @@ private:
     void PassDoneSteps();
     bool StepDone(GuideType step) const;
     void PointAtStep();
+    static FactoryInfo* GuideFactory();
     static FloorInfo* GuideFloor(int index);
 
     int m_guideID = 0;
