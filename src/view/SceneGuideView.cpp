@@ -20,6 +20,11 @@
 
 namespace {
 
+engine::Vec3 FromCentre(engine::Vec2 screen) {
+    engine::Vec2 size = engine::Camera::ScreenSize();
+    return {screen.x - size.x * 0.5f, screen.y - size.y * 0.5f, 0};
+}
+
 // Where a finger touches the object: the middle of the collider the merge drag picks it by.
 std::optional<engine::Vec3> ScreenFromCentre(const engine::GameObject* target) {
     if (!target || !target->ActiveInHierarchy()) return std::nullopt;
@@ -28,8 +33,7 @@ std::optional<engine::Vec3> ScreenFromCentre(const engine::GameObject* target) {
     const auto* collider = target->GetComponent<engine::Collider>();
     engine::Vec3 screen =
         camera->WorldToScreenPoint(target->TransformPoint(collider ? collider->center : engine::Vec3{}));
-    engine::Vec2 size = engine::Camera::ScreenSize();
-    return engine::Vec3{screen.x - size.x * 0.5f, screen.y - size.y * 0.5f, 0};
+    return FromCentre({screen.x, screen.y});
 }
 
 }  // namespace
@@ -105,6 +109,5 @@ void SceneGuideView::OpenGuideTap(GuideType step, int floorID) {
     }
     auto at = WorldPoint::ScreenPointOf(button);
     if (!at) return;
-    engine::Vec2 size = engine::Camera::ScreenSize();
-    ViewWindows::ShowGuideTap(engine::Vec3{at->x - size.x * 0.5f, at->y - size.y * 0.5f, 0});
+    ViewWindows::ShowGuideTap(FromCentre(*at));
 }
