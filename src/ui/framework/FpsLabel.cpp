@@ -42,6 +42,5 @@ void FpsLabel::UpdateFps() {
     if (fpsClock_ < FPS_REFRESH_TIME) return;
     fpsClock_ = 0;
     float real = clock->UnscaledDeltaTime();
-    fpsText_ = "FPS: " + NumberFormat::Format(real > 0 ? 1.0 / real : 0.0, "0.0");
-    if (fpsLabel_) fpsLabel_->text = fpsText_;
+    if (fpsLabel_) fpsLabel_->text = "FPS: " + NumberFormat::Format(real > 0 ? 1.0 / real : 0.0, "0.0");
 }

@@ -31,7 +31,6 @@ private:
     void Start();
     void UpdateFps();
 
-    std::string fpsText_;
     engine::Text* fpsLabel_ = nullptr;
     float fpsClock_ = 0;
     int loopId_ = 0;
