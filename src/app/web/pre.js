@@ -84,6 +84,12 @@ Module.barnstackLoadSave = function (folder) {
 Module.barnstackArrived = [];
 function barnstackResourceName(file) { return file.replace(/\.[^./]*$/, ""); }
 
+// Written beside its place and moved in, so the game never reads half a file.
+function barnstackWriteWhole(path, data) {
+  FS.writeFile(path + ".part", new Uint8Array(data));
+  FS.rename(path + ".part", path);
+}
+
 Module.barnstackFetchLater = function () {
   performance.mark("barnstack-main-screen");
   (Module.barnstackLater || []).reduce(function (before, file) {
@@ -92,9 +98,7 @@ Module.barnstackFetchLater = function () {
         if (!answer.ok) throw new Error(answer.status + " " + answer.statusText);
         return answer.arrayBuffer();
       }).then(function (data) {
-        var path = "/resources/" + file;
-        FS.writeFile(path + ".part", new Uint8Array(data));
-        FS.rename(path + ".part", path);
+        barnstackWriteWhole("/resources/" + file, data);
         Module.barnstackArrived.push(file);
         Module.ccall("barnstack_arrived", null, ["string"], [barnstackResourceName(file)]);
       }, function (err) {
@@ -131,9 +135,7 @@ Module.barnstackFetchFaces = function (code) {
     if (Module.barnstackFacesIn.indexOf(code) >= 0) return;
     FS.mkdirTree(BARNSTACK_FACE_FOLDER);
     files.forEach(function (file, i) {
-      var path = BARNSTACK_FACE_FOLDER + file.replace(/^.*\//, "");
-      FS.writeFile(path + ".part", new Uint8Array(data[i]));
-      FS.rename(path + ".part", path);
+      barnstackWriteWhole(BARNSTACK_FACE_FOLDER + file.replace(/^.*\//, ""), data[i]);
     });
     Module.barnstackFacesIn.push(code);
     Module._barnstack_fonts_arrived();
