@@ -79,14 +79,15 @@
 
   // Browsers start audio suspended until a gesture; some accept only a touch's end. SDL's audio
   // context may also open after the first touch, so this listens until the sound runs.
+  var unlockEvents = ["touchend", "pointerup", "keydown"];
   function unlockSound() {
     var sdl = window.Module && Module.SDL2;
     var context = sdl && sdl.audioContext;
     if (context && context.state !== "running") context.resume();
     if (context && context.state === "running") {
-      ["touchend", "pointerup", "keydown"].forEach(function (type) { document.removeEventListener(type, unlockSound, true); });
+      unlockEvents.forEach(function (type) { document.removeEventListener(type, unlockSound, true); });
     }
     if (!wakeLock) keepAwake();
   }
-  ["touchend", "pointerup", "keydown"].forEach(function (type) { document.addEventListener(type, unlockSound, true); });
+  unlockEvents.forEach(function (type) { document.addEventListener(type, unlockSound, true); });
 })();
