@@ -59,9 +59,8 @@ std::string Advance(GameHost& host, const Args& args) {
     if (!seconds || *seconds < 0 || !fps || *fps < 0) return "error: usage: advance SECONDS [FPS]";
     if (*fps > kMaxFps) return "error: advance runs at most 1000 frames a second";
     if (*seconds * ((*fps > 0 ? *fps : kDefaultFps) + kSecondWork) > kMaxAdvanceWork)
-        return "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once (10000 seconds at 60 "
-               "frames a "
-               "second); split it into shorter steps";
+        return "error: advance takes at most SECONDS x (FPS + 60) = 1200000 at once "
+               "(10000 seconds at 60 frames a second); split it into shorter steps";
     host.Advance(*seconds, *fps);
     return "ok";
 }
