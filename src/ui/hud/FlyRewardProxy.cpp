@@ -15,8 +15,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/uikit/Button.h"
-#include "platform/uikit/Text.h"
-#include "refdata/tables/RefLanguage.h"
 #include "ui/framework/DelayedCall.h"
 #include "ui/windows/FlyRewardWindow.h"
 #include "ui/hud/FlyRoute.h"
@@ -89,11 +87,7 @@ void FlyRewardProxy::Show() {
     }
     // The first bonus a player meets says what it is. Shown before its way in is planned, so
     // the plan keeps what it shows clear.
-    if (caption) {
-        caption->SetActive(!LocalSave::GetBool(SaveKey::kFlyBonusExplained, false));
-        if (auto* text = caption->GetComponent<engine::Text>())
-            text->text = RefLanguage::GetValue("Tap for a bonus!");
-    }
+    if (caption) caption->SetActive(!LocalSave::GetBool(SaveKey::kFlyBonusExplained, false));
     if (ItemGO) ItemGO->SetActive(true);
     Reset();
     std::array<FlyRewardType, 3> candidates{};
