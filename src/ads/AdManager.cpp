@@ -44,8 +44,8 @@ void AdManager::Init() {
     if (initialized_) return;
     initialized_ = true;
     engine::Services::Get().scene->DontDestroyOnLoad(gameObject());
-    m_rewardAdCount = StoredValue::Count(SaveKey::kRewardAdCount);
-    m_intertitialAdCount = StoredValue::Count(SaveKey::kInterstitialAdCount);
+    m_rewardAdCount = StoredValue::Count(REWARD_AD_COUNT);
+    m_intertitialAdCount = StoredValue::Count(INTERSTITIAL_AD_COUNT);
     const SDKBundleSettings* settings = SDKBundle::SDKSettings();
     budget_ = AdBudget(settings ? settings->advertBudget : std::nullopt);
     // The gate opens one whole interval after start: no interstitial greets a new session.
@@ -139,13 +139,13 @@ void AdManager::ResetInterTime() {
 void AdManager::SetRewardAdCount(int value) {
     m_rewardAdCount = value;
     LogAdCount("Reward", value);
-    LocalSave::SetInt(SaveKey::kRewardAdCount, value);
+    LocalSave::SetInt(REWARD_AD_COUNT, value);
 }
 
 void AdManager::SetInterstitialAdCount(int value) {
     m_intertitialAdCount = value;
     LogAdCount("Interstitial", value);
-    LocalSave::SetInt(SaveKey::kInterstitialAdCount, value);
+    LocalSave::SetInt(INTERSTITIAL_AD_COUNT, value);
 }
 
 void AdManager::LogAdCount(const std::string& name, int count) {

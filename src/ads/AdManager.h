@@ -9,6 +9,7 @@
 #include "ads/WaitLogEvent.h"
 #include "frame/core/Routine.h"
 #include "frame/core/SingletonComponent.h"
+#include "frame/save/SaveKey.h"
 
 // The one door to adverts. It adds what the game relies on: a minimum interval between
 // interstitials, the reward paid a moment after the advert hands control back, the stored
@@ -18,6 +19,8 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* AD_NOT_READY_TIP = "Please wait, AD not ready";
+    static constexpr std::string_view REWARD_AD_COUNT = SaveKey::kRewardAdCount;
+    static constexpr std::string_view INTERSTITIAL_AD_COUNT = SaveKey::kInterstitialAdCount;
     const std::vector<int> adCountList{1, 5, 10, 15, 20};
 
     AdManager() = default;

@@ -9,8 +9,8 @@
 #include "refdata/tables/ProgressionEnums.h"
 
 void CurrencyMgr::Init() {
-    m_gold = Money::Read(SaveKey::kGold);
-    m_diamond = Money::Read(SaveKey::kDiamond);
+    m_gold = Money::Read(GOLD);
+    m_diamond = Money::Read(DIAMOND_KEY);
 }
 
 void CurrencyMgr::SetGold(double value) {
@@ -19,13 +19,13 @@ void CurrencyMgr::SetGold(double value) {
     m_gold = Money::Amount(value);
     // The store keeps the rounded balance, so a restart reads back what memory held.
     Money::ToText(m_gold, goldText_);
-    LocalSave::SetString(SaveKey::kGold, goldText_);
+    LocalSave::SetString(GOLD, goldText_);
     Send::SendMsg(SendType::GoldChange, delta, m_gold);
 }
 
 void CurrencyMgr::SetDiamond(double value) {
     m_diamond = Money::Amount(value);
-    LocalSave::SetString(SaveKey::kDiamond, Money::ToText(m_diamond));
+    LocalSave::SetString(DIAMOND_KEY, Money::ToText(m_diamond));
     Send::SendMsg(SendType::DiamondChange);
 }
 

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "frame/core/Singleton.h"
+#include "frame/save/SaveKey.h"
 
 // Cash and diamonds: kept in memory as whole numbers, written to the store on every change
 // and announced on the bus. It never refuses; spenders check the balance first.
 class CurrencyMgr : public Singleton<CurrencyMgr> {
 public:
+    static constexpr std::string_view GOLD = SaveKey::kGold;
+    static constexpr std::string_view DIAMOND_KEY = SaveKey::kDiamond;
     void Init();
     void Clear() {}
     void InitMsg() {}

@@ -28,8 +28,8 @@ constexpr int kNewAnimalReward = 10;
 }  // namespace
 
 FactoryInfo::FactoryInfo(int factoryID, const std::vector<const RefFloor*>& rows) : FactoryID(factoryID) {
-    m_coin = Money::Read(SaveKey::Fill(SaveKey::kFactoryCoin, {FactoryID}));
-    m_newAnimalID = StoredValue::Card(SaveKey::Fill(SaveKey::kFactoryNewAnimal, {FactoryID}));
+    m_coin = Money::Read(GetSaveKey(FACTORY_COIN_KEY));
+    m_newAnimalID = StoredValue::Card(GetSaveKey(NEW_ANIMAL_ID));
     if (m_newAnimalID == 0) SetNewAnimalID(1);
     InitFloorInfoDic(rows);
     for (int i = 0; i < maxSpawnNest; ++i) spawnNestList.push_back(std::make_unique<SpawnNestInfo>(this, i));
@@ -57,8 +57,12 @@ void FactoryInfo::Update(float speedMul) {
     if (curSpawnNest) curSpawnNest->OnUpdate();
 }
 
+std::string FactoryInfo::GetSaveKey(std::string_view pattern) const {
+    return SaveKey::Fill(pattern, {FactoryID});
+}
+
 void FactoryInfo::SaveData() {
-    if (coinKey_.empty()) coinKey_ = SaveKey::Fill(SaveKey::kFactoryCoin, {FactoryID});
+    if (coinKey_.empty()) coinKey_ = GetSaveKey(FACTORY_COIN_KEY);
     Money::ToText(m_coin, coinText_);
     LocalSave::SetString(coinKey_, coinText_);
 }
@@ -223,7 +227,7 @@ void FactoryInfo::CheckNewAnimal(int animalID) {
 
 void FactoryInfo::SetNewAnimalID(int value) {
     m_newAnimalID = value;
-    LocalSave::SetInt(SaveKey::Fill(SaveKey::kFactoryNewAnimal, {FactoryID}), value);
+    LocalSave::SetInt(GetSaveKey(NEW_ANIMAL_ID), value);
     DesignEvent::Record("MergeID:" + NumberFormat::Format(FactoryID, "0000") + ":" +
                         NumberFormat::Format(value, "000"));
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/EconomyTypes.h"
+#include "frame/save/SaveKey.h"
 #include "refdata/parser/OrderedMap.h"
 
 class FloorInfo;
@@ -20,6 +22,8 @@ public:
     using FloorMap = OrderedMap<int, std::unique_ptr<FloorInfo>>;
 
     static constexpr int MAX_FLOOR_LEVEL = 25;
+    static constexpr std::string_view FACTORY_COIN_KEY = SaveKey::kFactoryCoin;
+    static constexpr std::string_view NEW_ANIMAL_ID = SaveKey::kFactoryNewAnimal;
 
     // Loads the factory's stored coin and newest animal, builds its floors from `rows`
     // (in the given order) and its nests.
@@ -27,6 +31,9 @@ public:
     ~FactoryInfo();
     FactoryInfo(const FactoryInfo&) = delete;
     FactoryInfo& operator=(const FactoryInfo&) = delete;
+
+    // One of SaveKey's factory patterns for this factory.
+    std::string GetSaveKey(std::string_view pattern) const;
 
     void InitFloorInfoDic(const std::vector<const RefFloor*>& rows);
     // Every floor's step in floor order, then the current nest's.

@@ -21,8 +21,8 @@ FactoryMgr::FactoryMgr() = default;
 FactoryMgr::~FactoryMgr() = default;
 
 void FactoryMgr::Init() {
-    m_curFactoryID = LocalSave::GetInt(SaveKey::kCurrentFactory, 1);
-    m_curWorldID = LocalSave::GetInt(SaveKey::kCurrentWorld, 100);
+    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
+    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, 100);
     refWorld_ = ::RefWorld::GetRef(m_curWorldID);
     const auto& worlds = ::RefWorld::cacheMap;
     maxWorldID = worlds.empty() ? 0 : worlds.At(worlds.size() - 1).second->Index;
@@ -44,7 +44,7 @@ void FactoryMgr::RepairStoredPosition() {
     engine::Log::Error("stored factory " + std::to_string(m_curFactoryID) + " is unknown; back to factory " +
                        std::to_string(first));
     m_curFactoryID = first;
-    LocalSave::SetInt(SaveKey::kCurrentFactory, m_curFactoryID);
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, m_curFactoryID);
 }
 
 void FactoryMgr::BuildFactories() {
@@ -110,13 +110,13 @@ void FactoryMgr::TickAutoCollect(float dt) {
 
 void FactoryMgr::SetCurFactoryID(int value) {
     m_curFactoryID = value;
-    LocalSave::SetInt(SaveKey::kCurrentFactory, value);
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, value);
     Send::SendMsg(SendType::FactoryChange);
 }
 
 void FactoryMgr::SetCurWorldID(int value) {
     m_curWorldID = value;
-    LocalSave::SetInt(SaveKey::kCurrentWorld, value);
+    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
 }
 
 FactoryInfo* FactoryMgr::GetCurrentFactory() const { return GetFacotryInfoFromID(m_curFactoryID); }

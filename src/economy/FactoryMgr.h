@@ -4,6 +4,7 @@
 
 #include "frame/core/BusSubscriptions.h"
 #include "frame/core/Singleton.h"
+#include "frame/save/SaveKey.h"
 #include "refdata/parser/OrderedMap.h"
 
 class FactoryInfo;
@@ -15,6 +16,8 @@ class RefWorld;
 // the portal, the speed boost and auto-collect timers, and the total income per second.
 class FactoryMgr : public Singleton<FactoryMgr> {
 public:
+    static constexpr std::string_view CURRENT_FACTORY_ID_KEY = SaveKey::kCurrentFactory;
+    static constexpr std::string_view CUR_WORLD_ID_KEY = SaveKey::kCurrentWorld;
     using FactoryMap = OrderedMap<int, std::unique_ptr<FactoryInfo>>;
 
     static constexpr float MAX_BOOST_TIME = 300.0f;

@@ -31,10 +31,10 @@ double Pow10(int exponent) { return std::pow(10.0, exponent); }
 }  // namespace
 
 FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(row), FactoryInfo(factory) {
-    m_level = StoredValue::Level(GetSaveKey(SaveKey::kFloorLevel), MAX_LEVEL);
-    m_prestigeLv = StoredValue::Level(GetSaveKey(SaveKey::kFloorPrestige), GetFloorID());
-    m_cardID = StoredValue::Card(GetSaveKey(SaveKey::kFloorCard));
-    m_unlockTime = StoredValue::Stamp(GetSaveKey(SaveKey::kFloorUnlockTime));
+    m_level = StoredValue::Level(GetSaveKey(FLOOR_LEVEL), MAX_LEVEL);
+    m_prestigeLv = StoredValue::Level(GetSaveKey(FLOOR_PRESTIGE_LEVEL), GetFloorID());
+    m_cardID = StoredValue::Card(GetSaveKey(FLOOR_CARD_ID));
+    m_unlockTime = StoredValue::Stamp(GetSaveKey(FLOOR_UNLOCK_TIME));
     if (m_unlockTime >= 1) {
         seen_ = m_unlockTime;  // a countdown cannot have started after now
         KeepProgressAfterClockBack();
@@ -50,24 +50,24 @@ FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* row) : RefFloor(r
 
 void FloorInfo::SetLevel(int value) {
     m_level = value;
-    LocalSave::SetInt(GetSaveKey(SaveKey::kFloorLevel), value);
+    LocalSave::SetInt(GetSaveKey(FLOOR_LEVEL), value);
     SetStepLevel();
 }
 
 void FloorInfo::SetUnlockTime(std::int64_t value) {
     m_unlockTime = value;
-    LocalSave::SetTimeStamp(GetSaveKey(SaveKey::kFloorUnlockTime), value);
+    LocalSave::SetTimeStamp(GetSaveKey(FLOOR_UNLOCK_TIME), value);
 }
 
 void FloorInfo::SetPrestigeLv(int value) {
     m_prestigeLv = value;
-    LocalSave::SetInt(GetSaveKey(SaveKey::kFloorPrestige), value);
+    LocalSave::SetInt(GetSaveKey(FLOOR_PRESTIGE_LEVEL), value);
 }
 
 void FloorInfo::SetCardID(int value) {
     bool wasProducing = IsProducing();
     m_cardID = value;
-    LocalSave::SetInt(GetSaveKey(SaveKey::kFloorCard), value);
+    LocalSave::SetInt(GetSaveKey(FLOOR_CARD_ID), value);
     if (IsProducing() != wasProducing) RefreshIncomeTotals();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/FloorState.h"
+#include "frame/save/SaveKey.h"
 #include "refdata/tables/EconomyEnums.h"
 #include "refdata/tables/ProgressionEnums.h"
 
@@ -30,6 +31,10 @@ public:
     static constexpr float NEW_BALANCE_MUL = 3.0f;
     static constexpr int LAST_STEP_Level = 15;
     static constexpr int MAX_LEVEL = 25;
+    static constexpr std::string_view FLOOR_LEVEL = SaveKey::kFloorLevel;
+    static constexpr std::string_view FLOOR_UNLOCK_TIME = SaveKey::kFloorUnlockTime;
+    static constexpr std::string_view FLOOR_PRESTIGE_LEVEL = SaveKey::kFloorPrestige;
+    static constexpr std::string_view FLOOR_CARD_ID = SaveKey::kFloorCard;
 
     FloorInfo(::FactoryInfo* factory, const ::RefFloor* row);
     FloorInfo(const FloorInfo&) = delete;

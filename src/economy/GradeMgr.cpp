@@ -6,7 +6,7 @@
 #include "frame/core/Send.h"
 
 void GradeMgr::Init() {
-    m_curGrade = StoredValue::Int(SaveKey::kGrade, 1, 1, kMaxGrade);
+    m_curGrade = StoredValue::Int(GRADE, 1, 1, kMaxGrade);
     MaxExpCalculation();
     m_curExp = 0;
 }
@@ -14,7 +14,7 @@ void GradeMgr::Init() {
 void GradeMgr::SetCurGrade(int value) {
     int old = m_curGrade;
     m_curGrade = value;
-    LocalSave::SetInt(SaveKey::kGrade, value);
+    LocalSave::SetInt(GRADE, value);
     MaxExpCalculation();
     Send::SendMsg(SendType::GradeChange, value - old, value);
 }

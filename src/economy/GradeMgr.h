@@ -1,12 +1,14 @@
 #pragma once
 
 #include "frame/core/Singleton.h"
+#include "frame/save/SaveKey.h"
 
 class MsgArgs;
 
 // The player's grade and its experience bar. Only the grade is stored.
 class GradeMgr : public Singleton<GradeMgr> {
 public:
+    static constexpr std::string_view GRADE = SaveKey::kGrade;
     static constexpr int DefaultMaxExp = 100;
     static constexpr int GradeMaxExp = 100;
     // Far above any grade a player reaches, and low enough that the experience bar cannot overflow.

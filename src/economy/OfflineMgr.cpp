@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 
 void OfflineMgr::Init() {
-    m_offlineDate = StoredValue::Stamp(SaveKey::kOfflineDate);
+    m_offlineDate = StoredValue::Stamp(OFFLINE_DATE_KEY);
     hasInit = true;
     InitMsg();
 }
@@ -26,7 +26,7 @@ void OfflineMgr::ClearMsg() { subscriptions_.Clear(); }
 
 void OfflineMgr::SetOfflineDate(std::int64_t value) {
     m_offlineDate = value;
-    LocalSave::SetTimeStamp(SaveKey::kOfflineDate, value);
+    LocalSave::SetTimeStamp(OFFLINE_DATE_KEY, value);
 }
 
 std::int64_t OfflineMgr::CountOffTime() const {

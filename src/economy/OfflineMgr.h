@@ -5,6 +5,7 @@
 
 #include "frame/core/BusSubscriptions.h"
 #include "frame/core/Singleton.h"
+#include "frame/save/SaveKey.h"
 
 class MsgArgs;
 
@@ -12,6 +13,7 @@ class MsgArgs;
 // autosave, a capped count of the seconds away, and the offer of the offline window.
 class OfflineMgr : public Singleton<OfflineMgr> {
 public:
+    static constexpr std::string_view OFFLINE_DATE_KEY = SaveKey::kOfflineDate;
     void Init();
     void Clear() {}
     void InitMsg();

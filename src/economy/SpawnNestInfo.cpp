@@ -8,16 +8,16 @@
 
 SpawnNestInfo::SpawnNestInfo(FactoryInfo* factory, int index) : factoryInfo(factory), index(index) {
     // A new game starts with one animal in the first nest.
-    m_cardID = StoredValue::Card(CardKey(), index == 0 ? 1 : 0);
+    m_cardID = StoredValue::Card(GetSaveKey(SPAWN_NEST_CARD_ID), index == 0 ? 1 : 0);
 }
 
-std::string SpawnNestInfo::CardKey() const {
-    return SaveKey::Fill(SaveKey::kNestCard, {factoryInfo->FactoryID, index});
+std::string SpawnNestInfo::GetSaveKey(std::string_view pattern) const {
+    return SaveKey::Fill(pattern, {factoryInfo->FactoryID, index});
 }
 
 void SpawnNestInfo::SetCardID(int value) {
     m_cardID = value;
-    LocalSave::SetInt(CardKey(), value);
+    LocalSave::SetInt(GetSaveKey(SPAWN_NEST_CARD_ID), value);
 }
 
 void SpawnNestInfo::RefreshSpawnTime() {

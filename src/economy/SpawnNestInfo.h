@@ -3,15 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "frame/save/SaveKey.h"
+
 class FactoryInfo;
 
 // One of a factory's four spawn nests: empty (card 0, gathering hatch progress while it is
 // the current nest) or holding an animal card. Only the card is stored.
 class SpawnNestInfo {
 public:
+    static constexpr std::string_view SPAWN_NEST_CARD_ID = SaveKey::kNestCard;
+
     SpawnNestInfo(FactoryInfo* factory, int index);
 
-    std::string CardKey() const;
+    // One of SaveKey's nest patterns for this nest.
+    std::string GetSaveKey(std::string_view pattern) const;
     int CardID() const { return m_cardID; }
     // Stores the card under the nest's key.
     void SetCardID(int value);

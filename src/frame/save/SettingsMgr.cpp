@@ -27,8 +27,8 @@ NumberNotation StoredNotation() {
 }  // namespace
 
 void SettingsMgr::Init() {
-    m_OpenVirate = LocalSave::GetBool(SaveKey::kVibrationOn, true);
-    m_openMusic = LocalSave::GetBool(SaveKey::kMusicOn, true);
+    m_OpenVirate = LocalSave::GetBool(VIRATE_KEY, true);
+    m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
     m_musicVolume = Volume(LocalSave::GetFloat(SaveKey::kMusicVolume, 1));
     m_soundVolume = Volume(LocalSave::GetFloat(SaveKey::kSoundVolume, 1));
     m_notation = StoredNotation();
@@ -39,13 +39,13 @@ void SettingsMgr::Init() {
 
 void SettingsMgr::SetOpenMusic(bool value) {
     m_openMusic = value;
-    LocalSave::SetBool(SaveKey::kMusicOn, value);
+    LocalSave::SetBool(MUSIC_KEY, value);
     ApplyAudio();
 }
 
 void SettingsMgr::SetOpenVirate(bool value) {
     m_OpenVirate = value;
-    LocalSave::SetBool(SaveKey::kVibrationOn, value);
+    LocalSave::SetBool(VIRATE_KEY, value);
 }
 
 void SettingsMgr::SetMusicVolume(float value) {

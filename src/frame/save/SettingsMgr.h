@@ -2,6 +2,7 @@
 
 #include "frame/text/NumberNotation.h"
 #include "frame/core/Singleton.h"
+#include "frame/save/SaveKey.h"
 #include "platform/audio/IHaptics.h"
 
 // The player's choices, kept in the store and applied at once: the music and vibration
@@ -9,6 +10,8 @@
 // are kept; and the haptic feedback that obeys the vibration switch.
 class SettingsMgr : public Singleton<SettingsMgr> {
 public:
+    static constexpr std::string_view MUSIC_KEY = SaveKey::kMusicOn;
+    static constexpr std::string_view VIRATE_KEY = SaveKey::kVibrationOn;
     // Reads every choice (switches on unless stored off, volumes full, suffix notation,
     // analytics on) and applies them.
     void Init();

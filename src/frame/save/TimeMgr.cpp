@@ -32,11 +32,11 @@ std::int64_t NowMillis() {
 
 }  // namespace
 
-void TimeMgr::Init() { m_countMinute = StoredValue::Count(SaveKey::kCountMinute); }
+void TimeMgr::Init() { m_countMinute = StoredValue::Count(COUNT_MINUTE_KEY); }
 
 void TimeMgr::SetCountMinute(int value) {
     m_countMinute = value;
-    LocalSave::SetInt(SaveKey::kCountMinute, value);
+    LocalSave::SetInt(COUNT_MINUTE_KEY, value);
 }
 
 void TimeMgr::Update() {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "frame/core/Singleton.h"
+#include "frame/save/SaveKey.h"
 
 // Wall-clock time stamps and the minute-of-play counter that feeds play-time missions.
 class TimeMgr : public Singleton<TimeMgr> {
 public:
+    static constexpr std::string_view COUNT_MINUTE_KEY = SaveKey::kCountMinute;
     float countTime = 0;  // seconds towards the next minute; not stored
 
     void Init();
