@@ -1,4 +1,3 @@
-#include "frame/save/SaveKey.h"
 #include "frame/save/SettingsMgr.h"
 
 #include <algorithm>
