@@ -38,6 +38,7 @@ void FpsLabel::OnDestroy() {
 
 void FpsLabel::UpdateFps() {
     const engine::FrameClock* clock = engine::Services::Get().clock;
+    if (!clock) return;
     fpsClock_ += clock->DeltaTime();
     if (fpsClock_ < FPS_REFRESH_TIME) return;
     fpsClock_ = 0;
