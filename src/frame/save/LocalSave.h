@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/save/SaveKey.h"
 #include "frame/save/Serialization.h"
 #include "platform/store/StoreEntry.h"
 
@@ -39,6 +40,15 @@ public:
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
+    // Keyed by an enumeration value: its member name (SaveKey's counter key).
+    template <NamedEnum E>
+    static int GetInt(E key, int defaultValue = 0) {
+        return GetInt(SaveKey::Fill(SaveKey::kCounter, {key}), defaultValue);
+    }
+    template <NamedEnum E>
+    static void SetInt(E key, int value) {
+        SetInt(SaveKey::Fill(SaveKey::kCounter, {key}), value);
+    }
 
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static void SetFloat(std::string_view key, float value);

@@ -12,6 +12,9 @@
 #include "platform/core/RingLogSink.h"
 #include "platform/core/Services.h"
 
+enum class SaveTaskType : int { Nothing = 0, SignInDay = 1, GradeNum = 2 };
+BS_ENUM_NAMES(SaveTaskType, Nothing, SignInDay, GradeNum);
+
 namespace {
 
 struct Row {
@@ -68,6 +71,16 @@ TEST_F(LocalSaveTest, BoolIsTrueOnlyForAStoredOne) {
     EXPECT_EQ(store.GetInt("OpenMusic", 9), 0);
     LocalSave::SetBool("OpenMusic", true);
     EXPECT_EQ(store.GetInt("OpenMusic"), 1);
+}
+
+TEST_F(LocalSaveTest, EnumerationKeysAreMemberNames) {
+    LocalSave::SetInt(SaveTaskType::SignInDay, 3);
+    EXPECT_EQ(LocalSave::GetInt("SignInDay"), 3);
+    LocalSave::SetInt("GradeNum", 5);
+    EXPECT_EQ(LocalSave::GetInt(SaveTaskType::GradeNum), 5);
+    EXPECT_EQ(LocalSave::GetInt(SaveTaskType::Nothing, -1), -1);
+    LocalSave::SetInt(static_cast<SaveTaskType>(9), 1);
+    EXPECT_TRUE(LocalSave::HasKey("9"));
 }
 
 TEST_F(LocalSaveTest, ListsRoundTripAsTargetWrappers) {
